@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "text.h"
+#include "window_ops.h"
+
+namespace kavelo {
+
+// The engine's own state: the port bit strings of the last computation.
+// One object lives for the whole program; program_exit releases it.
+struct SegmentCodes {
+    Text cathode_bits;
+    Text anode_bits;
+
+    void release();
+};
+
+// Common-cathode codes of 0-9, A, b, c, d, E, F (index 0 .. 15), segment a on bit 0.
+extern const std::array<Text, 16> standard_codes;
+
+// Validates the eight pin boxes; shows the first fault and returns false, or
+// disables the boxes and returns true.
+bool check_pin_map(WindowOps& window);
+
+// Maps a segment string (dp .. a) through the pin map. Writes the four code
+// boxes only when `display` is 1. Call only after check_pin_map succeeded.
+void compute_codes(WindowOps& window, SegmentCodes& codes, const Text& segments, int display);
+
+}  // namespace kavelo

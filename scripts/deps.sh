@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kavelo needs to build, run and test.
+# Usage: scripts/deps.sh run|test
+# As root the missing packages are installed with apt-get; otherwise the
+# apt-get line is printed and the script fails.
+set -euo pipefail
+
+run_packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-arphic-uming fonts-arphic-ukai)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev sdcc xvfb xauth)
+
+case "${1:-}" in
+    run) wanted=("${run_packages[@]}") ;;
+    test) wanted=("${test_packages[@]}") ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Kavelo needs these Debian packages. Install them first:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"
