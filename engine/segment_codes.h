@@ -23,6 +23,10 @@ extern const std::array<Text, 16> standard_codes;
 // disables the boxes and returns true.
 bool check_pin_map(WindowOps& window);
 
+// The segment string (dp .. a) of a code text such as "0x07": its two hex
+// digits in radix 2, zero-filled to eight characters ("00000111").
+Text segment_string_of(const Text& code_text);
+
 // Maps a segment string (dp .. a) through the pin map. Writes the four code
 // boxes only when `display` is 1. Call only after check_pin_map succeeded.
 void compute_codes(WindowOps& window, SegmentCodes& codes, const Text& segments, int display);

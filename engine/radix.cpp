@@ -1,0 +1,166 @@
+#include "radix.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "gbk_texts.h"
+
+namespace kavelo {
+namespace {
+
+constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr int kMinRadix = 2;
+constexpr int kMaxRadix = 36;
+
+// GBK lead byte of the full-width forms of printable ASCII (A3A1 .. A3FE).
+constexpr unsigned char kFullWidthLead = 0xA3;
+// GBK lead byte of the full-width space (A1A1), tilde (A1AB) and stars (A1EE, A1EF).
+constexpr unsigned char kSymbolLead = 0xA1;
+
+bool is_lead_byte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+
+// The half-width byte for a two-byte character, or 0 when it has none.
+char half_width(unsigned char lead, unsigned char trail) {
+    if (lead == kFullWidthLead && trail >= 0xA1 && trail <= 0xFE) {
+        return static_cast<char>(trail - 0x80);
+    }
+    if (lead == kSymbolLead) {
+        switch (trail) {
+            case 0xA1:
+                return ' ';
+            case 0xAB:
+                return '~';
+            case 0xEE:
+            case 0xEF:
+                return '*';
+            default:
+                break;
+        }
+    }
+    return 0;
+}
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Full-width to half-width, then a-z to A-Z; other two-byte characters are
+// passed over whole so that their trail bytes are never taken for letters.
+// The text only shrinks, so it is rewritten in place.
+void normalise(Text& text) {
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < text.size();) {
+        const auto b = static_cast<unsigned char>(text[in]);
+        if (is_lead_byte(b) && in + 1 < text.size()) {
+            const auto trail = static_cast<unsigned char>(text[in + 1]);
+            if (const char half = half_width(b, trail); half != 0) {
+                text[out++] = upper(half);
+            } else {
+                text[out++] = text[in];
+                text[out++] = text[in + 1];
+            }
+            in += 2;
+        } else {
+            text[out++] = upper(text[in]);
+            ++in;
+        }
+    }
+    text.resize(out);
+}
+
+// The value of each byte as a digit (its position in 0-9A-Z), or kNotADigit.
+constexpr int kNotADigit = 99;
+constexpr std::array<int, 256> kDigitValues = [] {
+    std::array<int, 256> values{};
+    values.fill(kNotADigit);
+    for (std::size_t i = 0; i < kDigits.size(); ++i) {
+        values[static_cast<unsigned char>(kDigits[i])] = static_cast<int>(i);
+    }
+    return values;
+}();
+
+// The digit value of a byte in `radix`, or -1 when it is not one of its digits.
+int digit_value(char c, int radix) {
+    const int value = kDigitValues[static_cast<unsigned char>(c)];
+    return value < radix ? value : -1;
+}
+
+// radix^exponent in double precision, by repeated squaring; exact while the
+// result stays below 2^53.
+double power(int radix, std::size_t exponent) {
+    double result = 1.0;
+    double base = radix;
+    while (exponent != 0) {
+        if ((exponent & 1U) != 0) result *= base;
+        base *= base;
+        exponent >>= 1U;
+    }
+    return result;
+}
+
+// The value of a text of valid digits. Each digit's term d * radix^(L-i) is
+// formed in double precision and added to the value so far, and the sum is
+// truncated back into the 64-bit value: exact for every value below 2^53.
+// Converting a double of 2^63 or more to int64_t is undefined, so a sum that
+// reaches 2^63 saturates the value at 2^63 - 1; terms are never negative, so
+// once saturated the value stays there.
+std::int64_t value_of(std::string_view digits, int radix) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    constexpr std::int64_t kSaturated = std::numeric_limits<std::int64_t>::max();
+    std::int64_t value = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const int d = digit_value(digits[i], radix);
+        if (d == 0) continue;  // a zero term, whatever the power (0 * inf would be NaN)
+        const double term = d * power(radix, digits.size() - 1 - i);
+        const double sum = term + static_cast<double>(value);
+        if (!(sum < kTwoTo63)) return kSaturated;
+        value = static_cast<std::int64_t>(sum);
+    }
+    return value;
+}
+
+Text digits_of(std::int64_t value, int radix) {
+    std::array<char, 64> buffer{};  // 2^63 - 1 has 63 binary digits
+    std::size_t start = buffer.size();
+    while (value >= radix) {
+        buffer[--start] = kDigits[static_cast<std::size_t>(value % radix)];
+        value /= radix;
+    }
+    buffer[--start] = kDigits[static_cast<std::size_t>(value)];
+    return {buffer.data() + start, buffer.size() - start};
+}
+
+}  // namespace
+
+Text radix_numeral(int radix) {
+    if (radix < kMinRadix || radix > kMaxRadix) return {};
+    const auto tens = static_cast<std::size_t>(radix / 10);
+    const auto units = static_cast<std::size_t>(radix % 10);
+    if (tens == 0) return Text(gbk::kNumeralDigits[units]);
+    Text numeral(gbk::kNumeralDigits[tens]);
+    numeral += gbk::kNumeralTen;
+    numeral += gbk::kNumeralDigits[units];  // empty for 0
+    return numeral;
+}
+
+Text convert_radix(Text& text, int from, int to) {
+    if (from < kMinRadix || to < kMinRadix || from > kMaxRadix || to > kMaxRadix) {
+        return Text(gbk::kRadixError);
+    }
+    normalise(text);
+    for (const char c : text) {
+        if (digit_value(c, from) < 0) {
+            Text error(gbk::kInvalidNumberHead);
+            error += text;
+            error += gbk::kInvalidNumberMiddle;
+            error += radix_numeral(from);
+            error += gbk::kInvalidNumberTail;
+            return error;
+        }
+    }
+    if (from == to) return text;
+    return digits_of(value_of(text, from), to);
+}
+
+}  // namespace kavelo

@@ -1,0 +1,100 @@
+#include "segment_codes.h"
+
+#include <array>
+#include <cstddef>
+
+#include "gbk_texts.h"
+#include "radix.h"
+
+namespace kavelo {
+namespace {
+
+constexpr int kPinCount = 8;
+
+Text code_text_of(Text& port_bits) {
+    return "0x" + right("00" + convert_radix(port_bits, 2, 16), 2);
+}
+
+// The port bit a pin text names: its leading decimal digits, or -1 when they do
+// not name one of the bits 0 .. 7 (a map check_pin_map would have rejected).
+int port_bit_of(const Text& pin_text) {
+    int value = 0;
+    std::size_t i = 0;
+    for (; i < pin_text.size() && pin_text[i] >= '0' && pin_text[i] <= '9'; ++i) {
+        value = value * 10 + (pin_text[i] - '0');
+        if (value >= kPinCount) return -1;
+    }
+    return i == 0 ? -1 : value;
+}
+
+}  // namespace
+
+void SegmentCodes::release() {
+    Text().swap(cathode_bits);
+    Text().swap(anode_bits);
+}
+
+const std::array<Text, 16> standard_codes = {
+    "0x3F", "0x06", "0x5B", "0x4F", "0x66", "0x6D", "0x7D", "0x07",
+    "0x7F", "0x6F", "0x77", "0x7C", "0x39", "0x5E", "0x79", "0x71",
+};
+
+bool check_pin_map(WindowOps& window) {
+    std::array<Text, kPinCount> pins;
+    for (int tag = 1; tag <= kPinCount; ++tag) {
+        pins[tag - 1] = window.text(window.find_by_tag(tag));
+    }
+    for (int i = 0; i < kPinCount; ++i) {
+        const Text& pin = pins[i];
+        // The first byte as a signed byte: an empty text reads as 0 and a GBK
+        // lead byte as a negative code, both out of range.
+        const int code = pin.empty() ? 0 : static_cast<signed char>(pin[0]);
+        if (code < '0' || code > '7') {
+            window.message_box(Text(gbk::kPinRangeMessage), Text(gbk::kErrorTitle));
+            return false;
+        }
+        for (int j = 0; j < kPinCount; ++j) {
+            if (j != i && pins[j] == pin) {
+                window.message_box(Text(gbk::kPinDuplicateMessage), Text(gbk::kErrorTitle));
+                return false;
+            }
+        }
+    }
+    for (int tag = 1; tag <= kPinCount; ++tag) {
+        window.set_disabled(window.find_by_tag(tag), true);
+    }
+    return true;
+}
+
+Text segment_string_of(const Text& code_text) {
+    Text hex = right(code_text, 2);
+    return right("00000000" + convert_radix(hex, 16, 2), 8);
+}
+
+void compute_codes(WindowOps& window, SegmentCodes& codes, const Text& segments, int display) {
+    // Slot n holds port bit n; a slot no pin names stays empty.
+    std::array<char, kPinCount> cathode_slots{};
+    std::array<char, kPinCount> anode_slots{};
+    for (int pin = 1; pin <= kPinCount; ++pin) {
+        const int bit = port_bit_of(window.text(window.find_by_tag(pin)));
+        if (bit < 0) continue;
+        // Pin a reads the last character, dp the first; a missing one counts as lit.
+        const auto position = static_cast<std::size_t>(kPinCount - pin);
+        const bool lit = position >= segments.size() || segments[position] != '0';
+        cathode_slots[bit] = lit ? '1' : '0';
+        anode_slots[bit] = lit ? '0' : '1';
+    }
+    codes.cathode_bits.clear();
+    codes.anode_bits.clear();
+    for (int bit = kPinCount - 1; bit >= 0; --bit) {
+        if (cathode_slots[bit] != 0) codes.cathode_bits += cathode_slots[bit];
+        if (anode_slots[bit] != 0) codes.anode_bits += anode_slots[bit];
+    }
+    if (display != 1) return;
+    window.set_text(Text(gbk::kCathodeBitsBox), codes.cathode_bits);
+    window.set_text(Text(gbk::kCathodeCodeBox), code_text_of(codes.cathode_bits));
+    window.set_text(Text(gbk::kAnodeBitsBox), codes.anode_bits);
+    window.set_text(Text(gbk::kAnodeCodeBox), code_text_of(codes.anode_bits));
+}
+
+}  // namespace kavelo
