@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kavelo needs to build, run and test.
-# Usage: scripts/deps.sh run|test
+# Usage: scripts/deps.sh run|test|package|windows
 # As root the missing packages are installed with apt-get; otherwise the
 # apt-get line is printed and the script fails.
 set -euo pipefail
 
 run_packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-arphic-uming fonts-arphic-ukai)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev sdcc xvfb xauth)
+package_packages=("${run_packages[@]}" dpkg-dev file gzip groff-base appstream desktop-file-utils xvfb xauth xdotool)
+windows_packages=(g++ cmake make qt6-base-dev libgl-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 googletest python3)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    package) wanted=("${package_packages[@]}") ;;
+    windows) wanted=("${windows_packages[@]}") ;;
+    *) echo "usage: $0 run|test|package|windows" >&2; exit 2 ;;
 esac
 
 missing=()

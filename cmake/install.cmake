@@ -1,0 +1,44 @@
+# What `cmake --install` puts on a system: the two programs, the desktop entry, the
+# AppStream metainfo, the hicolor icons and the man page of kavelo-gen. The Debian
+# package (cmake/package.cmake) is made from the same rules.
+include(GNUInstallDirs)
+
+foreach(program kavelo kavelo-gen)
+    if(TARGET ${program})
+        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+endforeach()
+
+if(NOT WIN32)
+    set(KAVELO_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+
+    if(TARGET kavelo)
+        install(FILES ${KAVELO_PACKAGING_DIR}/kavelo.desktop
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+        install(FILES ${KAVELO_PACKAGING_DIR}/io.kavelo.Kavelo.metainfo.xml
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+        # resources/icons/hicolor/<N>x<N>/apps/kavelo.png, one per size.
+        install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+                OPTIONAL
+                FILES_MATCHING PATTERN "kavelo.png")
+    endif()
+
+    if(TARGET kavelo-gen)
+        # Debian wants man pages compressed, and reproducibly so (no name, no time stamp).
+        find_program(KAVELO_GZIP gzip)
+        set(man_page ${KAVELO_PACKAGING_DIR}/kavelo-gen.1)
+        if(KAVELO_GZIP)
+            set(man_page_gz ${CMAKE_CURRENT_BINARY_DIR}/kavelo-gen.1.gz)
+            add_custom_command(OUTPUT ${man_page_gz}
+                COMMAND ${KAVELO_GZIP} -9 -n -c ${man_page} > ${man_page_gz}
+                DEPENDS ${man_page}
+                VERBATIM)
+            add_custom_target(kavelo-gen-man ALL DEPENDS ${man_page_gz})
+            set(man_page ${man_page_gz})
+        endif()
+        install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
