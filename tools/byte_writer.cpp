@@ -1,0 +1,17 @@
+#include "byte_writer.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace kavelo::tools {
+
+void write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace kavelo::tools
