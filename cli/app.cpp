@@ -1,0 +1,106 @@
+#include "app.h"
+
+#include <array>
+#include <cstddef>
+#include <variant>
+
+#include "args.h"
+#include "code_table.h"
+#include "gbk_codec.h"
+#include "gbk_texts.h"
+#include "memory_window.h"
+#include "segment_codes.h"
+
+#ifndef KAVELO_VERSION
+#error "KAVELO_VERSION must be defined by the build"
+#endif
+
+namespace kavelo::cli {
+namespace {
+
+// A pin box holds what the user typed; a character GBK cannot hold shows as
+// "?", as in a GBK edit box, and fails the range check like any other letter.
+Text pin_text(const std::string& utf8_character) {
+    return utf8_to_gbk(utf8_character).value_or("?");
+}
+
+std::array<Text, 8> pin_texts(const Options& options) {
+    std::array<Text, 8> pins;
+    for (std::size_t i = 0; i < pins.size() && i < options.pins.size(); ++i) {
+        pins[i] = pin_text(options.pins[i]);
+    }
+    return pins;
+}
+
+std::string encode(const Text& gbk, Encoding encoding) {
+    return encoding == Encoding::kGbk ? gbk : gbk_to_utf8(gbk);
+}
+
+// The message box of an invalid map, as one line: title, then the message.
+std::string message_lines(const MemoryWindow& window, Encoding encoding) {
+    std::string lines;
+    for (const auto& m : window.messages()) {
+        lines += encode(m.title, encoding) + " " + encode(m.text, encoding) + "\n";
+    }
+    return lines;
+}
+
+int print_table(const Options& options, std::string& out, std::string& err) {
+    MemoryWindow window(pin_texts(options));
+    SegmentCodes codes;
+    generate_code_table(window, codes);
+    if (!window.messages().empty()) {
+        err = message_lines(window, options.encoding);
+        return kExitInvalidPinMap;
+    }
+    out = encode(window.text(Text(gbk::kOutputBox)), options.encoding) + "\r\n";
+    return kExitOk;
+}
+
+int print_codes(const Options& options, std::string& out, std::string& err) {
+    MemoryWindow window(pin_texts(options));
+    if (!check_pin_map(window)) {
+        err = message_lines(window, options.encoding);
+        return kExitInvalidPinMap;
+    }
+    const Text segments =
+        options.action == Action::kCharacter
+            ? segment_string_of(standard_codes.at(static_cast<std::size_t>(options.character)))
+            : options.segments;
+    SegmentCodes codes;
+    compute_codes(window, codes, segments, 1);
+    out = "cathode bits: " + window.text(Text(gbk::kCathodeBitsBox)) + "\n" +
+          "cathode code: " + window.text(Text(gbk::kCathodeCodeBox)) + "\n" +
+          "anode bits: " + window.text(Text(gbk::kAnodeBitsBox)) + "\n" +
+          "anode code: " + window.text(Text(gbk::kAnodeCodeBox)) + "\n";
+    return kExitOk;
+}
+
+}  // namespace
+
+int run(std::span<const std::string> args, std::string& out, std::string& err) {
+    out.clear();
+    err.clear();
+    const ParseResult parsed = parse_args(args);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        err = "kavelo-gen: " + error->reason + "\n" + usage();
+        return kExitUsage;
+    }
+    const auto& options = std::get<Options>(parsed);
+    switch (options.action) {
+        case Action::kHelp:
+            out = usage();
+            return kExitOk;
+        case Action::kVersion:
+            out = "kavelo-gen " KAVELO_VERSION "\n";
+            return kExitOk;
+        case Action::kTable:
+            return print_table(options, out, err);
+        case Action::kCharacter:
+        case Action::kSegments:
+            return print_codes(options, out, err);
+    }
+    return kExitUsage;  // every action is handled above
+}
+
+}  // namespace kavelo::cli

@@ -1,0 +1,44 @@
+// The command line of kavelo-gen, parsed without side effects so that tests
+// and fuzzers can call it directly.
+#pragma once
+
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kavelo::cli {
+
+enum class Encoding { kUtf8, kGbk };
+
+enum class Action {
+    kTable,      // print the generated code table
+    kCharacter,  // print the four codes of one standard character
+    kSegments,   // print the four codes of a segment string
+    kHelp,
+    kVersion,
+};
+
+struct Options {
+    Action action = Action::kTable;
+    Encoding encoding = Encoding::kUtf8;
+    // The texts of the pin boxes a .. dp, one UTF-8 character each; fewer than
+    // eight leaves the remaining boxes empty.
+    std::vector<std::string> pins = {"0", "1", "2", "3", "4", "5", "6", "7"};
+    int character = 0;     // index into the standard codes, for kCharacter
+    std::string segments;  // dp .. a, eight "0"/"1", for kSegments
+};
+
+struct UsageError {
+    std::string reason;  // one line, no newline
+};
+
+using ParseResult = std::variant<Options, UsageError>;
+
+// `args` are the arguments after the program name, as UTF-8 texts.
+ParseResult parse_args(std::span<const std::string> args);
+
+// The help text, ending in a newline.
+const std::string& usage();
+
+}  // namespace kavelo::cli

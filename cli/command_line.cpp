@@ -1,0 +1,59 @@
+#include "command_line.h"
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#include <windows.h>
+
+#include <cstdio>
+#endif
+
+#include <cstddef>
+
+namespace kavelo::cli {
+
+#ifdef _WIN32
+
+namespace {
+
+std::string to_utf8(const wchar_t* wide) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1) return {};
+    std::string utf8(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), n, nullptr, nullptr);
+    utf8.pop_back();  // the terminating NUL
+    return utf8;
+}
+
+}  // namespace
+
+// argv holds the arguments in the ANSI code page, which loses characters it
+// cannot hold; the wide command line keeps them all.
+std::vector<std::string> utf8_arguments(int /*argc*/, char** /*argv*/) {
+    std::vector<std::string> args;
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return args;
+    for (int i = 1; i < count; ++i) args.push_back(to_utf8(wide[i]));
+    LocalFree(wide);
+    return args;
+}
+
+void use_binary_stdout() { _setmode(_fileno(stdout), _O_BINARY); }
+
+#else
+
+// POSIX systems pass the bytes as typed; UTF-8 locales are assumed.
+std::vector<std::string> utf8_arguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return args;
+}
+
+void use_binary_stdout() {}
+
+#endif
+
+}  // namespace kavelo::cli
