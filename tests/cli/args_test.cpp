@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "args.h"
+#include "utf8.h"
+
+namespace kavelo::cli {
+namespace {
+
+ParseResult parse(const std::vector<std::string>& args) { return parse_args(args); }
+
+TEST(ParseArgs, Defaults) {
+    const auto result = parse({});
+    const auto* options = std::get_if<Options>(&result);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->action, Action::kTable);
+    EXPECT_EQ(options->encoding, Encoding::kUtf8);
+    EXPECT_EQ(options->pins, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7"}));
+}
+
+TEST(ParseArgs, PinsSplitIntoCharacters) {
+    const auto result = parse({"--pins", "０1中\xf0\x9f\x98\x80"});
+    const auto* options = std::get_if<Options>(&result);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->pins, (std::vector<std::string>{"０", "1", "中", "\xf0\x9f\x98\x80"}));
+}
+
+TEST(ParseArgs, Choices) {
+    const auto character = std::get<Options>(parse({"--char", "e", "--encoding", "gbk"}));
+    EXPECT_EQ(character.action, Action::kCharacter);
+    EXPECT_EQ(character.character, 14);
+    EXPECT_EQ(character.encoding, Encoding::kGbk);
+    const auto segments = std::get<Options>(parse({"--segments=10000000"}));
+    EXPECT_EQ(segments.action, Action::kSegments);
+    EXPECT_EQ(segments.segments, "10000000");
+    // --help wins over what follows it, whatever that is.
+    EXPECT_EQ(std::get<Options>(parse({"--pins", "0", "--help", "--bogus"})).action, Action::kHelp);
+    EXPECT_EQ(std::get<Options>(parse({"--version"})).action, Action::kVersion);
+}
+
+TEST(ParseArgs, ErrorsAreOneLineReasons) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--pins", "012345670"},
+        {"--pins", "\xe4\xb8"},      // a truncated sequence
+        {"--pins", "\xc0\xb0"},      // an overlong "0"
+        {"--pins", "\xed\xa0\x80"},  // a surrogate
+        {"--pins"},
+        {"--encoding", "utf-16"},
+        {"--char", ""},
+        {"--char", "AB"},
+        {"--segments", "000000001"},
+        {"--segments", "0000000"},
+        {"--segments", "00000000", "--char", "1"},
+        {"--encoding", "gbk", "--encoding", "gbk"},
+        {"--pins=1", "--pins=2"},
+        {"-p"},
+        {"--help=yes"},
+        {"0"},
+    };
+    for (const auto& args : cases) {
+        const auto result = parse(args);
+        const auto* error = std::get_if<UsageError>(&result);
+        ASSERT_NE(error, nullptr) << args[0];
+        EXPECT_FALSE(error->reason.empty());
+        EXPECT_EQ(error->reason.find('\n'), std::string::npos);
+    }
+}
+
+TEST(SplitUtf8, WellFormedOnly) {
+    EXPECT_EQ(split_utf8("a\xc2\xa9\xe4\xb8\xad\xf4\x8f\xbf\xbf"),
+              (std::vector<std::string>{"a", "\xc2\xa9", "\xe4\xb8\xad", "\xf4\x8f\xbf\xbf"}));
+    for (const char* bad : {"\x80", "\xc1\xbf", "\xe0\x80\x80", "\xf4\x90\x80\x80",
+                            "\xf5\x80\x80\x80", "\xe4\xb8", "\xff"}) {
+        EXPECT_FALSE(split_utf8(bad).has_value()) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace kavelo::cli
