@@ -1,0 +1,295 @@
+#include "description.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <limits>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "gbk.h"
+
+namespace kavelo {
+namespace {
+
+// Thrown inside the parser only; parse_description turns it into nullopt.
+struct DescriptionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr std::array<std::pair<ControlKind, const char*>, 9> kKindNames{{
+    {ControlKind::window, "window"},
+    {ControlKind::group_box, "GroupBox"},
+    {ControlKind::label, "Label"},
+    {ControlKind::trans_label, "TransLabel"},
+    {ControlKind::edit_box, "EditBox"},
+    {ControlKind::button, "Button"},
+    {ControlKind::picture_button, "PicBtn"},
+    {ControlKind::combo_box, "ComboBox"},
+    {ControlKind::shape_box, "ShapeBox"},
+}};
+
+bool is_container(ControlKind kind) {
+    return kind == ControlKind::window || kind == ControlKind::group_box ||
+           kind == ControlKind::shape_box;
+}
+
+// Reads the fields of one JSON record; every fault names the record.
+class FieldReader {
+  public:
+    FieldReader(const QJsonObject& object, std::string where)
+        : object_(object), where_(std::move(where)) {}
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw DescriptionError(where_ + ": " + what);
+    }
+
+    [[nodiscard]] bool has(const char* key) const { return object_.contains(QLatin1String(key)); }
+
+    [[nodiscard]] QJsonValue value(const char* key) const {
+        if (!has(key)) fail(std::string("missing \"") + key + "\"");
+        return object_.value(QLatin1String(key));
+    }
+
+    [[nodiscard]] int integer(const char* key, int min, int max) const {
+        const QJsonValue v = value(key);
+        const double d = v.toDouble(std::numeric_limits<double>::quiet_NaN());
+        // Whole numbers only, and within range before converting.
+        if (!v.isDouble() || !(d >= min && d <= max) ||
+            d != static_cast<double>(static_cast<int>(d)))
+            fail(std::string("\"") + key + "\" must be a whole number in " + std::to_string(min) +
+                 " .. " + std::to_string(max));
+        return static_cast<int>(d);
+    }
+    [[nodiscard]] int integer_or(const char* key, int min, int max, int fallback) const {
+        return has(key) ? integer(key, min, max) : fallback;
+    }
+
+    [[nodiscard]] bool boolean_or(const char* key, bool fallback) const {
+        if (!has(key)) return fallback;
+        const QJsonValue v = value(key);
+        if (!v.isBool()) fail(std::string("\"") + key + "\" must be true or false");
+        return v.toBool();
+    }
+
+    [[nodiscard]] QString string(const char* key) const {
+        const QJsonValue v = value(key);
+        if (!v.isString()) fail(std::string("\"") + key + "\" must be a string");
+        return v.toString();
+    }
+
+    [[nodiscard]] Text gbk_text(const QString& s, const char* key) const {
+        Text out;
+        if (!to_gbk_exact(s, out)) fail(std::string("\"") + key + "\" holds a character GBK lacks");
+        return out;
+    }
+    [[nodiscard]] Text gbk_or(const char* key, const Text& fallback) const {
+        return has(key) ? gbk_text(string(key), key) : fallback;
+    }
+
+    [[nodiscard]] Rgb colour(const QJsonValue& v, const char* key) const {
+        const QJsonArray a = v.toArray();
+        if (!v.isArray() || a.size() != 3) fail(std::string("\"") + key + "\" must be [r, g, b]");
+        std::array<std::uint8_t, 3> c{};
+        for (int i = 0; i < 3; ++i) {
+            const double d = a.at(i).toDouble(-1);
+            if (!a.at(i).isDouble() || !(d >= 0 && d <= 255) || d != static_cast<int>(d))
+                fail(std::string("\"") + key + "\" components must be 0 .. 255");
+            c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(d);
+        }
+        return {c[0], c[1], c[2]};
+    }
+    [[nodiscard]] Rgb colour_or(const char* key, Rgb fallback) const {
+        return has(key) ? colour(value(key), key) : fallback;
+    }
+
+    [[nodiscard]] Background background_or(Background fallback) const {
+        if (!has("background")) return fallback;
+        const QJsonValue v = value("background");
+        if (v.isString()) {
+            if (v.toString() == QLatin1String("face")) return {Background::Kind::face, {}};
+            if (v.toString() == QLatin1String("none")) return {Background::Kind::none, {}};
+            fail("\"background\" must be \"face\", \"none\" or [r, g, b]");
+        }
+        return {Background::Kind::colour, colour(v, "background")};
+    }
+
+    [[nodiscard]] HAlign align_or(HAlign fallback) const {
+        if (!has("align")) return fallback;
+        const QString a = string("align");
+        if (a == QLatin1String("left")) return HAlign::left;
+        if (a == QLatin1String("centre")) return HAlign::centre;
+        if (a == QLatin1String("right")) return HAlign::right;
+        fail("\"align\" must be left, centre or right");
+    }
+
+    [[nodiscard]] std::optional<FontSpec> font() const {
+        if (!has("font")) return std::nullopt;
+        const QJsonValue v = value("font");
+        if (!v.isObject()) fail("\"font\" must be an object");
+        const FieldReader f(v.toObject(), where_ + " font");
+        const int max_height = 1000;
+        return FontSpec{f.gbk_text(f.string("face"), "face"), f.integer("height", 1, max_height)};
+    }
+
+    [[nodiscard]] std::vector<Text> items() const {
+        if (!has("items")) return {};
+        const QJsonValue v = value("items");
+        if (!v.isArray()) fail("\"items\" must be a list of strings");
+        std::vector<Text> out;
+        for (const QJsonValue item : v.toArray()) {
+            if (!item.isString()) fail("\"items\" must be a list of strings");
+            out.push_back(gbk_text(item.toString(), "items"));
+        }
+        return out;
+    }
+
+    [[nodiscard]] std::map<int, std::string> events() const {
+        std::map<int, std::string> out;
+        if (!has("events")) return out;
+        const QJsonValue v = value("events");
+        if (!v.isObject()) fail("\"events\" must map event numbers to handler names");
+        const QJsonObject events = v.toObject();
+        for (auto it = events.begin(); it != events.end(); ++it) {
+            bool ok = false;
+            const int number = it.key().toInt(&ok);
+            if (!ok || number < 0 || !it.value().isString() || it.value().toString().isEmpty())
+                fail("\"events\" must map event numbers to handler names");
+            out[number] = it.value().toString().toStdString();
+        }
+        return out;
+    }
+
+  private:
+    QJsonObject object_;
+    std::string where_;
+};
+
+ControlKind parse_kind(const FieldReader& f) {
+    const QString name = f.string("kind");
+    for (const auto& [kind, text] : kKindNames)
+        if (name == QLatin1String(text)) return kind;
+    f.fail("unknown kind \"" + name.toStdString() + "\"");
+}
+
+Record parse_record(const QJsonValue& value, const std::string& where) {
+    if (!value.isObject()) throw DescriptionError(where + ": not an object");
+    const FieldReader f(value.toObject(), where);
+    Record r;
+    r.name = f.gbk_text(f.string("name"), "name");
+    if (r.name.empty()) f.fail("empty name");
+    r.kind = parse_kind(f);
+    r.parent = f.gbk_or("parent", {});
+    constexpr int kMaxCoordinate = 32767;
+    r.left = f.integer("left", -kMaxCoordinate, kMaxCoordinate);
+    r.top = f.integer("top", -kMaxCoordinate, kMaxCoordinate);
+    r.width = f.integer("width", 0, kMaxCoordinate);
+    r.height = f.integer("height", 0, kMaxCoordinate);
+    r.flags = f.integer("flags", 0, flag_visible + flag_disabled + flag_focus);
+    r.tag = f.gbk_or("tag", {});
+    r.text = f.gbk_or("text", {});
+    r.font = f.font();
+    r.text_colour = f.colour_or("text_colour", {});
+    r.background = f.background_or({});
+    r.align = f.align_or(HAlign::left);
+    r.max_length = f.integer_or("max_length", 0, std::numeric_limits<int>::max(), 0);
+    r.multi_line = f.boolean_or("multi_line", false);
+    r.items = f.items();
+    r.selected = f.integer_or("selected", -1, std::numeric_limits<int>::max(), -1);
+    if (r.selected >= static_cast<int>(r.items.size())) f.fail("\"selected\" names no item");
+    r.open_height = f.integer_or("open_height", 0, kMaxCoordinate, 0);
+    r.picture = f.has("picture") ? f.string("picture").toStdString() : std::string();
+    r.transparent_colour = f.colour_or("transparent_colour", {255, 255, 255});
+    r.outline_colour = f.colour_or("outline_colour", {});
+    r.outline_width = f.integer_or("outline_width", 0, kMaxCoordinate, 0);
+    r.fill = f.colour_or("fill", {255, 255, 255});
+    r.centred = f.boolean_or("centred", false);
+    r.resizable = f.boolean_or("resizable", true);
+    r.minimise_button = f.boolean_or("minimise_button", true);
+    r.maximise_button = f.boolean_or("maximise_button", true);
+    r.esc_closes = f.boolean_or("esc_closes", false);
+    r.icon = f.has("icon") ? f.string("icon").toStdString() : std::string();
+    r.events = f.events();
+    return r;
+}
+
+WindowDescription parse(QByteArrayView json) {
+    QJsonParseError parse_error{};
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray(json.data(), json.size()), &parse_error);
+    if (parse_error.error != QJsonParseError::NoError)
+        throw DescriptionError("not JSON: " + parse_error.errorString().toStdString());
+    if (!doc.isObject()) throw DescriptionError("not a JSON object");
+    const QJsonObject root = doc.object();
+
+    WindowDescription d;
+    d.records.push_back(parse_record(root.value(QLatin1String("window")), "window"));
+    if (d.records.front().kind != ControlKind::window)
+        throw DescriptionError("window: kind must be \"window\"");
+    const QJsonValue controls = root.value(QLatin1String("controls"));
+    if (!controls.isArray()) throw DescriptionError("\"controls\" must be a list");
+    int number = 0;
+    for (const QJsonValue control : controls.toArray()) {
+        ++number;
+        Record r = parse_record(control, "control " + std::to_string(number));
+        if (r.kind == ControlKind::window)
+            throw DescriptionError("control " + std::to_string(number) + ": a second window");
+        d.records.push_back(std::move(r));
+    }
+
+    std::set<Text> names;
+    for (const Record& r : d.records)
+        if (!names.insert(r.name).second) throw DescriptionError("duplicate name " + r.name);
+    for (const Record& r : d.records) {
+        if (r.kind == ControlKind::window) continue;
+        const Record* parent = d.find(r.parent);
+        if (parent == nullptr || !is_container(parent->kind) || parent == &r)
+            throw DescriptionError(r.name + ": parent is not a container of this window");
+    }
+    // Containers must not form a loop, or the window could never be built.
+    for (const Record& r : d.records) {
+        const Record* p = &r;
+        for (std::size_t steps = 0; p->kind != ControlKind::window; ++steps) {
+            if (steps > d.records.size()) throw DescriptionError(r.name + ": parents form a loop");
+            p = d.find(p->parent);
+        }
+    }
+    return d;
+}
+
+}  // namespace
+
+const Record* WindowDescription::find(const Text& name) const {
+    for (const Record& r : records)
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+const char* kind_name(ControlKind kind) {
+    for (const auto& [k, text] : kKindNames)
+        if (k == kind) return text;
+    return "";
+}
+
+std::optional<WindowDescription> parse_description(QByteArrayView json, std::string* error) {
+    try {
+        return parse(json);
+    } catch (const DescriptionError& e) {
+        if (error != nullptr) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<WindowDescription> main_window_description(std::string* error) {
+    QFile file(QStringLiteral(":/kavelo/main_window.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error != nullptr) *error = "the embedded window description is missing";
+        return std::nullopt;
+    }
+    return parse_description(file.readAll(), error);
+}
+
+}  // namespace kavelo

@@ -1,0 +1,119 @@
+// The window description: one record for the window and one for each control,
+// in description order. It is data (main_window.json, embedded in the
+// program); this is its shape in memory and its loader.
+#pragma once
+
+#include <QByteArrayView>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text.h"
+
+namespace kavelo {
+
+enum class ControlKind {
+    window,
+    group_box,
+    label,
+    trans_label,
+    edit_box,
+    button,
+    picture_button,
+    combo_box,
+    shape_box,
+};
+
+// The flags of a record; a record's flags are their sum.
+enum ControlFlag : int { flag_visible = 1, flag_disabled = 2, flag_focus = 4 };
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A background is the system face colour, nothing at all, or a colour.
+struct Background {
+    enum class Kind { face, none, colour } kind = Kind::face;
+    Rgb colour;
+    friend bool operator==(const Background&, const Background&) = default;
+};
+
+// A font face (GBK) and its character height in pixels.
+struct FontSpec {
+    Text face;
+    int pixel_height = 0;
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+enum class HAlign { left, centre, right };
+
+struct Record {
+    Text name;  // GBK, unique in the window
+    ControlKind kind = ControlKind::label;
+    Text parent;  // GBK name of the window or a container; empty on the window
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int flags = 0;  // sum of ControlFlag
+    Text tag;
+    Text text;                     // caption, or the edit box's text at start
+    std::optional<FontSpec> font;  // none: the default GUI font
+    Rgb text_colour;
+    Background background;
+    HAlign align = HAlign::left;
+    // Edit box.
+    int max_length = 0;  // 0: the largest the window system allows
+    bool multi_line = false;
+    // Combo box.
+    std::vector<Text> items;
+    int selected = -1;
+    int open_height = 0;
+    // Picture button: the name of its picture among the segment images.
+    std::string picture;
+    Rgb transparent_colour{255, 255, 255};
+    // Shape box.
+    Rgb outline_colour;
+    int outline_width = 0;
+    Rgb fill;
+    // Window.
+    bool centred = false;
+    bool resizable = true;
+    bool minimise_button = true;
+    bool maximise_button = true;
+    bool esc_closes = false;
+    std::string icon;  // resource name of the window's icon; empty for none
+    // Event number -> handler name.
+    std::map<int, std::string> events;
+
+    [[nodiscard]] bool has(ControlFlag flag) const { return (flags & flag) != 0; }
+};
+
+struct WindowDescription {
+    // The window's own record first, then the controls in description order.
+    std::vector<Record> records;
+
+    [[nodiscard]] const Record& window() const { return records.front(); }
+    // The record named `name`, or nullptr.
+    [[nodiscard]] const Record* find(const Text& name) const;
+};
+
+// Parses a description. Any fault (bad JSON, a missing or mistyped field, an
+// unknown kind or parent, a duplicate name, a text GBK cannot hold) gives
+// std::nullopt and, when `error` is given, a message naming the fault.
+std::optional<WindowDescription> parse_description(QByteArrayView json,
+                                                   std::string* error = nullptr);
+
+// The main window's description shipped inside the program.
+std::optional<WindowDescription> main_window_description(std::string* error = nullptr);
+
+// The kind names the description uses: "window", "GroupBox", "Label", ...
+const char* kind_name(ControlKind kind);
+
+}  // namespace kavelo

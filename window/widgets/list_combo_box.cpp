@@ -1,0 +1,54 @@
+#include "list_combo_box.h"
+
+#include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyledItemDelegate>
+
+namespace kavelo {
+namespace {
+
+// Rows as tall as the font plus one pixel, whatever the style would pad.
+class RowDelegate : public QStyledItemDelegate {
+  public:
+    RowDelegate(const ListComboBox* combo, QObject* parent)
+        : QStyledItemDelegate(parent), combo_(combo) {}
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(combo_->item_height());
+        return size;
+    }
+
+  private:
+    const ListComboBox* combo_;
+};
+
+}  // namespace
+
+ListComboBox::ListComboBox(int open_height, QWidget* parent)
+    : QComboBox(parent), open_height_(open_height) {
+    setEditable(false);
+    setItemDelegate(new RowDelegate(this, this));
+}
+
+int ListComboBox::item_height() const { return fontMetrics().height() + 1; }
+
+void ListComboBox::showPopup() {
+    QComboBox::showPopup();
+    QWidget* popup = view()->window();
+    if (popup == nullptr || popup == window() || open_height_ <= height()) return;
+    const int list_height = open_height_ - height();
+    QPoint below = mapToGlobal(QPoint(0, height()));
+    // Like Windows, drop up instead when the list would leave the screen.
+    if (const QScreen* s = screen(); s != nullptr) {
+        const QRect avail = s->availableGeometry();
+        if (below.y() + list_height > avail.bottom() + 1)
+            below = mapToGlobal(QPoint(0, -list_height));
+    }
+    popup->setGeometry(QRect(below, QSize(width(), list_height)));
+    view()->scrollTo(view()->currentIndex());
+}
+
+}  // namespace kavelo

@@ -1,0 +1,42 @@
+// A button drawn as a BMP picture and shaped like it: the pixels of the
+// transparent colour are neither drawn nor take the mouse.
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+#include <QRegion>
+#include <cstdint>
+#include <vector>
+
+namespace kavelo {
+
+using Picture = std::vector<std::uint8_t>;
+
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+  public:
+    explicit PictureButton(QColor transparent, QWidget* parent = nullptr);
+
+    // Keeps a copy of the bytes, recomputes the shape and redraws before
+    // returning. Bytes that are not a picture leave the button without shape:
+    // nothing drawn, nothing clickable.
+    void set_picture(const Picture& bytes);
+    [[nodiscard]] const Picture& picture() const { return bytes_; }
+    // The pixels that belong to the button, in its own coordinates.
+    [[nodiscard]] const QRegion& shape() const { return shape_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The whole rectangle counts for the release; the press only reaches the
+    // button on its shape, because the shape is the widget's mask.
+    [[nodiscard]] bool hitButton(const QPoint& pos) const override;
+
+  private:
+    QColor transparent_;
+    Picture bytes_;
+    QImage image_;
+    QRegion shape_;
+};
+
+}  // namespace kavelo

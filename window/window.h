@@ -1,0 +1,143 @@
+// The main window built from its description, and the operations the event
+// handlers use on it.
+//
+// Controls are addressed by their GBK names, as in the description (build
+// names from UTF-8 sources with gbk("编辑框_共阴")). Properties are addressed
+// by number:
+//   0 left, 1 top, 2 width, 3 height (int)   every control and the window
+//   4 tag (Text)                              every control and the window
+//   5 visible, 6 disabled (bool)              every control and the window
+//   8 text (Text, GBK)                        edit box
+//   10 picture (Picture, a whole BMP file)    picture button
+//   19 current selection (int, -1: none)      combo box
+// Any other address (an unknown name, a number the control's kind does not
+// have, a value of the wrong type) is a fault of the program itself and ends
+// it through fatal_fault(0). Reads and writes of valid addresses never fail.
+//
+// Events. The description binds an event number of a control to a handler
+// name; the program supplies the handlers by name in a HandlerTable. Each
+// handler gets the window and the GBK name of the control that raised the
+// event, so one routine can serve several controls:
+//   window   event 0 created              once, after all controls exist
+//   Button   event 0 clicked              release over the button, or Space
+//   PicBtn   event 0 clicked              press on the picture's shape, release
+//                                          within the button's rectangle; a
+//                                          double click raises it twice
+//   ComboBox event 0 list-item-selected   the user chose an item (the one
+//                                          already selected too); queued, so it
+//                                          runs after the list has closed;
+//                                          never raised for the program's writes
+// A name the table lacks leaves the event without handler.
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "description.h"
+#include "widgets/picture_button.h"
+
+class QWidget;
+
+namespace kavelo {
+
+enum PropertyNumber : int {
+    prop_left = 0,
+    prop_top = 1,
+    prop_width = 2,
+    prop_height = 3,
+    prop_tag = 4,
+    prop_visible = 5,
+    prop_disabled = 6,
+    prop_text = 8,
+    prop_picture = 10,
+    prop_current_selection = 19,
+};
+
+// int for geometry and selection, bool for visible and disabled, Text for the
+// tag and an edit box's text, Picture (bytes) for a picture button.
+using PropertyValue = std::variant<int, bool, Text, Picture>;
+
+// What the lookup by tag returns: the control and its kind.
+struct ControlRef {
+    Text name;
+    ControlKind kind = ControlKind::window;
+};
+
+class Window;
+using Handler = std::function<void(Window& window, const Text& sender)>;
+using HandlerTable = std::map<std::string, Handler, std::less<>>;
+
+class Window {
+  public:
+    // Builds the window and all its controls, hidden. Returns nullptr, and a
+    // message in `error` when given, when the description cannot be built.
+    static std::unique_ptr<Window> build(const WindowDescription& description,
+                                         HandlerTable handlers, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    Window(Window&&) = delete;
+    Window& operator=(Window&&) = delete;
+
+    // Raises the window's created event (event 0 of the window record).
+    void raise_created();
+    // Shows the window, its outer frame centred on the primary screen when the
+    // description asks for it.
+    void show();
+
+    [[nodiscard]] const Text& name() const;
+    [[nodiscard]] QWidget* top_level() const;
+    // The widget of a control (or of the window), or nullptr for an unknown name.
+    [[nodiscard]] QWidget* widget(const Text& name) const;
+    // The current record of a control, or nullptr: tag and flags follow writes.
+    [[nodiscard]] const Record* record(const Text& name) const;
+
+    [[nodiscard]] PropertyValue property(const Text& control, int number) const;
+    void set_property(const Text& control, int number, const PropertyValue& value);
+
+    // Typed forms of the property operations.
+    [[nodiscard]] Text text(const Text& edit_box) const;
+    void set_text(const Text& edit_box, const Text& text);
+    void set_disabled(const Text& control, bool disabled);
+    [[nodiscard]] Picture picture(const Text& picture_button) const;
+    void set_picture(const Text& picture_button, const Picture& picture);
+    [[nodiscard]] int current_selection(const Text& combo_box) const;
+
+    // The first record, in description order (the window first), whose tag
+    // reads as n (see read_tag); fatal_fault(0) when none does.
+    [[nodiscard]] ControlRef find_by_tag(int n) const;
+    // find_by_tag for a caller that needs an edit box: fatal_fault(5) when the
+    // control found is of another kind.
+    [[nodiscard]] Text find_edit_box_by_tag(int n) const;
+
+    // Caret to the end of the edit box, inserts `text` there and scrolls to
+    // it; the insertion cannot be undone.
+    void append_text(const Text& edit_box, const Text& text);
+
+  private:
+    struct Control {
+        Record record;
+        QPointer<QWidget> widget;
+    };
+
+    Window() = default;
+    bool build_controls(const WindowDescription& description, std::string& error);
+    QWidget* make_widget(const Record& record, QWidget* parent, std::string& error);
+    void connect_events(const Record& record, QWidget* widget);
+    void raise(const Text& control, int event);
+    [[nodiscard]] const Control& control(const Text& name) const;
+    [[nodiscard]] Control& control(const Text& name);
+    [[nodiscard]] QWidget* widget_of_kind(const Text& name, ControlKind kind) const;
+
+    std::vector<Control> controls_;  // description order, the window first
+    HandlerTable handlers_;
+    std::unique_ptr<QWidget> top_level_;
+};
+
+}  // namespace kavelo

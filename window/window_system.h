@@ -1,0 +1,66 @@
+// The window system's process-wide services: start-up, the message loop, the
+// exit routine, modal message boxes and the end after a fatal fault.
+//
+// A program's life, as main() runs it:
+//
+//   int main(int argc, char** argv) {
+//       return kavelo::run_window_program(argc, argv, [] {
+//           kavelo::initialise_window_system();
+//           kavelo::register_exit_routine(program_exit);
+//           kavelo::load_main_window(handlers);   // fatal_fault(0) on failure
+//           kavelo::run_message_loop();
+//           return 0;
+//       });
+//   }
+//
+// Everything runs on the main thread.
+#pragma once
+
+#include <functional>
+
+#include "text.h"
+#include "window.h"
+
+namespace kavelo {
+
+// Remembers argv[0] (the rest of the command line is ignored), calls `start`,
+// then shuts the window system down: runs the exit routine once, empties its
+// slot, destroys the main window and the application object. Returns what
+// `start` returned, the process's exit code.
+int run_window_program(int argc, char** argv, const std::function<int()>& start);
+
+// Creates the application object from argv[0] alone and installs the fonts
+// and colours the windows rely on. Calling it again does nothing.
+void initialise_window_system();
+
+// Puts `routine` into the exit routine slot, replacing what was there.
+void register_exit_routine(std::function<void()> routine);
+
+// Runs the registered exit routine, if any, and empties the slot, so it runs
+// at most once. run_window_program calls it at the end.
+void run_exit_routine();
+
+// Builds the main window from the description shipped in the program, raises
+// its created event and shows it centred. A description that cannot be
+// loaded or built ends the program through fatal_fault(0). The window system
+// owns the window until it shuts down.
+Window& load_main_window(HandlerTable handlers);
+
+// The window load_main_window built, or nullptr.
+Window* main_window();
+
+// Runs the message loop until the last window of the program has been
+// closed; returns at once when no window is shown. Returns the loop's code.
+int run_message_loop();
+
+// A modal message box for the whole application, without owner: the text,
+// the title, one OK button, no icon. Returns when the user has closed it.
+void message_box(const Text& text, const Text& title);
+
+// Ends the program after a broken internal invariant: shows a modal report
+// without owner naming `number`, waits until it is closed, empties the exit
+// routine slot (the exit routine does not run) and ends the process at once
+// with exit code -1.
+[[noreturn]] void fatal_fault(int number);
+
+}  // namespace kavelo
