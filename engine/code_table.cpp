@@ -5,6 +5,7 @@
 
 #include "gbk_texts.h"
 #include "radix.h"
+#include "zero_fill.h"
 
 namespace kavelo {
 namespace {
@@ -19,7 +20,7 @@ constexpr std::size_t kListBytes = 16 * 4 + 15;
 
 void append_code(Text& list, Text& port_bits, bool last) {
     list += "0x";
-    list += right("00" + convert_radix(port_bits, 2, 16), 2);
+    list += zero_filled(convert_radix(port_bits, 2, 16), 2);
     if (!last) list += ',';
 }
 
@@ -32,9 +33,12 @@ void generate_code_table(WindowOps& window, SegmentCodes& codes) {
     Text anode_list;
     cathode_list.reserve(kListBytes);
     anode_list.reserve(kListBytes);
+    // compute_codes(s, 0) for each entry, with the pin boxes read once: nothing
+    // can change them while the run lasts.
+    const PinMap pins = read_pin_map(window);
     for (std::size_t k = 0; k < standard_codes.size(); ++k) {
         const bool last = k + 1 == standard_codes.size();
-        compute_codes(window, codes, segment_string_of(standard_codes[k]), 0);
+        map_segments(pins, segment_string_of(standard_codes[k]), codes);
         append_code(cathode_list, codes.cathode_bits, last);
         append_code(anode_list, codes.anode_bits, last);
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 #include "gbk_texts.h"
 
@@ -99,6 +100,18 @@ double power(int radix, std::size_t exponent) {
     return result;
 }
 
+// The most digits of each radix whose value is always below 2^53, where
+// every double-precision step below is exact.
+constexpr std::array<std::size_t, kMaxRadix + 1> kExactDigits = [] {
+    constexpr std::uint64_t kTwoTo53 = std::uint64_t{1} << 53U;
+    std::array<std::size_t, kMaxRadix + 1> digits{};
+    for (int radix = kMinRadix; radix <= kMaxRadix; ++radix) {
+        const auto r = static_cast<std::uint64_t>(radix);
+        for (std::uint64_t p = r; p <= kTwoTo53; p *= r) ++digits[radix];
+    }
+    return digits;
+}();
+
 // The value of a text of valid digits. Each digit's term d * radix^(L-i) is
 // formed in double precision and added to the value so far, and the sum is
 // truncated back into the 64-bit value: exact for every value below 2^53.
@@ -106,6 +119,13 @@ double power(int radix, std::size_t exponent) {
 // reaches 2^63 saturates the value at 2^63 - 1; terms are never negative, so
 // once saturated the value stays there.
 std::int64_t value_of(std::string_view digits, int radix) {
+    if (digits.size() <= kExactDigits[radix]) {
+        // Every term and sum is exact here, so integer steps give the same value
+        // without the double round trips.
+        std::int64_t value = 0;
+        for (const char c : digits) value = value * radix + digit_value(c, radix);
+        return value;
+    }
     constexpr double kTwoTo63 = 9223372036854775808.0;
     constexpr std::int64_t kSaturated = std::numeric_limits<std::int64_t>::max();
     std::int64_t value = 0;
@@ -120,7 +140,8 @@ std::int64_t value_of(std::string_view digits, int radix) {
     return value;
 }
 
-Text digits_of(std::int64_t value, int radix) {
+template <typename Radix>
+Text digits_of(std::int64_t value, Radix radix) {
     std::array<char, 64> buffer{};  // 2^63 - 1 has 63 binary digits
     std::size_t start = buffer.size();
     while (value >= radix) {
@@ -129,6 +150,19 @@ Text digits_of(std::int64_t value, int radix) {
     }
     buffer[--start] = kDigits[static_cast<std::size_t>(value)];
     return {buffer.data() + start, buffer.size() - start};
+}
+
+// The two radices the program itself converts to get divisions by constants,
+// which the compiler turns into shifts.
+Text digits_of(std::int64_t value, int radix) {
+    switch (radix) {
+        case 2:
+            return digits_of(value, std::integral_constant<int, 2>{});
+        case 16:
+            return digits_of(value, std::integral_constant<int, 16>{});
+        default:
+            return digits_of<int>(value, radix);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "gbk_texts.h"
 #include "radix.h"
+#include "zero_fill.h"
 
 namespace kavelo {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr int kPinCount = 8;
 
 Text code_text_of(Text& port_bits) {
-    return "0x" + right("00" + convert_radix(port_bits, 2, 16), 2);
+    return "0x" + zero_filled(convert_radix(port_bits, 2, 16), 2);
 }
 
 // The port bit a pin text names: its leading decimal digits, or -1 when they do
@@ -68,28 +69,46 @@ bool check_pin_map(WindowOps& window) {
 
 Text segment_string_of(const Text& code_text) {
     Text hex = right(code_text, 2);
-    return right("00000000" + convert_radix(hex, 16, 2), 8);
+    return zero_filled(convert_radix(hex, 16, 2), 8);
 }
 
-void compute_codes(WindowOps& window, SegmentCodes& codes, const Text& segments, int display) {
+PinMap read_pin_map(WindowOps& window) {
+    PinMap pins{};
+    for (int pin = 1; pin <= kPinCount; ++pin) {
+        pins[pin - 1] = port_bit_of(window.text(window.find_by_tag(pin)));
+    }
+    return pins;
+}
+
+void map_segments(const PinMap& pins, const Text& segments, SegmentCodes& codes) {
     // Slot n holds port bit n; a slot no pin names stays empty.
     std::array<char, kPinCount> cathode_slots{};
     std::array<char, kPinCount> anode_slots{};
     for (int pin = 1; pin <= kPinCount; ++pin) {
-        const int bit = port_bit_of(window.text(window.find_by_tag(pin)));
-        if (bit < 0) continue;
+        const int bit = pins[pin - 1];
+        if (bit < 0 || bit >= kPinCount) continue;
         // Pin a reads the last character, dp the first; a missing one counts as lit.
         const auto position = static_cast<std::size_t>(kPinCount - pin);
         const bool lit = position >= segments.size() || segments[position] != '0';
         cathode_slots[bit] = lit ? '1' : '0';
         anode_slots[bit] = lit ? '0' : '1';
     }
-    codes.cathode_bits.clear();
-    codes.anode_bits.clear();
+    // Port bit 7 first; empty slots drop out.
+    std::array<char, kPinCount> cathode{};
+    std::array<char, kPinCount> anode{};
+    std::size_t n = 0;
     for (int bit = kPinCount - 1; bit >= 0; --bit) {
-        if (cathode_slots[bit] != 0) codes.cathode_bits += cathode_slots[bit];
-        if (anode_slots[bit] != 0) codes.anode_bits += anode_slots[bit];
+        if (cathode_slots[bit] == 0) continue;
+        cathode[n] = cathode_slots[bit];
+        anode[n] = anode_slots[bit];
+        ++n;
     }
+    codes.cathode_bits.assign(cathode.data(), n);
+    codes.anode_bits.assign(anode.data(), n);
+}
+
+void compute_codes(WindowOps& window, SegmentCodes& codes, const Text& segments, int display) {
+    map_segments(read_pin_map(window), segments, codes);
     if (display != 1) return;
     window.set_text(Text(gbk::kCathodeBitsBox), codes.cathode_bits);
     window.set_text(Text(gbk::kCathodeCodeBox), code_text_of(codes.cathode_bits));

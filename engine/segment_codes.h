@@ -27,6 +27,15 @@ bool check_pin_map(WindowOps& window);
 // digits in radix 2, zero-filled to eight characters ("00000111").
 Text segment_string_of(const Text& code_text);
 
+// The port bit (0 .. 7) that each pin a .. dp drives, as the pin boxes name
+// it; -1 for a pin text that names no port bit.
+using PinMap = std::array<int, 8>;
+PinMap read_pin_map(WindowOps& window);
+
+// The mapping of compute_codes without the window: sets cathode_bits and
+// anode_bits. A port bit that no pin names is left out of both.
+void map_segments(const PinMap& pins, const Text& segments, SegmentCodes& codes);
+
 // Maps a segment string (dp .. a) through the pin map. Writes the four code
 // boxes only when `display` is 1. Call only after check_pin_map succeeded.
 void compute_codes(WindowOps& window, SegmentCodes& codes, const Text& segments, int display);
