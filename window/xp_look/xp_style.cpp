@@ -1,0 +1,445 @@
+#include "xp_style.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QFrame>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegion>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <algorithm>
+
+#include "xp_paint.h"
+
+namespace kavelo {
+namespace {
+
+constexpr int kDropWidth = 17;        // the drop button is as wide as a scroll bar
+constexpr int kFocusInset = 3;        // the dotted focus mark sits this far inside a button
+constexpr int kTitleIndent = 8;       // left end of a group box caption
+constexpr int kTitleGap = 2;          // frame left open either side of the caption
+constexpr int kComboMinHeight = 21;   // the height of an XP combo box with the default font
+constexpr int kComboTextPadding = 4;  // room around the text of the selection field
+
+const QColor kWhite{255, 255, 255};
+const QColor kShadow{113, 111, 100};
+
+// Gives a palette the XP colours; used both for the standard palette and to polish the
+// palette the platform offers, so that windows get the XP face whatever the platform.
+void set_xp_colours(QPalette& pal, const XpColours& c) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = group == QPalette::Disabled;
+        pal.setColor(group, QPalette::Window, c.face);
+        pal.setColor(group, QPalette::Button, c.face);
+        pal.setColor(group, QPalette::Base, off ? c.face : c.field);
+        pal.setColor(group, QPalette::AlternateBase, c.disabled_face);
+        pal.setColor(group, QPalette::WindowText, off ? c.disabled_text : c.text);
+        pal.setColor(group, QPalette::Text, off ? c.disabled_text : c.text);
+        pal.setColor(group, QPalette::ButtonText, off ? c.disabled_text : c.text);
+        pal.setColor(group, QPalette::Light, kWhite);
+        pal.setColor(group, QPalette::Midlight, c.disabled_face);
+        pal.setColor(group, QPalette::Mid, c.disabled_border);
+        pal.setColor(group, QPalette::Dark, c.disabled_text);
+        pal.setColor(group, QPalette::Shadow, kShadow);
+        pal.setColor(group, QPalette::Highlight, c.selection);
+        pal.setColor(group, QPalette::HighlightedText, kWhite);
+    }
+}
+
+// Hover is what lights the orange ring of a button and the drop button of a combo box.
+bool wants_hover(const QWidget* widget) {
+    return qobject_cast<const QPushButton*>(widget) != nullptr ||
+           qobject_cast<const QComboBox*>(widget) != nullptr;
+}
+
+}  // namespace
+
+XpStyle::XpStyle(XpScheme scheme)
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), scheme_(scheme) {
+    setObjectName(QStringLiteral("kavelo-xp"));
+}
+
+QPalette XpStyle::standardPalette() const {
+    QPalette pal = QProxyStyle::standardPalette();
+    set_xp_colours(pal, colours());
+    return pal;
+}
+
+void XpStyle::polish(QPalette& palette) {
+    QProxyStyle::polish(palette);
+    set_xp_colours(palette, colours());
+}
+
+void XpStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (wants_hover(widget)) {
+        widget->setAttribute(Qt::WA_Hover, true);
+    }
+}
+
+void XpStyle::unpolish(QWidget* widget) {
+    QProxyStyle::unpolish(widget);
+    if (wants_hover(widget)) {
+        widget->setAttribute(Qt::WA_Hover, false);
+    }
+}
+
+void XpStyle::draw_button_panel(const QStyleOption& option, QPainter& painter,
+                                bool is_default) const {
+    const XpColours& c = colours();
+    const QRect r = option.rect;
+    const QRect face = r.adjusted(1, 1, -1, -1);
+    if (!(option.state & State_Enabled)) {
+        painter.fillRect(face, c.disabled_face);
+        xp_paint::round_frame(painter, r, c.disabled_border);
+        return;
+    }
+    const bool down = (option.state & (State_Sunken | State_On)) != 0;
+    if (down) {
+        xp_paint::vertical_gradient(painter, face, c.pressed_top, c.pressed_bottom);
+    } else {
+        xp_paint::vertical_gradient(painter, face, c.button_top, c.button_bottom, c.button_mid);
+        if (option.state & State_MouseOver) {
+            xp_paint::ring(painter, r, c.hot_ring_top, c.hot_ring_bottom);
+        } else if ((option.state & State_HasFocus) || is_default) {
+            xp_paint::ring(painter, r, c.focus_ring_top, c.focus_ring_bottom);
+        }
+    }
+    xp_paint::round_frame(painter, r, c.border);
+}
+
+void XpStyle::draw_edit_panel(const QStyleOption& option, QPainter& painter, bool framed) const {
+    const XpColours& c = colours();
+    // A disabled box shows the face colour whatever base colour the box was given.
+    const bool enabled = (option.state & State_Enabled) != 0;
+    const QRect inside = framed ? option.rect.adjusted(1, 1, -1, -1) : option.rect;
+    painter.fillRect(inside, enabled ? option.palette.brush(QPalette::Base) : QBrush(c.face));
+    if (framed) {
+        xp_paint::square_frame(painter, option.rect, c.border);
+    }
+}
+
+void XpStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    if (option == nullptr || painter == nullptr) {
+        return;
+    }
+    switch (element) {
+        case PE_PanelButtonCommand: {
+            const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            const bool is_default =
+                button != nullptr && (button->features & QStyleOptionButton::DefaultButton);
+            draw_button_panel(*option, *painter, is_default);
+            return;
+        }
+        case PE_FrameDefaultButton:
+            // The focus ring already marks the default button.
+            return;
+        case PE_FrameFocusRect: {
+            const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+            const bool on_dark = focus != nullptr && focus->backgroundColor.isValid() &&
+                                 focus->backgroundColor.lightness() < 128;
+            xp_paint::dotted_rect(*painter, option->rect,
+                                  on_dark ? kWhite : option->palette.color(QPalette::WindowText));
+            return;
+        }
+        case PE_PanelLineEdit:
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+                // Inside a combo or spin box the edit has no frame of its own.
+                draw_edit_panel(*option, *painter, frame->lineWidth > 0);
+                return;
+            }
+            break;
+        case PE_FrameLineEdit:
+            xp_paint::square_frame(*painter, option->rect, colours().border);
+            return;
+        case PE_Frame:
+            // Multi-line edit boxes (and lists) share the single-line edit box's border.
+            if (qobject_cast<const QAbstractScrollArea*>(widget) != nullptr) {
+                draw_edit_panel(*option, *painter, true);
+                return;
+            }
+            break;
+        case PE_FrameGroupBox:
+            xp_paint::round_frame(*painter, option->rect, colours().border);
+            return;
+        default:
+            break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void XpStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const {
+    if (option == nullptr || painter == nullptr) {
+        return;
+    }
+    switch (element) {
+        case CE_PushButton:
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                proxy()->drawControl(CE_PushButtonBevel, button, painter, widget);
+                QStyleOptionButton label = *button;
+                label.rect = proxy()->subElementRect(SE_PushButtonContents, button, widget);
+                proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
+                if (button->state & State_HasFocus) {
+                    QStyleOptionFocusRect focus;
+                    focus.QStyleOption::operator=(*button);
+                    focus.rect = proxy()->subElementRect(SE_PushButtonFocusRect, button, widget);
+                    proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+                }
+                return;
+            }
+            break;
+        case CE_PushButtonBevel:
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                // A flat button shows a face only while it is pressed or checked.
+                const bool flat = (button->features & QStyleOptionButton::Flat) &&
+                                  !(button->state & (State_Sunken | State_On));
+                if (!flat) {
+                    proxy()->drawPrimitive(PE_PanelButtonCommand, button, painter, widget);
+                }
+                if (button->features & QStyleOptionButton::HasMenu) {
+                    const int size = proxy()->pixelMetric(PM_MenuButtonIndicator, button, widget);
+                    QStyleOptionButton arrow = *button;
+                    arrow.rect = QRect(button->rect.right() - size - kFocusInset,
+                                       button->rect.center().y() - size / 2, size, size);
+                    arrow.rect = visualRect(button->direction, button->rect, arrow.rect);
+                    proxy()->drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+                }
+                return;
+            }
+            break;
+        case CE_ComboBoxLabel:
+            if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+                // A focused drop-down list shows its selection highlighted, as on XP.
+                const bool highlighted = !combo->editable && (combo->state & State_HasFocus) &&
+                                         !(combo->state & State_On);
+                if (highlighted) {
+                    painter->save();
+                    painter->fillRect(
+                        proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget),
+                        combo->palette.brush(QPalette::Highlight));
+                    painter->setPen(combo->palette.color(QPalette::HighlightedText));
+                    QProxyStyle::drawControl(element, option, painter, widget);
+                    painter->restore();
+                    return;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void XpStyle::draw_combo(const QStyleOptionComboBox& option, QPainter& painter,
+                         const QWidget* widget) const {
+    const XpColours& c = colours();
+    const bool enabled = (option.state & State_Enabled) != 0;
+    if (option.subControls & SC_ComboBoxFrame) {
+        painter.fillRect(option.rect.adjusted(1, 1, -1, -1),
+                         enabled ? option.palette.brush(QPalette::Base) : QBrush(c.face));
+        xp_paint::square_frame(painter, option.rect, enabled ? c.border : c.disabled_border);
+    }
+    if (!(option.subControls & SC_ComboBoxArrow)) {
+        return;
+    }
+    const QRect drop = proxy()->subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget);
+    const QRect face = drop.adjusted(1, 1, -1, -1);
+    if (!enabled) {
+        painter.fillRect(face, c.disabled_face);
+        xp_paint::round_frame(painter, drop, c.disabled_border);
+        xp_paint::down_chevron(painter, drop, c.disabled_border);
+        return;
+    }
+    // The button stays pressed while the list is open.
+    const bool down = (option.state & State_On) || ((option.state & State_Sunken) &&
+                                                    (option.activeSubControls & SC_ComboBoxArrow));
+    if (down) {
+        xp_paint::vertical_gradient(painter, face, c.drop_pressed_top, c.drop_pressed_bottom);
+    } else if (option.state & State_MouseOver) {
+        xp_paint::vertical_gradient(painter, face, c.drop_hot_top, c.drop_hot_bottom);
+    } else {
+        xp_paint::vertical_gradient(painter, face, c.drop_top, c.drop_bottom);
+    }
+    xp_paint::round_frame(painter, drop, c.drop_border);
+    xp_paint::down_chevron(painter, drop, down ? kWhite : c.drop_arrow);
+}
+
+void XpStyle::draw_group_box(const QStyleOptionGroupBox& option, QPainter& painter,
+                             const QWidget* widget) const {
+    const QRect label = proxy()->subControlRect(CC_GroupBox, &option, SC_GroupBoxLabel, widget);
+    const bool titled = !option.text.isEmpty() && (option.subControls & SC_GroupBoxLabel);
+    if (option.subControls & SC_GroupBoxFrame) {
+        const QRect frame = proxy()->subControlRect(CC_GroupBox, &option, SC_GroupBoxFrame, widget);
+        painter.save();
+        if (titled) {
+            // The caption interrupts the top line of the frame.
+            QRegion open(option.rect);
+            open -= label.adjusted(-kTitleGap, 0, kTitleGap, 0);
+            painter.setClipRegion(open, Qt::IntersectClip);
+        }
+        if (option.features & QStyleOptionFrame::Flat) {
+            painter.setPen(colours().border);
+            painter.drawLine(frame.topLeft(), frame.topRight());
+        } else {
+            xp_paint::round_frame(painter, frame, colours().border);
+        }
+        painter.restore();
+    }
+    if (titled) {
+        int alignment = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        if (!proxy()->styleHint(SH_UnderlineShortcut, &option, widget)) {
+            alignment |= Qt::TextHideMnemonic;
+        }
+        proxy()->drawItemText(&painter, label, alignment, option.palette,
+                              (option.state & State_Enabled) != 0, option.text,
+                              QPalette::WindowText);
+    }
+}
+
+void XpStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    if (option == nullptr || painter == nullptr) {
+        return;
+    }
+    if (control == CC_ComboBox) {
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            draw_combo(*combo, *painter, widget);
+            return;
+        }
+    } else if (control == CC_GroupBox) {
+        const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        // Checkable group boxes keep Fusion's layout; their frame still comes from us.
+        if (group != nullptr && !(group->subControls & SC_GroupBoxCheckBox)) {
+            draw_group_box(*group, *painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect XpStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                              SubControl sub_control, const QWidget* widget) const {
+    if (option == nullptr) {
+        return {};
+    }
+    if (control == CC_ComboBox) {
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+            const QRect r = combo->rect;
+            const QRect inner = r.adjusted(1, 1, -1, -1);
+            const int drop_width = std::clamp(inner.width(), 0, kDropWidth);
+            switch (sub_control) {
+                case SC_ComboBoxFrame:
+                case SC_ComboBoxListBoxPopup:
+                    return r;
+                case SC_ComboBoxArrow:
+                    return visualRect(combo->direction, r,
+                                      QRect(inner.right() - drop_width + 1, inner.top(), drop_width,
+                                            inner.height()));
+                case SC_ComboBoxEditField:
+                    return visualRect(combo->direction, r,
+                                      QRect(inner.left() + 1, inner.top() + 1,
+                                            std::max(0, inner.width() - drop_width - 2),
+                                            std::max(0, inner.height() - 2)));
+                default:
+                    return {};
+            }
+        }
+    } else if (control == CC_GroupBox) {
+        const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (group != nullptr && !(group->subControls & SC_GroupBoxCheckBox)) {
+            const QRect r = group->rect;
+            const int title_height = group->text.isEmpty() ? 0 : group->fontMetrics.height();
+            // The frame's top line runs through the middle of the caption.
+            const QRect frame = r.adjusted(0, title_height / 2, 0, 0);
+            switch (sub_control) {
+                case SC_GroupBoxFrame:
+                    return frame;
+                case SC_GroupBoxContents:
+                    return r.adjusted(1, std::max(title_height, 1), -1, -1);
+                case SC_GroupBoxLabel: {
+                    if (title_height == 0) {
+                        return {};
+                    }
+                    const int width = std::min(group->fontMetrics.horizontalAdvance(group->text),
+                                               std::max(0, r.width() - 2 * kTitleIndent));
+                    int left = r.left() + kTitleIndent;
+                    if (group->textAlignment & Qt::AlignHCenter) {
+                        left = r.left() + (r.width() - width) / 2;
+                    } else if (group->textAlignment & Qt::AlignRight) {
+                        left = r.right() - kTitleIndent - width + 1;
+                    }
+                    return visualRect(group->direction, r,
+                                      QRect(left, r.top(), width, title_height));
+                }
+                default:
+                    return {};
+            }
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, sub_control, widget);
+}
+
+QRect XpStyle::subElementRect(SubElement element, const QStyleOption* option,
+                              const QWidget* widget) const {
+    if (element == SE_PushButtonFocusRect && option != nullptr) {
+        return option->rect.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+QSize XpStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                const QWidget* widget) const {
+    if (type == CT_ComboBox) {
+        const QSize framed = size + QSize(kDropWidth + 2 + 2 * kComboTextPadding, 6);
+        return framed.expandedTo(QSize(kDropWidth + 2 * kComboTextPadding, kComboMinHeight));
+    }
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+int XpStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                         const QWidget* widget) const {
+    switch (metric) {
+        case PM_ButtonShiftHorizontal:
+        case PM_ButtonShiftVertical:
+            // XP buttons show the press by their face, not by moving the caption.
+            return 0;
+        case PM_ComboBoxFrameWidth:
+            return 1;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+int XpStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                       QStyleHintReturn* return_data) const {
+    switch (hint) {
+        case SH_ComboBox_Popup:
+            // The list drops below the field instead of opening over it like a menu.
+            return 0;
+        case SH_ComboBox_PopupFrameStyle:
+            return QFrame::Box | QFrame::Plain;
+        case SH_ComboBox_ListMouseTracking:
+            return 1;
+        case SH_GroupBox_TextLabelVerticalAlignment:
+            return Qt::AlignVCenter;
+        case SH_GroupBox_TextLabelColor:
+            if (option != nullptr) {
+                return static_cast<int>(option->palette.color(QPalette::WindowText).rgba());
+            }
+            break;
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_EtchDisabledText:
+        case SH_DitherDisabledText:
+            return 0;
+        case SH_MessageBox_CenterButtons:
+            return 1;
+        default:
+            break;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, return_data);
+}
+
+}  // namespace kavelo
