@@ -196,7 +196,7 @@ def main(argv):
     except (OSError, ValueError, KeyError, RecursionError, ParseError) as e:
         print(f"check_version_record: {argv[1]}: {e}", file=sys.stderr)
         return 2
-    print(f"version record: {checks.passed} passed, {checks.failed} failed")
+    print(f"version record: {checks.passed} of {checks.passed + checks.failed} checks hold")
     return 1 if checks.failed else 0
 
 

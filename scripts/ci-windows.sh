@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# CI for the Windows side, run on Debian:
+#  - the resource script resources/kavelo.rc compiled with windres must carry the
+#    version record and the icon;
+#  - the engine, its unit tests and kavelo-gen cross-built with MinGW-w64 (build/mingw);
+#    the tests run under Wine, and kavelo-gen.exe must write byte for byte what the
+#    Linux kavelo-gen (build/package) writes, with the same exit status.
+# Ends with "N passed, M failed" and fails when any check failed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh windows
+
+jobs=2
+mingw_dir=build/mingw
+native_dir=build/package
+wine_run=cmake/wine-run.sh
+
+passed=0
+failed=0
+pass() {
+    passed=$((passed + 1))
+    echo "PASS: $*"
+}
+fail() {
+    failed=$((failed + 1))
+    echo "FAIL: $*"
+}
+
+# A throw-away Wine prefix; creating it takes a while, so it is done in the
+# background while the cross build runs. The wineserver is started first and kept
+# running: Wine's service processes then start once, under wineboot, and live until
+# the end. Started later by a test program they would inherit its output pipe and
+# keep it open, so ctest would wait for them.
+WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-wine.XXXXXX")"
+export WINEPREFIX WINEDEBUG=-all DISPLAY= WINEDLLOVERRIDES="mscoree,mshtml="
+work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-windows.XXXXXX")"
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+cleanup() {
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX" "$work"
+}
+trap cleanup EXIT
+"$wineserver" -p </dev/null >/dev/null 2>&1
+"$wine_run" wineboot --init </dev/null >"$work/wineboot.log" 2>&1 &
+wineboot_pid=$!
+
+echo "== Version record (windres)"
+mkdir -p "$mingw_dir"
+if x86_64-w64-mingw32-windres --input-format=rc --output-format=res -I resources \
+        resources/kavelo.rc -o "$mingw_dir/kavelo.res" &&
+    python3 packaging/windows/check_version_record.py "$mingw_dir/kavelo.res" \
+        packaging/windows/version-record.json; then
+    pass "version record and icon in the compiled resources/kavelo.rc"
+else
+    fail "version record and icon in the compiled resources/kavelo.rc"
+fi
+
+echo "== Cross build (MinGW-w64) in $mingw_dir"
+cmake -S . -B "$mingw_dir" \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DKAVELO_BUILD_WINDOW=OFF -DKAVELO_BUILD_BENCH=OFF -DKAVELO_BUILD_TESTS=ON
+cmake --build "$mingw_dir" -j "$jobs" --target kavelo_engine_tests kavelo-gen
+gen_exe="$mingw_dir/cli/kavelo-gen.exe"
+
+# Nothing but Windows system DLLs: the C++ runtime and winpthread are linked in.
+for exe in "$gen_exe" "$mingw_dir/tests/engine/kavelo_engine_tests.exe"; do
+    dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr '\n' ' ')
+    if grep -qiE 'libstdc|libgcc|winpthread' <<<"$dlls"; then
+        fail "$(basename "$exe") is not self-contained (imports: $dlls)"
+    else
+        pass "$(basename "$exe") imports only system DLLs ($dlls)"
+    fi
+done
+
+echo "== Native kavelo-gen in $native_dir"
+cmake -S . -B "$native_dir" -DCMAKE_BUILD_TYPE=Release \
+    -DKAVELO_BUILD_TESTS=OFF -DKAVELO_BUILD_BENCH=OFF
+cmake --build "$native_dir" -j "$jobs" --target kavelo-gen
+gen_native="$native_dir/cli/kavelo-gen"
+
+wait "$wineboot_pid" || { cat "$work/wineboot.log"; fail "Wine prefix creation"; }
+
+echo "== Engine tests under Wine"
+if ctest --test-dir "$mingw_dir/tests/engine" -j "$jobs" --output-on-failure \
+        --no-tests=error --timeout 300; then
+    pass "engine unit tests under Wine"
+else
+    fail "engine unit tests under Wine"
+fi
+
+echo "== kavelo-gen.exe against the Linux kavelo-gen"
+# Each case: the arguments, separated by blanks.
+cases=(
+    ""
+    "--encoding utf-8"
+    "--encoding gbk"
+    "--pins 76543210 --encoding utf-8"
+    "--pins 76543210 --encoding gbk"
+    "--pins 70615243 --encoding gbk"
+    "--char 7 --encoding gbk"
+    "--char b"
+    "--segments 01110110 --pins 76543210"
+    "--pins 00000000 --encoding gbk"
+    "--pins 0123456"
+    "--bogus"
+    "--help"
+    "--version"
+)
+for args in "${cases[@]}"; do
+    read -r -a argv <<<"$args"
+    set +e
+    "$gen_native" "${argv[@]}" >"$work/linux.out" 2>"$work/linux.err"
+    linux_status=$?
+    "$wine_run" "$gen_exe" "${argv[@]}" >"$work/wine.out" 2>"$work/wine.err"
+    wine_status=$?
+    set -e
+    label="kavelo-gen ${args:-(no arguments)}"
+    # Standard error is text for people: on Windows its lines end in CR LF, and Wine
+    # may add notes of its own.
+    sed -e '/^wine: /d' -e 's/\r$//' "$work/wine.err" >"$work/wine.err.lf"
+    if [ "$linux_status" -ne "$wine_status" ]; then
+        fail "$label: exit status $wine_status under Wine, $linux_status on Linux"
+        cat "$work/wine.err"
+    elif ! cmp -s "$work/linux.out" "$work/wine.out"; then
+        fail "$label: standard output differs (Linux $(wc -c <"$work/linux.out") bytes, Wine $(wc -c <"$work/wine.out") bytes)"
+        cmp "$work/linux.out" "$work/wine.out" || true
+    elif ! cmp -s "$work/linux.err" "$work/wine.err.lf"; then
+        fail "$label: standard error differs"
+        diff "$work/linux.err" "$work/wine.err.lf" || true
+    elif [ ! -s "$work/linux.out" ] && [ ! -s "$work/linux.err" ]; then
+        fail "$label: printed nothing"
+    else
+        pass "$label: same output ($(wc -c <"$work/linux.out") bytes), exit status $linux_status"
+    fi
+done
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
