@@ -1,7 +1,9 @@
 #include "gbk_codec.h"
 
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #else
 #include <iconv.h>
@@ -79,7 +81,10 @@ class Converter {
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    bool valid() const {
+        // (iconv_t)-1 is iconv_open's documented failure value.
+        return cd_ != reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+    }
 
     // Converts `in` and appends to `out`. On a sequence it cannot convert it
     // stops and returns false, leaving `in` at that sequence.

@@ -40,6 +40,7 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
     std::vector<std::string> argv_strings = {program};
     argv_strings.insert(argv_strings.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(argv_strings.size() + 1);
     for (auto& s : argv_strings) argv.push_back(s.data());
     argv.push_back(nullptr);
 

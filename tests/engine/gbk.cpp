@@ -8,7 +8,9 @@ namespace kavelo::test {
 
 std::string gbk(std::string_view utf8) {
     iconv_t cd = iconv_open("GBK", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv lacks GBK");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
+        throw std::runtime_error("iconv lacks GBK");
+    }
     std::string in(utf8);
     std::string out(in.size() + 1, '\0');
     char* in_ptr = in.data();

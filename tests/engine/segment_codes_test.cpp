@@ -129,6 +129,7 @@ TEST(CheckPinMap, ValidMapLocksTheBoxesInTagOrder) {
     auto window = FakeWindow::with_pins("01234567");
     EXPECT_TRUE(check_pin_map(window));
     std::vector<std::string> expected;
+    expected.reserve(gbk::kPinBoxNames.size());
     for (const auto name : gbk::kPinBoxNames) expected.push_back("disable " + Text(name));
     EXPECT_EQ(window.writes, expected);
     EXPECT_TRUE(window.all_pins_disabled());
