@@ -1,0 +1,115 @@
+#include "icon_art.h"
+
+#include <array>
+#include <cmath>
+
+namespace kavelo::tools {
+
+namespace {
+
+constexpr Rgb disc_centre{150, 12, 12};
+constexpr Rgb disc_rim{104, 0, 0};
+constexpr Rgb segment_colour{255, 36, 30};
+
+// Samples per pixel side: fine enough for smooth edges at 256 pixels.
+constexpr int samples = 8;
+
+int round_to_int(double v) { return static_cast<int>(std::lround(v)); }
+
+// A bar with pointed ends, from tip to tip along one axis.
+std::array<Point, 6> horizontal_bar(double x_from, double x_to, double y, double half) {
+    return {{{x_from, y},
+             {x_from + half, y - half},
+             {x_to - half, y - half},
+             {x_to, y},
+             {x_to - half, y + half},
+             {x_from + half, y + half}}};
+}
+
+std::array<Point, 6> vertical_bar(double y_from, double y_to, double x, double half) {
+    return {{{x, y_from},
+             {x + half, y_from + half},
+             {x + half, y_to - half},
+             {x, y_to},
+             {x - half, y_to - half},
+             {x - half, y_from + half}}};
+}
+
+// Where the digit sits at a given size. Lengths are snapped to whole pixels
+// so that the bars stay sharp at 16 and 24 pixels.
+struct DigitLayout {
+    double thickness;
+    double left, top, width, height;
+    double gap;  // between neighbouring segments
+    Point dp_centre;
+    double dp_radius;
+};
+
+DigitLayout layout_for(int size) {
+    const double s = size / 16.0;  // the design is drawn on a 16-pixel grid
+    const int t = round_to_int(2 * s);
+    const int w = round_to_int(7 * s);
+    // Keep (height - thickness) even so the middle bar lands on whole pixels.
+    const int h = t + 2 * round_to_int((11 * s - t) / 2);
+    const int dp_gap = std::max(1, round_to_int(s));
+    const int left = round_to_int((size - (w + dp_gap + t)) / 2.0);
+    const int top = round_to_int((size - h) / 2.0);
+    DigitLayout l{};
+    l.thickness = t;
+    l.left = left;
+    l.top = top;
+    l.width = w;
+    l.height = h;
+    l.gap = size <= 24 ? 0.0 : 0.3 * s;
+    l.dp_centre = {left + w + dp_gap + t / 2.0, top + h - t / 2.0};
+    l.dp_radius = 0.55 * t;
+    return l;
+}
+
+}  // namespace
+
+RgbaImage draw_icon(int size) {
+    const DigitLayout l = layout_for(size);
+    const double half = l.thickness / 2;
+    const double x_left = l.left + half;
+    const double x_right = l.left + l.width - half;
+    const double y_top = l.top + half;
+    const double y_mid = l.top + l.height / 2;
+    const double y_bottom = l.top + l.height - half;
+    const double g = l.gap;
+    const std::array<std::array<Point, 6>, 7> segments{{
+        horizontal_bar(x_left + g, x_right - g, y_top, half),     // a
+        vertical_bar(y_top + g, y_mid - g, x_right, half),        // b
+        vertical_bar(y_mid + g, y_bottom - g, x_right, half),     // c
+        horizontal_bar(x_left + g, x_right - g, y_bottom, half),  // d
+        vertical_bar(y_mid + g, y_bottom - g, x_left, half),      // e
+        vertical_bar(y_top + g, y_mid - g, x_left, half),         // f
+        horizontal_bar(x_left + g, x_right - g, y_mid, half),     // g
+    }};
+
+    const Point centre{size / 2.0, size / 2.0};
+    const double radius = size / 2.0 - std::max(0.25, size / 64.0);
+    auto in_disc = [&](Point p) { return std::hypot(p.x - centre.x, p.y - centre.y) <= radius; };
+    auto lit = [&](Point p) {
+        if (std::hypot(p.x - l.dp_centre.x, p.y - l.dp_centre.y) <= l.dp_radius) return true;
+        for (const auto& bar : segments) {
+            if (inside_polygon(bar, p)) return true;
+        }
+        return false;
+    };
+
+    RgbaImage image(size, size, Rgba{});
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) {
+            const double disc = coverage(col, row, in_disc, samples);
+            if (disc <= 0) continue;
+            const double d = std::hypot(col + 0.5 - centre.x, row + 0.5 - centre.y) / radius;
+            const Rgb base = mix(disc_centre, disc_rim, d * d);
+            const Rgb colour = mix(base, segment_colour, coverage(col, row, lit, samples));
+            image.at(col, row) = {colour, static_cast<std::uint8_t>(std::lround(disc * 255))};
+        }
+    }
+    return image;
+}
+
+}  // namespace kavelo::tools

@@ -1,0 +1,68 @@
+// Writes the program icon: OUTPUT_DIR/kavelo.ico (16, 24, 32 and 48 pixels in
+// 16 colours, 256 colours and 32-bit with alpha) and the desktop copies
+// OUTPUT_DIR/icons/hicolor/<N>x<N>/apps/kavelo.png.
+// Usage: make-icon OUTPUT_DIR
+#include <QImage>
+#include <QString>
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "byte_writer.h"
+#include "ico_file.h"
+#include "icon_art.h"
+
+namespace {
+
+constexpr int ico_sizes[] = {16, 24, 32, 48};
+constexpr int png_sizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+void write_png(const kavelo::tools::RgbaImage& image, const std::filesystem::path& path) {
+    QImage out(image.width, image.height, QImage::Format_ARGB32);
+    for (int row = 0; row < image.height; ++row) {
+        for (int col = 0; col < image.width; ++col) {
+            const auto& p = image.at(col, row);
+            out.setPixel(col, row, qRgba(p.rgb.r, p.rgb.g, p.rgb.b, p.a));
+        }
+    }
+    std::filesystem::create_directories(path.parent_path());
+    if (!out.save(QString::fromStdString(path.string()), "PNG")) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: make-icon OUTPUT_DIR\n";
+        return 2;
+    }
+    try {
+        namespace kt = kavelo::tools;
+        const std::filesystem::path dir = argv[1];
+        std::vector<kt::IconImage> images;
+        for (int size : ico_sizes) {
+            const kt::RgbaImage art = kt::draw_icon(size);
+            images.push_back(kt::to_16_colours(art));
+            images.push_back(kt::to_256_colours(art));
+            images.push_back(kt::to_true_colour(art));
+        }
+        kt::write_file(dir / "kavelo.ico", kt::encode_ico(images));
+
+        for (int size : png_sizes) {
+            std::string n = std::to_string(size);
+            const std::string folder = n.append("x").append(std::to_string(size));
+            write_png(kt::draw_icon(size),
+                      dir / "icons" / "hicolor" / folder / "apps" / "kavelo.png");
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "make-icon: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
