@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include "widgets/list_combo_box.h"
+#include "window_fixture.h"
+
+namespace kavelo::test {
+namespace {
+
+class CharacterList : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        combo = qobject_cast<ListComboBox*>(widget("组合框1"));
+        ASSERT_NE(combo, nullptr);
+    }
+
+    // Opens the list as the user does, by clicking the field.
+    QWidget* open_list() {
+        click(combo, QPoint(combo->width() / 2, combo->height() / 2));
+        QWidget* popup = combo->view()->window();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(popup));
+        return popup;
+    }
+
+    const Raised chosen{"show_character", gbk("组合框1")};
+    ListComboBox* combo = nullptr;
+    int handler_saw = -2;
+    bool list_was_open = true;
+};
+
+TEST_F(CharacterList, OpenListIs160PixelsWithTheField) {
+    const QWidget* popup = open_list();
+    EXPECT_EQ(popup->geometry().top(), combo->mapToGlobal(QPoint(0, combo->height())).y());
+    EXPECT_EQ(combo->height() + popup->height(), 160);
+    EXPECT_EQ(combo->item_height(), combo->fontMetrics().height() + 1);
+    EXPECT_EQ(combo->view()->visualRect(combo->model()->index(0, 0)).height(),
+              combo->item_height());
+    combo->hidePopup();
+}
+
+TEST_F(CharacterList, ChoosingTheSelectedItemWithTheMouseRaisesAfterTheListCloses) {
+    QWidget* popup = open_list();
+    QAbstractItemView* view = combo->view();
+    const QPoint item = view->visualRect(combo->model()->index(8, 0)).center();
+    const QPoint at = view->viewport()->mapTo(popup, item);
+    QTest::mouseMove(popup->windowHandle(), at);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);  // past the opening click
+    // Straight to the item under the pointer: the QWindow form of QTest would
+    // also run the event queue before returning.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
+    EXPECT_TRUE(raised.empty());  // not at once: the event is queued
+    EXPECT_FALSE(popup->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(raised, std::vector<Raised>{chosen});
+    EXPECT_EQ(window->current_selection(gbk("组合框1")), 8);
+}
+
+TEST_F(CharacterList, KeyboardChoiceRaisesWithTheNewSelectionInPlace) {
+    // This handler reads the selection when it runs.
+    std::string error;
+    auto description = main_window_description(&error);
+    ASSERT_TRUE(description);
+    window = Window::build(*description,
+                           {{"show_character",
+                             [this](Window& w, const Text& /*sender*/) {
+                                 handler_saw = w.current_selection(gbk("组合框1"));
+                                 list_was_open = combo->view()->window()->isVisible();
+                             }}},
+                           &error);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->top_level()));
+    combo = qobject_cast<ListComboBox*>(widget("组合框1"));
+    focus(combo);
+    QTest::keyClick(window_handle(), Qt::Key_Down, Qt::AltModifier);  // opens the list
+    QWidget* popup = combo->view()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Up);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_EQ(handler_saw, -2);
+    QApplication::processEvents();
+    EXPECT_EQ(handler_saw, 7);
+    EXPECT_FALSE(list_was_open);
+}
+
+TEST_F(CharacterList, ProgramWritesRaiseNothing) {
+    window->set_property(gbk("组合框1"), prop_current_selection, 3);
+    EXPECT_EQ(window->current_selection(gbk("组合框1")), 3);
+    window->set_property(gbk("组合框1"), prop_current_selection, 16);  // no such item
+    EXPECT_EQ(window->current_selection(gbk("组合框1")), -1);
+    QApplication::processEvents();
+    EXPECT_TRUE(raised.empty());
+}
+
+}  // namespace
+}  // namespace kavelo::test

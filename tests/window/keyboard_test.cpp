@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace kavelo::test {
+namespace {
+
+using Keyboard = WindowTest;
+
+// Every control that can take the focus, the pin boxes once enabled.
+const char* const kFocusControls[] = {
+    "按钮_确认",    "按钮_修改",   "编辑框1",         "编辑框8",     "编辑框_共阳2", "编辑框_共阳",
+    "编辑框_共阴2", "编辑框_共阴", "按钮_生成断码表", "编辑框_常用", "组合框1",
+};
+
+TEST_F(Keyboard, EscClosesFromEveryControl) {
+    for (const char* name : kFocusControls) {
+        SCOPED_TRACE(name);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->top_level()));
+        window->set_disabled(gbk("编辑框1"), false);
+        window->set_disabled(gbk("编辑框8"), false);
+        focus(widget(name));
+        QTest::keyClick(window_handle(), Qt::Key_Escape);
+        EXPECT_FALSE(window->top_level()->isVisible());
+    }
+}
+
+TEST_F(Keyboard, TabVisitsEnabledFocusControlsOnly) {
+    focus(widget("按钮_确认"));
+    std::vector<QString> visited;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(window_handle(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget()->objectName());
+    }
+    // The pin boxes are disabled at start and are skipped.
+    const std::vector<QString> expected = {
+        QStringLiteral("按钮_修改"),   QStringLiteral("编辑框_共阳2"),
+        QStringLiteral("编辑框_共阳"), QStringLiteral("编辑框_共阴2"),
+        QStringLiteral("编辑框_共阴"), QStringLiteral("按钮_生成断码表"),
+        QStringLiteral("编辑框_常用"), QStringLiteral("组合框1"),
+        QStringLiteral("按钮_确认"),   QStringLiteral("按钮_修改"),
+    };
+    EXPECT_EQ(visited, expected);
+    QTest::keyClick(window_handle(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), widget("按钮_确认"));
+}
+
+TEST_F(Keyboard, EnterMovesNoFocusAndPressesNoButton) {
+    for (const char* name : {"按钮_确认", "编辑框_共阴"}) {
+        focus(widget(name));
+        QTest::keyClick(window_handle(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), widget(name)) << name;
+    }
+    EXPECT_TRUE(raised.empty());
+    // The output box takes Enter as a new line.
+    auto* output = qobject_cast<QPlainTextEdit*>(widget("编辑框_常用"));
+    focus(output);
+    const int lines = output->blockCount();
+    QTest::keyClick(window_handle(), Qt::Key_Return);
+    EXPECT_EQ(output->blockCount(), lines + 1);
+}
+
+TEST_F(Keyboard, SpaceClicksTheFocusedButton) {
+    focus(widget("按钮_修改"));
+    QTest::keyClick(window_handle(), Qt::Key_Space);
+    EXPECT_EQ(raised, (std::vector<Raised>{{"unlock_pin_map", gbk("按钮_修改")}}));
+}
+
+TEST_F(Keyboard, PinBoxHoldsOneCharacterTypedOrPasted) {
+    window->set_disabled(gbk("编辑框1"), false);
+    auto* pin = qobject_cast<QLineEdit*>(widget("编辑框1"));
+    focus(pin);
+    pin->setCursorPosition(1);
+    QTest::keyClick(window_handle(), Qt::Key_5);
+    EXPECT_EQ(window->text(gbk("编辑框1")), "0");
+    pin->selectAll();
+    QTest::keyClick(window_handle(), Qt::Key_5);
+    EXPECT_EQ(window->text(gbk("编辑框1")), "5");
+
+    QApplication::clipboard()->setText(QStringLiteral("34"));
+    pin->selectAll();
+    QTest::keyClick(window_handle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->text(gbk("编辑框1")), "5");
+    QApplication::clipboard()->setText(QStringLiteral("共"));
+    pin->selectAll();
+    QTest::keyClick(window_handle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->text(gbk("编辑框1")), gbk("共"));
+    // The program's own write is not limited.
+    window->set_text(gbk("编辑框1"), "12");
+    EXPECT_EQ(window->text(gbk("编辑框1")), "12");
+}
+
+TEST_F(Keyboard, DisabledPinBoxTakesNoInput) {
+    click(widget("编辑框1"), QPoint(12, 10));
+    EXPECT_NE(QApplication::focusWidget(), widget("编辑框1"));
+    QTest::keyClick(window_handle(), Qt::Key_5);
+    EXPECT_EQ(window->text(gbk("编辑框1")), "0");
+}
+
+}  // namespace
+}  // namespace kavelo::test

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+
+#include "segment_images.h"
+#include "widgets/picture_button.h"
+#include "window_fixture.h"
+
+namespace kavelo::test {
+namespace {
+
+// Counts the events of one type that reach a widget.
+class EventCounter : public QObject {
+  public:
+    EventCounter(QObject* target, QEvent::Type type) : type_(type) {
+        target->installEventFilter(this);
+    }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == type_) ++count;
+        return false;
+    }
+
+  private:
+    QEvent::Type type_;
+};
+
+Picture bytes(SegmentShape shape, bool lit) {
+    const auto image = segment_image(shape, lit);
+    return {image.begin(), image.end()};
+}
+
+using SegmentButtons = WindowTest;
+
+const Raised kClickA{"toggle_segment", gbk("图形按钮1")};
+
+TEST_F(SegmentButtons, WhiteCornerRaisesNothing) {
+    // Segment a (70 x 13): row 0 covers columns 5 .. 64, so its top corners
+    // are white (the bottom ones lie over segments f and b).
+    click(widget("图形按钮1"), QPoint(0, 0));
+    click(widget("图形按钮1"), QPoint(69, 0));
+    // Segment e (16 x 70): row 0 covers 6 .. 10, row 69 covers 4 .. 7.
+    click(widget("图形按钮5"), QPoint(0, 0));
+    click(widget("图形按钮5"), QPoint(0, 69));
+    EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(SegmentButtons, ColouredPixelRaisesOnceOnRelease) {
+    const QWidget* a = widget("图形按钮1");
+    press(a, QPoint(35, 6));
+    EXPECT_TRUE(raised.empty());
+    release(a, QPoint(35, 6));
+    EXPECT_EQ(raised, std::vector<Raised>{kClickA});
+}
+
+TEST_F(SegmentButtons, ReleaseDecidesByTheRectangle) {
+    const QWidget* a = widget("图形按钮1");
+    press(a, QPoint(35, 6));
+    release(a, QPoint(35, -20));  // outside the button
+    EXPECT_TRUE(raised.empty());
+    press(a, QPoint(35, 6));
+    release(a, QPoint(0, 0));  // white, but inside the rectangle
+    EXPECT_EQ(raised, std::vector<Raised>{kClickA});
+}
+
+TEST_F(SegmentButtons, DoubleClickRaisesTwice) {
+    QWidget* a = widget("图形按钮1");
+    const EventCounter double_clicks(a, QEvent::MouseButtonDblClick);
+    double_click(a, QPoint(35, 6));
+    EXPECT_EQ(double_clicks.count, 1);
+    EXPECT_EQ(raised, (std::vector<Raised>{kClickA, kClickA}));
+}
+
+TEST_F(SegmentButtons, OverlappingRectanglesGoToTheCoveredPixel) {
+    // a's rectangle lies over the top of f's. The point (56, 49) of the shape
+    // box is a's white pixel (0, 9) and f's coloured point (10, 0).
+    const QWidget* shape_box = widget("外形框1");
+    click(shape_box, QPoint(56, 49));
+    EXPECT_EQ(raised, (std::vector<Raised>{{"toggle_segment", gbk("图形按钮6")}}));
+    raised.clear();
+    click(shape_box, QPoint(58, 49));  // a's (2, 9), white in f
+    EXPECT_EQ(raised, std::vector<Raised>{kClickA});
+}
+
+TEST_F(SegmentButtons, LabelsLetClicksThrough) {
+    // The top edge of "dp" lies over the bottom row of the decimal point.
+    const QWidget* dp = widget("图形按钮8");
+    ASSERT_TRUE(widget("透明标签8")->geometry().contains(dp->geometry().topLeft() + QPoint(6, 12)));
+    click(dp, QPoint(6, 12));
+    EXPECT_EQ(raised, (std::vector<Raised>{{"toggle_segment", gbk("图形按钮8")}}));
+}
+
+TEST_F(SegmentButtons, PicturesStartLitAndReadBackAsCopies) {
+    const struct {
+        const char* name;
+        SegmentShape shape;
+    } buttons[] = {{"图形按钮1", SegmentShape::hbar}, {"图形按钮2", SegmentShape::vbar},
+                   {"图形按钮3", SegmentShape::vbar}, {"图形按钮4", SegmentShape::hbar},
+                   {"图形按钮5", SegmentShape::vbar}, {"图形按钮6", SegmentShape::vbar},
+                   {"图形按钮7", SegmentShape::hbar}, {"图形按钮8", SegmentShape::dot}};
+    for (const auto& b : buttons) {
+        Picture picture = window->picture(gbk(b.name));
+        EXPECT_TRUE(is_lit_image(picture, b.shape)) << b.name;
+        picture.at(100) ^= 0xFFU;  // the window's copy stays as it was
+        EXPECT_TRUE(is_lit_image(window->picture(gbk(b.name)), b.shape)) << b.name;
+    }
+}
+
+TEST_F(SegmentButtons, PictureWriteRecomputesShapeAndRedrawsAtOnce) {
+    auto* dp = qobject_cast<PictureButton*>(widget("图形按钮8"));
+    ASSERT_NE(dp, nullptr);
+    const EventCounter paints(dp, QEvent::Paint);
+    window->set_picture(gbk("图形按钮8"), bytes(SegmentShape::dot, false));
+    EXPECT_GE(paints.count, 1);  // drawn before the write returned
+    EXPECT_EQ(window->picture(gbk("图形按钮8")), bytes(SegmentShape::dot, false));
+    // Dot row 11 covers columns 2 .. 11; the corners are white.
+    EXPECT_TRUE(dp->mask().contains(QPoint(11, 11)));
+    EXPECT_FALSE(dp->mask().contains(QPoint(12, 11)));
+    EXPECT_FALSE(dp->mask().contains(QPoint(0, 0)));
+    EXPECT_EQ(dp->grab().toImage().pixel(6, 6), qRgb(255, 230, 230));  // the unlit fill
+
+    // An empty picture has no shape: its clicks reach the shape box.
+    window->set_picture(gbk("图形按钮8"), Picture{});
+    EXPECT_TRUE(window->picture(gbk("图形按钮8")).empty());
+    click(dp, QPoint(6, 6));
+    // Bytes that are no picture behave the same, and read back unchanged.
+    window->set_picture(gbk("图形按钮8"), Picture{'B', 'M', 1, 2, 3});
+    EXPECT_EQ(window->picture(gbk("图形按钮8")), (Picture{'B', 'M', 1, 2, 3}));
+    click(dp, QPoint(6, 6));
+    EXPECT_TRUE(raised.empty());
+
+    window->set_picture(gbk("图形按钮8"), bytes(SegmentShape::dot, true));
+    click(dp, QPoint(6, 6));
+    EXPECT_EQ(raised, (std::vector<Raised>{{"toggle_segment", gbk("图形按钮8")}}));
+}
+
+}  // namespace
+}  // namespace kavelo::test

@@ -1,0 +1,74 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "description.h"
+
+namespace kavelo::test {
+
+HandlerTable recording_handlers(std::vector<Raised>& raised) {
+    HandlerTable table;
+    for (const char* name : {"main_window_created", "toggle_segment", "show_character",
+                             "confirm_pin_map", "unlock_pin_map", "generate_code_table"}) {
+        table[name] = [&raised, handler = std::string(name)](Window& /*window*/,
+                                                             const Text& sender) {
+            raised.push_back({handler, sender});
+        };
+    }
+    return table;
+}
+
+void WindowTest::SetUp() {
+    std::string error;
+    const auto description = main_window_description(&error);
+    ASSERT_TRUE(description) << error;
+    window = Window::build(*description, recording_handlers(raised), &error);
+    ASSERT_NE(window, nullptr) << error;
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->top_level()));
+}
+
+void WindowTest::TearDown() {
+    window.reset();
+    QApplication::processEvents();
+}
+
+QWidget* WindowTest::widget(const char* utf8_name) const {
+    QWidget* w = window->widget(gbk(utf8_name));
+    EXPECT_NE(w, nullptr) << utf8_name;
+    return w;
+}
+
+QWindow* WindowTest::window_handle() const { return window->top_level()->windowHandle(); }
+
+QPoint WindowTest::in_window(const QWidget* control, QPoint local) const {
+    return control->mapTo(window->top_level(), local);
+}
+
+void WindowTest::press(const QWidget* control, QPoint local) const {
+    QTest::mousePress(window_handle(), Qt::LeftButton, {}, in_window(control, local));
+}
+
+void WindowTest::release(const QWidget* control, QPoint local) const {
+    QTest::mouseRelease(window_handle(), Qt::LeftButton, {}, in_window(control, local));
+}
+
+void WindowTest::click(const QWidget* control, QPoint local) const {
+    QTest::mouseClick(window_handle(), Qt::LeftButton, {}, in_window(control, local));
+}
+
+void WindowTest::double_click(const QWidget* control, QPoint local) const {
+    QTest::mouseDClick(window_handle(), Qt::LeftButton, {}, in_window(control, local));
+}
+
+void WindowTest::focus(QWidget* control) const {
+    window->top_level()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->top_level()));
+    control->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+}
+
+}  // namespace kavelo::test
