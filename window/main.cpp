@@ -1,11 +1,8 @@
-// The window program. For now it shows the main window without handlers.
+// Kavelo's window program. The command line is ignored: the window system
+// passes only the program's name on to Qt.
+#include "program.h"
 #include "window_system.h"
 
 int main(int argc, char** argv) {
-    return kavelo::run_window_program(argc, argv, [] {
-        kavelo::initialise_window_system();
-        kavelo::load_main_window({});
-        kavelo::run_message_loop();
-        return 0;
-    });
+    return kavelo::run_window_program(argc, argv, kavelo::program_start);
 }

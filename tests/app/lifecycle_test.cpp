@@ -1,0 +1,47 @@
+// The program's life as a process: exit codes, the exit routine, and the
+// command line, which changes nothing.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+namespace {
+
+struct ProbeRun {
+    int exit_code = -2;
+    QString out;
+};
+
+ProbeRun run_probe(const QString& mode, const QStringList& arguments = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KAVELO_PROBE", mode);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KAVELO_PROBE_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << mode.toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -3,
+            QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+TEST(Lifecycle, ClosingTheWindowEndsWithZeroAfterTheExitRoutineRanOnce) {
+    const ProbeRun run = run_probe("close");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "codes computed\nexit routine\ncodes released\n");
+}
+
+TEST(Lifecycle, FatalFaultEndsWithMinusOneWithoutTheExitRoutine) {
+    const ProbeRun run = run_probe("fault");
+    EXPECT_EQ(run.exit_code, 255);  // -1 as the process's exit status
+    EXPECT_EQ(run.out, "report shown\n");
+}
+
+TEST(Lifecycle, CommandLineArgumentsChangeNothing) {
+    const ProbeRun run = run_probe(
+        "close", {"-reverse", "-style", "windows", "-platform", "xcb", "--unknown", "file.txt"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "codes computed\nexit routine\ncodes released\n");
+}
+
+}  // namespace
