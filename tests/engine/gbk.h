@@ -1,5 +1,5 @@
-// Converts readable UTF-8 test texts to GBK with the C library's iconv, a
-// conversion independent of the engine's hand-written GBK constants.
+// Converts readable UTF-8 test texts to GBK with iconv (on Windows with code
+// page 936), a conversion independent of the engine's hand-written constants.
 #pragma once
 
 #include <string>
