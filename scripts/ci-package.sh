@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# CI for the Debian package: checks the desktop entry, the AppStream metainfo and the
+# man page, builds a Release tree in build/package, makes kavelo_*.deb with CPack,
+# checks its fields and contents, installs it with apt-get and smoke-tests the
+# installed programs: /usr/bin/kavelo-gen prints what the built one prints, and
+# /usr/bin/kavelo opens its window under Xvfb and exits with status 0 on Esc.
+# The package is removed again at the end.
+# Ends with "N passed, M failed" and fails when any check failed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh package
+
+jobs=2
+build_dir=build/package
+
+passed=0
+failed=0
+pass() {
+    passed=$((passed + 1))
+    echo "PASS: $*"
+}
+fail() {
+    failed=$((failed + 1))
+    echo "FAIL: $*"
+}
+# check DESCRIPTION COMMAND...: runs the command, counts its result.
+check() {
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-package.XXXXXX")"
+installed_here=0
+cleanup() {
+    if [ "$installed_here" -eq 1 ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kavelo >/dev/null 2>&1 || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== Desktop integration files"
+check "metainfo passes appstreamcli validate" \
+    appstreamcli validate --no-net packaging/io.kavelo.Kavelo.metainfo.xml
+check "desktop entry passes desktop-file-validate" \
+    desktop-file-validate packaging/kavelo.desktop
+man_lint() {
+    local warnings
+    warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 packaging/kavelo-gen.1 2>&1)
+    [ -z "$warnings" ] || { echo "$warnings"; return 1; }
+}
+check "man page renders without warnings" man_lint
+
+echo "== Release build and cpack in $build_dir"
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
+    -DKAVELO_BUILD_TESTS=OFF -DKAVELO_BUILD_BENCH=OFF
+cmake --build "$build_dir" -j "$jobs"
+rm -f "$build_dir"/kavelo_*.deb
+(cd "$build_dir" && cpack -G DEB)
+debs=("$build_dir"/kavelo_*.deb)
+if [ ! -f "${debs[0]}" ]; then
+    fail "cpack made no kavelo_*.deb"
+    echo "$passed passed, $failed failed"
+    exit 1
+fi
+deb="$(realpath "${debs[0]}")"
+pass "cpack made $(basename "$deb")"
+
+echo "== Package fields"
+field_is() {
+    local value
+    value=$(dpkg-deb -f "$deb" "$1")
+    [ "$value" = "$2" ] || { echo "$1 is \"$value\", expected \"$2\""; return 1; }
+}
+check "Package: kavelo" field_is Package kavelo
+check "Version: 1.0.0" field_is Version 1.0.0
+check "Section: devel" field_is Section devel
+check "Maintainer" field_is Maintainer "Kavelo 开发组 <dev@kavelo.invalid>"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# The package names alone, one a line, without version constraints.
+sed -e 's/([^)]*)//g' -e 's/ *, */\n/g' -e 's/ //g' <<<"$depends" >"$work/depends"
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
+    fonts-arphic-uming fonts-arphic-ukai; do
+    check "depends on $dep" grep -qxF "$dep" "$work/depends"
+done
+
+echo "== Package contents"
+dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents"
+expected_files=(
+    /usr/bin/kavelo
+    /usr/bin/kavelo-gen
+    /usr/share/applications/kavelo.desktop
+    /usr/share/metainfo/io.kavelo.Kavelo.metainfo.xml
+    /usr/share/man/man1/kavelo-gen.1.gz
+)
+shopt -s nullglob
+icons=(resources/icons/hicolor/*/apps/kavelo.png)
+shopt -u nullglob
+check "hicolor icons in resources/icons" test "${#icons[@]}" -gt 0
+for icon in "${icons[@]}"; do
+    expected_files+=("/usr/share/${icon#resources/}")
+done
+for file in "${expected_files[@]}"; do
+    check "package holds $file" grep -qxF "$file" "$work/contents"
+done
+
+echo "== Install with apt-get"
+# A package of the same version would be kept as it is, so drop an older build first.
+if dpkg-query -W -f='${Status}' kavelo 2>/dev/null | grep -q 'install ok installed'; then
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kavelo
+fi
+installed_here=1
+if DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb"; then
+    pass "apt-get install $(basename "$deb")"
+else
+    fail "apt-get install $(basename "$deb")"
+    echo "$passed passed, $failed failed"
+    exit 1
+fi
+
+echo "== Installed kavelo-gen"
+same_output() {
+    "$build_dir/cli/kavelo-gen" "$@" >"$work/built.out"
+    /usr/bin/kavelo-gen "$@" >"$work/installed.out"
+    cmp "$work/built.out" "$work/installed.out"
+}
+check "installed kavelo-gen prints the default table as the built one" same_output
+check "same in GBK" same_output --encoding gbk
+check "same for the reversed pin map" same_output --pins 76543210 --encoding gbk
+gbk_table_shape() {
+    local size
+    /usr/bin/kavelo-gen --encoding gbk >"$work/table.gbk"
+    size=$(wc -c <"$work/table.gbk")
+    [ "$size" -eq 464 ] || { echo "GBK table is $size bytes, expected 462 + CR LF"; return 1; }
+    [ "$(tail -c 2 "$work/table.gbk" | od -An -tx1 | tr -d ' ')" = 0d0a ] ||
+        { echo "GBK table does not end in CR LF"; return 1; }
+}
+check "installed GBK table is 462 bytes + CR LF" gbk_table_shape
+check "man kavelo-gen finds the installed page" \
+    bash -c '[ "$(man -w kavelo-gen)" = /usr/share/man/man1/kavelo-gen.1.gz ]'
+
+echo "== Installed kavelo under Xvfb"
+# Runs inside xvfb-run: starts the program, waits for its window, sends Esc to it
+# and expects the process to end with status 0 on its own.
+cat >"$work/window_smoke.sh" <<'EOF'
+set -u
+/usr/bin/kavelo >"$1/kavelo.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 1 150); do
+    window=$(xdotool search --onlyvisible --name Kavelo 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+done
+if [ -z "$window" ]; then
+    echo "no window named Kavelo appeared"
+    kill "$pid" 2>/dev/null
+    cat "$1/kavelo.log"
+    exit 1
+fi
+echo "window $window: $(xdotool getwindowname "$window")"
+sleep 0.5
+if ! kill -0 "$pid" 2>/dev/null; then
+    echo "kavelo ended before Esc was sent"
+    cat "$1/kavelo.log"
+    exit 1
+fi
+# The key release may find the window gone already: xdotool's complaint goes to the log.
+xdotool key --window "$window" Escape 2>>"$1/xdotool.log"
+# A synthetic key event may be ignored; then give the window the focus and type Esc
+# as a keyboard would.
+for _ in $(seq 1 25); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "no exit after Esc sent to the window; trying Esc with the window focused"
+    xdotool windowfocus --sync "$window" key Escape 2>>"$1/xdotool.log"
+fi
+for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "kavelo still runs 15 s after Esc"
+    kill "$pid"
+    wait "$pid"
+    cat "$1/kavelo.log"
+    exit 1
+fi
+wait "$pid"
+status=$?
+echo "kavelo exited with status $status"
+[ "$status" -eq 0 ] || { cat "$1/kavelo.log"; exit 1; }
+EOF
+check "installed kavelo shows its window and exits with 0 on Esc" \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/window_smoke.sh" "$work"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
