@@ -5,7 +5,7 @@
 # under the temp dir is used, created on first use.
 set -euo pipefail
 export WINEDEBUG=-all
-export DISPLAY=
+export DISPLAY=''
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/kavelo-wine-$(id -u)}"
 for wine in wine64 /usr/lib/wine/wine64 wine; do

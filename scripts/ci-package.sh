@@ -139,13 +139,16 @@ gbk_table_shape() {
         { echo "GBK table does not end in CR LF"; return 1; }
 }
 check "installed GBK table is 462 bytes + CR LF" gbk_table_shape
-check "man kavelo-gen finds the installed page" \
-    bash -c '[ "$(man -w kavelo-gen)" = /usr/share/man/man1/kavelo-gen.1.gz ]'
+man_finds_page() {
+    [ "$(man -w kavelo-gen)" = /usr/share/man/man1/kavelo-gen.1.gz ]
+}
+check "man kavelo-gen finds the installed page" man_finds_page
 
 echo "== Installed kavelo under Xvfb"
 # Runs inside xvfb-run: starts the program, waits for its window, sends Esc to it
 # and expects the process to end with status 0 on its own.
 cat >"$work/window_smoke.sh" <<'EOF'
+#!/usr/bin/env bash
 set -u
 /usr/bin/kavelo >"$1/kavelo.log" 2>&1 &
 pid=$!

@@ -33,7 +33,7 @@ fail() {
 # the end. Started later by a test program they would inherit its output pipe and
 # keep it open, so ctest would wait for them.
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-wine.XXXXXX")"
-export WINEPREFIX WINEDEBUG=-all DISPLAY= WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEDEBUG=-all DISPLAY='' WINEDLLOVERRIDES="mscoree,mshtml="
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-windows.XXXXXX")"
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 cleanup() {
