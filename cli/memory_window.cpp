@@ -48,16 +48,25 @@ bool MemoryWindow::disabled(const ControlName& control) const {
     return c != nullptr && c->disabled;
 }
 
+namespace {
+
+// Pin box names differ only in their last byte, so that is compared first.
+bool same_name(const ControlName& a, const ControlName& b) {
+    return a.size() == b.size() && (a.empty() || a.back() == b.back()) && a == b;
+}
+
+}  // namespace
+
 MemoryWindow::Control* MemoryWindow::find(const ControlName& name) {
     for (auto& c : controls_) {
-        if (c.name == name) return &c;
+        if (same_name(c.name, name)) return &c;
     }
     return nullptr;
 }
 
 const MemoryWindow::Control* MemoryWindow::find(const ControlName& name) const {
     for (const auto& c : controls_) {
-        if (c.name == name) return &c;
+        if (same_name(c.name, name)) return &c;
     }
     return nullptr;
 }

@@ -50,8 +50,13 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 // passed over whole so that their trail bytes are never taken for letters.
 // The text only shrinks, so it is rewritten in place.
 void normalise(Text& text) {
+    // Texts of digits and capitals, the usual case, need no rewriting.
+    const auto needs_change = [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z');
+    };
     std::size_t out = 0;
-    for (std::size_t in = 0; in < text.size();) {
+    while (out < text.size() && !needs_change(text[out])) ++out;
+    for (std::size_t in = out; in < text.size();) {
         const auto b = static_cast<unsigned char>(text[in]);
         if (is_lead_byte(b) && in + 1 < text.size()) {
             const auto trail = static_cast<unsigned char>(text[in + 1]);
@@ -142,7 +147,7 @@ std::int64_t value_of(std::string_view digits, int radix) {
 
 template <typename Radix>
 Text digits_of(std::int64_t value, Radix radix) {
-    std::array<char, 64> buffer{};  // 2^63 - 1 has 63 binary digits
+    std::array<char, 64> buffer;  // 2^63 - 1 has 63 binary digits; only those written are read
     std::size_t start = buffer.size();
     while (value >= radix) {
         buffer[--start] = kDigits[static_cast<std::size_t>(value % radix)];
