@@ -24,6 +24,24 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
     });
 }
 
+// A value quoted for a one-line reason. Control bytes are spelled \xNN, so a
+// newline or a terminal escape typed into an argument cannot break the line.
+std::string quoted(std::string_view value) {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string text = "\"";
+    for (const char c : value) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            text += "\\x";
+            text += kHex[b >> 4U];
+            text += kHex[b & 0xFU];
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
+
 std::optional<UsageError> set_pins(Options& options, std::string_view value) {
     auto characters = split_utf8(value);
     if (!characters) return UsageError{"--pins: the text is not valid UTF-8"};
@@ -43,7 +61,7 @@ std::optional<UsageError> set_encoding(Options& options, std::string_view value)
     } else if (equals_ignoring_case(value, "gbk")) {
         options.encoding = Encoding::kGbk;
     } else {
-        return UsageError{"--encoding: expected utf-8 or gbk, got \"" + std::string(value) + "\""};
+        return UsageError{"--encoding: expected utf-8 or gbk, got " + quoted(value)};
     }
     return std::nullopt;
 }
@@ -57,15 +75,13 @@ std::optional<UsageError> set_character(Options& options, std::string_view value
             return std::nullopt;
         }
     }
-    return UsageError{"--char: expected one of 0-9 A b c d E F, got \"" + std::string(value) +
-                      "\""};
+    return UsageError{"--char: expected one of 0-9 A b c d E F, got " + quoted(value)};
 }
 
 std::optional<UsageError> set_segments(Options& options, std::string_view value) {
     if (value.size() != kPinCount || value.find_first_not_of("01") != std::string_view::npos) {
-        return UsageError{
-            "--segments: expected eight characters 0 or 1 (dp g f e d c b a), got \"" +
-            std::string(value) + "\""};
+        return UsageError{"--segments: expected eight characters 0 or 1 (dp g f e d c b a), got " +
+                          quoted(value)};
     }
     options.action = Action::kSegments;
     options.segments = std::string(value);
@@ -105,7 +121,7 @@ ParseResult parse_args(std::span<const std::string> args) {
         } else if (name == "--char" || name == "--segments") {
             seen = &seen_pattern;
         } else {
-            return UsageError{"unknown argument \"" + std::string(arg) + "\""};
+            return UsageError{"unknown argument " + quoted(arg)};
         }
         if (*seen) {
             return UsageError{name == "--char" || name == "--segments"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -66,6 +67,25 @@ TEST(ParseArgs, ErrorsAreOneLineReasons) {
         ASSERT_NE(error, nullptr) << args[0];
         EXPECT_FALSE(error->reason.empty());
         EXPECT_EQ(error->reason.find('\n'), std::string::npos);
+    }
+}
+
+// An argument's own newline or escape byte must not reach the reason as is:
+// the reason is printed as one line on a terminal.
+TEST(ParseArgs, ReasonsSpellControlBytes) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bogus\n--help"}, "unknown argument \"--bogus\\x0a--help\""},
+        {{"--encoding", "gbk\r\n"}, "--encoding: expected utf-8 or gbk, got \"gbk\\x0d\\x0a\""},
+        {{"--char", "\x1b[2J"}, "--char: expected one of 0-9 A b c d E F, got \"\\x1b[2J\""},
+        {{"--segments=0000000\x7f"},
+         "--segments: expected eight characters 0 or 1 (dp g f e d c b a), got "
+         "\"0000000\\x7f\""},
+    };
+    for (const auto& [args, reason] : cases) {
+        const auto result = parse(args);
+        const auto* error = std::get_if<UsageError>(&result);
+        ASSERT_NE(error, nullptr) << args[0];
+        EXPECT_EQ(error->reason, reason);
     }
 }
 
