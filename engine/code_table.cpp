@@ -1,6 +1,8 @@
 #include "code_table.h"
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "gbk_texts.h"
@@ -18,6 +20,17 @@ constexpr std::string_view kGap = "\r\n\r\n\r\n";
 // 16 entries "0xHH" and 15 commas.
 constexpr std::size_t kListBytes = 16 * 4 + 15;
 
+// The segment strings of the standard codes ("0x3F" gives 00111111). They
+// depend on nothing else, so they are worked out once.
+const std::array<Text, 16>& standard_segments() {
+    static const std::array<Text, 16> segments = [] {
+        std::array<Text, 16> s;
+        for (std::size_t k = 0; k < s.size(); ++k) s[k] = segment_string_of(standard_codes[k]);
+        return s;
+    }();
+    return segments;
+}
+
 void append_code(Text& list, Text& port_bits, bool last) {
     list += "0x";
     list += zero_filled(convert_radix(port_bits, 2, 16), 2);
@@ -27,39 +40,31 @@ void append_code(Text& list, Text& port_bits, bool last) {
 }  // namespace
 
 void generate_code_table(WindowOps& window, SegmentCodes& codes) {
-    if (!check_pin_map(window)) return;
-
-    Text cathode_list;
-    Text anode_list;
-    cathode_list.reserve(kListBytes);
-    anode_list.reserve(kListBytes);
-    // compute_codes(s, 0) for each entry, with the pin boxes read once: nothing
-    // can change them while the run lasts.
-    const PinMap pins = read_pin_map(window);
-    for (std::size_t k = 0; k < standard_codes.size(); ++k) {
-        const bool last = k + 1 == standard_codes.size();
-        map_segments(pins, segment_string_of(standard_codes[k]), codes);
-        append_code(cathode_list, codes.cathode_bits, last);
-        append_code(anode_list, codes.anode_bits, last);
-    }
+    const std::optional<PinMap> pins = checked_pin_map(window);
+    if (!pins) return;
 
     Text cathode_text;
     cathode_text.reserve(gbk::kCathodeHeader.size() + kCathodeArrayHead.size() + kListBytes +
                          kArrayTail.size());
-    cathode_text.append(gbk::kCathodeHeader)
-        .append(kCathodeArrayHead)
-        .append(cathode_list)
-        .append(kArrayTail);
-    window.set_text(Text(gbk::kOutputBox), cathode_text);
-
+    cathode_text.append(gbk::kCathodeHeader).append(kCathodeArrayHead);
     Text anode_text;
     anode_text.reserve(kGap.size() + gbk::kAnodeHeader.size() + kAnodeArrayHead.size() +
                        kListBytes + kArrayTail.size());
-    anode_text.append(kGap)
-        .append(gbk::kAnodeHeader)
-        .append(kAnodeArrayHead)
-        .append(anode_list)
-        .append(kArrayTail);
+    anode_text.append(kGap).append(gbk::kAnodeHeader).append(kAnodeArrayHead);
+
+    // compute_codes(s, 0) for each entry, with the pin map the check read:
+    // nothing can change the boxes while the run lasts.
+    const auto& segments = standard_segments();
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const bool last = k + 1 == segments.size();
+        map_segments(*pins, segments[k], codes);
+        append_code(cathode_text, codes.cathode_bits, last);
+        append_code(anode_text, codes.anode_bits, last);
+    }
+    cathode_text += kArrayTail;
+    anode_text += kArrayTail;
+
+    window.set_text(Text(gbk::kOutputBox), cathode_text);
     window.append_text(Text(gbk::kOutputBox), anode_text);
 }
 

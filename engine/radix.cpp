@@ -1,5 +1,6 @@
 #include "radix.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -54,8 +55,8 @@ void normalise(Text& text) {
     const auto needs_change = [](char c) {
         return static_cast<unsigned char>(c) >= 0x80 || (c >= 'a' && c <= 'z');
     };
-    std::size_t out = 0;
-    while (out < text.size() && !needs_change(text[out])) ++out;
+    auto out = static_cast<std::size_t>(std::find_if(text.begin(), text.end(), needs_change) -
+                                        text.begin());
     for (std::size_t in = out; in < text.size();) {
         const auto b = static_cast<unsigned char>(text[in]);
         if (is_lead_byte(b) && in + 1 < text.size()) {
@@ -86,10 +87,11 @@ constexpr std::array<int, 256> kDigitValues = [] {
     return values;
 }();
 
-// The digit value of a byte in `radix`, or -1 when it is not one of its digits.
-int digit_value(char c, int radix) {
-    const int value = kDigitValues[static_cast<unsigned char>(c)];
-    return value < radix ? value : -1;
+int digit_value(char c) { return kDigitValues[static_cast<unsigned char>(c)]; }
+
+bool all_digits(std::string_view text, int radix) {
+    return std::all_of(text.begin(), text.end(),
+                       [radix](char c) { return digit_value(c) < radix; });
 }
 
 // radix^exponent in double precision, by repeated squaring; exact while the
@@ -117,7 +119,7 @@ constexpr std::array<std::size_t, kMaxRadix + 1> kExactDigits = [] {
     return digits;
 }();
 
-// The value of a text of valid digits. Each digit's term d * radix^(L-i) is
+// The value of a text of digits valid in `radix`. Each digit's term d * radix^(L-i) is
 // formed in double precision and added to the value so far, and the sum is
 // truncated back into the 64-bit value: exact for every value below 2^53.
 // Converting a double of 2^63 or more to int64_t is undefined, so a sum that
@@ -128,14 +130,14 @@ std::int64_t value_of(std::string_view digits, int radix) {
         // Every term and sum is exact here, so integer steps give the same value
         // without the double round trips.
         std::int64_t value = 0;
-        for (const char c : digits) value = value * radix + digit_value(c, radix);
+        for (const char c : digits) value = value * radix + digit_value(c);
         return value;
     }
     constexpr double kTwoTo63 = 9223372036854775808.0;
     constexpr std::int64_t kSaturated = std::numeric_limits<std::int64_t>::max();
     std::int64_t value = 0;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        const int d = digit_value(digits[i], radix);
+        const int d = digit_value(digits[i]);
         if (d == 0) continue;  // a zero term, whatever the power (0 * inf would be NaN)
         const double term = d * power(radix, digits.size() - 1 - i);
         const double sum = term + static_cast<double>(value);
@@ -188,15 +190,13 @@ Text convert_radix(Text& text, int from, int to) {
         return Text(gbk::kRadixError);
     }
     normalise(text);
-    for (const char c : text) {
-        if (digit_value(c, from) < 0) {
-            Text error(gbk::kInvalidNumberHead);
-            error += text;
-            error += gbk::kInvalidNumberMiddle;
-            error += radix_numeral(from);
-            error += gbk::kInvalidNumberTail;
-            return error;
-        }
+    if (!all_digits(text, from)) {
+        Text error(gbk::kInvalidNumberHead);
+        error += text;
+        error += gbk::kInvalidNumberMiddle;
+        error += radix_numeral(from);
+        error += gbk::kInvalidNumberTail;
+        return error;
     }
     if (from == to) return text;
     return digits_of(value_of(text, from), to);

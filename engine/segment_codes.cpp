@@ -40,10 +40,13 @@ const std::array<Text, 16> standard_codes = {
     "0x7F", "0x6F", "0x77", "0x7C", "0x39", "0x5E", "0x79", "0x71",
 };
 
-bool check_pin_map(WindowOps& window) {
+std::optional<PinMap> checked_pin_map(WindowOps& window) {
+    // All eight texts are read first: the boxes cannot change during the check.
+    std::array<ControlName, kPinCount> boxes;
     std::array<Text, kPinCount> pins;
-    for (int tag = 1; tag <= kPinCount; ++tag) {
-        pins[tag - 1] = window.text(window.find_by_tag(tag));
+    for (int i = 0; i < kPinCount; ++i) {
+        boxes[i] = window.find_by_tag(i + 1);
+        pins[i] = window.text(boxes[i]);
     }
     for (int i = 0; i < kPinCount; ++i) {
         const Text& pin = pins[i];
@@ -52,20 +55,22 @@ bool check_pin_map(WindowOps& window) {
         const int code = pin.empty() ? 0 : static_cast<signed char>(pin[0]);
         if (code < '0' || code > '7') {
             window.message_box(Text(gbk::kPinRangeMessage), Text(gbk::kErrorTitle));
-            return false;
+            return std::nullopt;
         }
         for (int j = 0; j < kPinCount; ++j) {
             if (j != i && pins[j] == pin) {
                 window.message_box(Text(gbk::kPinDuplicateMessage), Text(gbk::kErrorTitle));
-                return false;
+                return std::nullopt;
             }
         }
     }
-    for (int tag = 1; tag <= kPinCount; ++tag) {
-        window.set_disabled(window.find_by_tag(tag), true);
-    }
-    return true;
+    for (const auto& box : boxes) window.set_disabled(box, true);  // tags 1 .. 8 in order
+    PinMap map{};
+    for (int i = 0; i < kPinCount; ++i) map[i] = port_bit_of(pins[i]);
+    return map;
 }
+
+bool check_pin_map(WindowOps& window) { return checked_pin_map(window).has_value(); }
 
 Text segment_string_of(const Text& code_text) {
     Text hex = right(code_text, 2);
