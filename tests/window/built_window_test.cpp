@@ -100,6 +100,10 @@ TEST_F(BuiltWindow, WindowFrameCaptionAndPlace) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(top->windowType(), Qt::Window);
+    // The program icon, read from the embedded .ico.
+    const QList<QSize> icon_sizes = top->windowIcon().availableSizes();
+    EXPECT_TRUE(icon_sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(icon_sizes.contains(QSize(48, 48)));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(top->frameGeometry().topLeft(),
               QPoint((screen.width() - 725) / 2, (screen.height() - 395) / 2));
