@@ -1,0 +1,63 @@
+// An event storm on the real main window: thousands of random user actions
+// from a seeded generator, each followed by a check of the whole window
+// against what the actions must have produced. The seed is printed;
+// KAVELO_STORM_SEED repeats a run and KAVELO_STORM_ACTIONS sets its length.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "description.h"
+#include "handlers.h"
+#include "segment_codes.h"
+#include "storm.h"
+#include "window.h"
+
+namespace kavelo::storm {
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20240607;
+constexpr std::uint64_t kDefaultActions = 20000;
+
+std::uint64_t env_number(const char* name, std::uint64_t fallback) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return fallback;
+    char* end = nullptr;
+    const unsigned long long number = std::strtoull(value, &end, 10);
+    return *end == '\0' ? number : fallback;
+}
+
+TEST(EventStorm, RandomUserActionsKeepTheWindowConsistent) {
+    const std::uint64_t seed = env_number("KAVELO_STORM_SEED", kDefaultSeed);
+    const auto steps = static_cast<long>(env_number("KAVELO_STORM_ACTIONS", kDefaultActions));
+    std::cout << "storm seed " << seed << ", " << steps
+              << " steps (set KAVELO_STORM_SEED, KAVELO_STORM_ACTIONS to change)" << std::endl;
+
+    std::string error;
+    const auto description = main_window_description(&error);
+    ASSERT_TRUE(description) << error;
+    SegmentCodes codes;
+    const std::unique_ptr<Window> window =
+        Window::build(*description, main_window_handlers(codes), &error);
+    ASSERT_NE(window, nullptr) << error;
+    window->raise_created();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->top_level()));
+    window->top_level()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->top_level()));
+
+    const auto start = std::chrono::steady_clock::now();
+    Storm storm(*window, codes, seed);
+    const bool passed = storm.run(steps);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    storm.print_summary(std::cout);
+    std::cout << "storm took " << took.count() << " s" << std::endl;
+    EXPECT_TRUE(passed);
+}
+
+}  // namespace
+}  // namespace kavelo::storm
