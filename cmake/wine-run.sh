@@ -8,10 +8,27 @@ export WINEDEBUG=-all
 export DISPLAY=''
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/kavelo-wine-$(id -u)}"
-for wine in wine64 /usr/lib/wine/wine64 wine; do
-    if command -v "$wine" >/dev/null 2>&1; then
-        exec "$wine" "$@"
+
+wine=""
+for candidate in wine64 /usr/lib/wine/wine64 wine; do
+    if command -v "$candidate" >/dev/null 2>&1; then
+        wine=$candidate
+        break
     fi
 done
-echo "wine-run.sh: no wine64 found: install wine64" >&2
-exit 127
+if [ -z "$wine" ]; then
+    echo "wine-run.sh: no wine64 found: install wine64" >&2
+    exit 127
+fi
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+
+# Wine's service processes, once started by a program, inherit its standard output
+# and hold it open after the program has ended, so a reader such as ctest waits for
+# them. Hence a wineserver that stays up for a minute after the last program, with
+# the services started from here on a new one, detached from our output. (-p fails
+# when a server is running already.)
+mkdir -p "$WINEPREFIX"
+if [ -x "$wineserver" ] && "$wineserver" -p60 </dev/null >/dev/null 2>&1; then
+    "$wine" wineboot </dev/null >/dev/null 2>&1 || true
+fi
+exec "$wine" "$@"
