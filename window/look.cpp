@@ -28,4 +28,16 @@ QFont description_font(const std::optional<FontSpec>& spec) {
     return font;
 }
 
+Qt::Alignment horizontal_alignment(HAlign align) {
+    switch (align) {
+        case HAlign::centre:
+            return Qt::AlignHCenter;
+        case HAlign::right:
+            return Qt::AlignRight;
+        case HAlign::left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
 }  // namespace kavelo

@@ -15,6 +15,8 @@ QColor face_colour();
 
 QColor to_qcolor(Rgb rgb);
 
+Qt::Alignment horizontal_alignment(HAlign align);
+
 // Maps the Chinese Windows faces to the AR PL fonts that Debian ships, so
 // the captions render as Chinese where "宋体" and "楷体_GB2312" are missing.
 void install_font_substitutes();

@@ -55,18 +55,6 @@ class EscCloses : public QObject {
     QWidget* window_;
 };
 
-Qt::Alignment horizontal(HAlign align) {
-    switch (align) {
-        case HAlign::centre:
-            return Qt::AlignHCenter;
-        case HAlign::right:
-            return Qt::AlignRight;
-        case HAlign::left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
 void set_text_colours(QWidget* widget, const Record& record) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, to_qcolor(record.text_colour));
@@ -93,7 +81,7 @@ QLabel* make_label(const Record& record, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setText(from_gbk(record.text));
     label->setFont(description_font(record.font));
-    label->setAlignment(horizontal(record.align) | Qt::AlignVCenter);
+    label->setAlignment(horizontal_alignment(record.align) | Qt::AlignVCenter);
     label->setWordWrap(false);
     label->setFrameShape(QFrame::NoFrame);
     label->setMargin(0);

@@ -66,18 +66,6 @@ void set_colours(QWidget* box, const Record& record) {
     box->setPalette(palette);
 }
 
-Qt::Alignment alignment(HAlign align) {
-    switch (align) {
-        case HAlign::centre:
-            return Qt::AlignHCenter;
-        case HAlign::right:
-            return Qt::AlignRight;
-        case HAlign::left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
 }  // namespace
 
 QWidget* make_edit_box(const Record& record, QWidget* parent) {
@@ -98,7 +86,7 @@ QWidget* make_edit_box(const Record& record, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setFrame(true);
     box->setFont(description_font(record.font));
-    box->setAlignment(alignment(record.align) | Qt::AlignVCenter);
+    box->setAlignment(horizontal_alignment(record.align) | Qt::AlignVCenter);
     box->setMaxLength(std::numeric_limits<int>::max());
     if (record.max_length > 0) box->setValidator(new CharacterLimit(record.max_length, box));
     set_colours(box, record);
