@@ -32,6 +32,6 @@ echo "goal: kavelo-startup within 1.15x of kavelo-startup-minimal on both"
 echo
 echo "== generate button: mouse click to the text in the output box (goal: under 1 ms)"
 "$bin/kavelo-handler-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    2> >(grep -v -e 'This plugin does not support' -e 'XDG_RUNTIME_DIR' >&2)
+    2>&1 | grep -v -e 'This plugin does not support' -e 'XDG_RUNTIME_DIR'
 echo
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
