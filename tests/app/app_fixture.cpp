@@ -1,16 +1,14 @@
 #include "app_fixture.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
-#include "description.h"
 #include "handlers.h"
+#include "open_main_window.h"
 #include "segments.h"
 
 namespace kavelo::test {
@@ -23,34 +21,9 @@ QPoint inside_shape(const QWidget* button) { return {button->width() / 2, button
 
 }  // namespace
 
-MessageBoxAnswerer::MessageBoxAnswerer() {
-    poll_.setInterval(5);
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        seen_.push_back({box->windowTitle(), box->text()});
-        QAbstractButton* ok = box->button(QMessageBox::Ok);
-        if (ok == nullptr) {
-            ADD_FAILURE() << "message box without OK button";
-            box->reject();
-            return;
-        }
-        QTest::mouseClick(ok, Qt::LeftButton);
-    });
-    poll_.start();
-}
-
 void AppTest::SetUp() {
-    std::string error;
-    const auto description = main_window_description(&error);
-    ASSERT_TRUE(description) << error;
-    window = Window::build(*description, main_window_handlers(codes), &error);
-    ASSERT_NE(window, nullptr) << error;
-    window->raise_created();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->top_level()));
-    window->top_level()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->top_level()));
+    window = open_main_window(main_window_handlers(codes));
+    ASSERT_NE(window, nullptr);
 }
 
 void AppTest::TearDown() {

@@ -7,12 +7,12 @@
 
 #include <QPoint>
 #include <QString>
-#include <QTimer>
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "gbk.h"
+#include "message_box_answerer.h"
 #include "segment_codes.h"
 #include "window.h"
 
@@ -20,22 +20,6 @@ class QWidget;
 class QWindow;
 
 namespace kavelo::test {
-
-// Reads and closes (with a click on OK) every message box shown while it
-// lives, keeping title and text.
-class MessageBoxAnswerer {
-  public:
-    struct Seen {
-        QString title;
-        QString text;
-    };
-    MessageBoxAnswerer();
-    [[nodiscard]] const std::vector<Seen>& seen() const { return seen_; }
-
-  private:
-    QTimer poll_;
-    std::vector<Seen> seen_;
-};
 
 // The four code boxes: cathode bits, cathode code, anode bits, anode code.
 using CodeBoxes = std::array<std::string, 4>;

@@ -24,6 +24,8 @@ class Window;
 
 namespace kavelo::storm {
 
+using test::MessageBoxAnswerer;
+
 // What the window must show: the diagram, the chosen list row, the pin map
 // and its lock, the code boxes, the engine's bits and the output box.
 struct Model {

@@ -4,15 +4,14 @@
 // KAVELO_STORM_SEED repeats a run and KAVELO_STORM_ACTIONS sets its length.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 
-#include "description.h"
 #include "handlers.h"
+#include "open_main_window.h"
 #include "segment_codes.h"
 #include "storm.h"
 #include "window.h"
@@ -37,18 +36,9 @@ TEST(EventStorm, RandomUserActionsKeepTheWindowConsistent) {
     std::cout << "storm seed " << seed << ", " << steps
               << " steps (set KAVELO_STORM_SEED, KAVELO_STORM_ACTIONS to change)" << std::endl;
 
-    std::string error;
-    const auto description = main_window_description(&error);
-    ASSERT_TRUE(description) << error;
     SegmentCodes codes;
-    const std::unique_ptr<Window> window =
-        Window::build(*description, main_window_handlers(codes), &error);
-    ASSERT_NE(window, nullptr) << error;
-    window->raise_created();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->top_level()));
-    window->top_level()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->top_level()));
+    const std::unique_ptr<Window> window = test::open_main_window(main_window_handlers(codes));
+    ASSERT_NE(window, nullptr);
 
     const auto start = std::chrono::steady_clock::now();
     Storm storm(*window, codes, seed);

@@ -66,8 +66,9 @@ TEST_F(BuiltWindow, EveryControlAsDescribed) {
         EXPECT_EQ(w->isEnabled(), (e.flags & D) == 0);
         EXPECT_EQ(w->focusPolicy(), (e.flags & F) != 0 ? Qt::StrongFocus : Qt::NoFocus);
         if (e.kind != ControlKind::picture_button && e.kind != ControlKind::shape_box &&
-            e.text != nullptr)
+            e.text != nullptr) {
             EXPECT_EQ(shown_text(w), QString::fromUtf8(e.text));
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace kavelo::storm {
+namespace kavelo::test {
 
 class MessageBoxAnswerer : public QObject {
   public:
@@ -21,14 +21,15 @@ class MessageBoxAnswerer : public QObject {
 
     // `on_show` runs as each box appears, before it is answered (a fatal
     // fault's report ends the process once answered).
-    explicit MessageBoxAnswerer(std::function<void(const Seen&)> on_show);
+    explicit MessageBoxAnswerer(std::function<void(const Seen&)> on_show = {});
     ~MessageBoxAnswerer() override;
     MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
     MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
     MessageBoxAnswerer(MessageBoxAnswerer&&) = delete;
     MessageBoxAnswerer& operator=(MessageBoxAnswerer&&) = delete;
 
-    // The boxes shown since the last call, oldest first.
+    // The boxes shown since the last take_seen(), oldest first.
+    [[nodiscard]] const std::vector<Seen>& seen() const { return seen_; }
     std::vector<Seen> take_seen();
 
   protected:
@@ -39,4 +40,4 @@ class MessageBoxAnswerer : public QObject {
     std::vector<Seen> seen_;
 };
 
-}  // namespace kavelo::storm
+}  // namespace kavelo::test

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <utility>
 
-namespace kavelo::storm {
+namespace kavelo::test {
 namespace {
 
 // A left click in the middle of the OK button, sent to the box's window as
@@ -54,4 +54,4 @@ bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-}  // namespace kavelo::storm
+}  // namespace kavelo::test
