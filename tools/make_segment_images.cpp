@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     }
     try {
         const std::filesystem::path dir = argv[1];
-        for (const auto& spec : kavelo::tools::segment_image_specs) {
-            const auto image = kavelo::tools::draw_segment_image(spec.shape, spec.lit);
-            kavelo::tools::write_file(dir / (std::string(spec.name) + ".bmp"),
+        for (const auto& entry : kavelo::tools::segment_image_specs) {
+            const auto image = kavelo::tools::draw_segment_image(entry.shape, entry.lit);
+            kavelo::tools::write_file(dir / (std::string(entry.name) + ".bmp"),
                                       kavelo::tools::encode_bmp24(image));
         }
     } catch (const std::exception& e) {

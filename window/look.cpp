@@ -15,12 +15,12 @@ void install_font_substitutes() {
 
 QFont default_gui_font() { return description_font(FontSpec{gbk("宋体"), 12}); }
 
-QFont description_font(const std::optional<FontSpec>& spec) {
-    if (!spec) return default_gui_font();
-    QFont font(from_gbk(spec->face));
+QFont description_font(const std::optional<FontSpec>& given) {
+    if (!given) return default_gui_font();
+    QFont font(from_gbk(given->face));
     // A Windows font height given as a negative number is the character
     // height without internal leading, which is Qt's pixel size.
-    font.setPixelSize(spec->pixel_height);
+    font.setPixelSize(given->pixel_height);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
