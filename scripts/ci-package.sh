@@ -14,22 +14,8 @@ bash scripts/deps.sh package
 jobs=2
 build_dir=build/package
 
-passed=0
-failed=0
-pass() {
-    passed=$((passed + 1))
-    echo "PASS: $*"
-}
-fail() {
-    failed=$((failed + 1))
-    echo "FAIL: $*"
-}
-# check DESCRIPTION COMMAND...: runs the command, counts its result.
-check() {
-    local what=$1
-    shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
-}
+# shellcheck source=scripts/checks.sh
+source scripts/checks.sh
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-package.XXXXXX")"
 installed_here=0

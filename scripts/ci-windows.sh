@@ -16,16 +16,8 @@ mingw_dir=build/mingw
 native_dir=build/package
 wine_run=cmake/wine-run.sh
 
-passed=0
-failed=0
-pass() {
-    passed=$((passed + 1))
-    echo "PASS: $*"
-}
-fail() {
-    failed=$((failed + 1))
-    echo "FAIL: $*"
-}
+# shellcheck source=scripts/checks.sh
+source scripts/checks.sh
 
 # A throw-away Wine prefix; creating it takes a while, so it is done in the
 # background while the cross build runs. The wineserver is started first and kept

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kavelo needs to build, run and test.
-# Usage: scripts/deps.sh run|test|package|windows|screenshot
+# Usage: scripts/deps.sh run|test|package|windows|screenshot|fuzz
 # As root the missing packages are installed with apt-get; otherwise the
 # apt-get line is printed and the script fails.
 set -euo pipefail
@@ -9,6 +9,7 @@ run_packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-arphic-umin
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev sdcc xvfb xauth)
 package_packages=("${run_packages[@]}" dpkg-dev file gzip groff-base appstream desktop-file-utils xvfb xauth xdotool)
 screenshot_packages=("${run_packages[@]}" xvfb xauth imagemagick)
+fuzz_packages=(clang libclang-rt-14-dev cmake make)
 windows_packages=(g++ cmake make qt6-base-dev libgl-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 googletest python3)
 
 case "${1:-}" in
@@ -16,8 +17,9 @@ case "${1:-}" in
     test) wanted=("${test_packages[@]}") ;;
     package) wanted=("${package_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
+    fuzz) wanted=("${fuzz_packages[@]}") ;;
     screenshot) wanted=("${screenshot_packages[@]}") ;;
-    *) echo "usage: $0 run|test|package|windows|screenshot" >&2; exit 2 ;;
+    *) echo "usage: $0 run|test|package|windows|screenshot|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()
