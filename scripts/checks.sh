@@ -1,4 +1,5 @@
-# Counts the checks of a CI script and prints the closing "N passed, M failed".
+# shellcheck shell=bash
+# Counts the checks of a CI script; the script prints the closing "N passed, M failed".
 # Sourced by the CI scripts; `check DESCRIPTION COMMAND...` runs the command.
 passed=0
 failed=0
