@@ -162,19 +162,19 @@ fi
 xdotool key --window "$window" Escape 2>>"$1/xdotool.log"
 # A synthetic key event may be ignored; then give the window the focus and type Esc
 # as a keyboard would.
-for _ in $(seq 1 25); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
+# still_running TICKS: waits up to TICKS x 0.2 s for kavelo to end.
+still_running() {
+    for _ in $(seq 1 "$1"); do
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    kill -0 "$pid" 2>/dev/null
+}
+if still_running 25; then
     echo "no exit after Esc sent to the window; trying Esc with the window focused"
     xdotool windowfocus --sync "$window" key Escape 2>>"$1/xdotool.log"
 fi
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
+if still_running 50; then
     echo "kavelo still runs 15 s after Esc"
     kill "$pid"
     wait "$pid"
