@@ -1,16 +1,14 @@
 #include "description.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
+#include <charconv>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
-#include "gbk.h"
+#include "main_window_json.h"
+#include "native_window.h"
 
 namespace kavelo {
 namespace {
@@ -37,32 +35,44 @@ bool is_container(ControlKind kind) {
            kind == ControlKind::shape_box;
 }
 
+using Json = nlohmann::json;
+
 // Reads the fields of one JSON record; every fault names the record.
 class FieldReader {
   public:
-    FieldReader(const QJsonObject& object, std::string where)
+    FieldReader(const Json& object, std::string where)
         : object_(object), where_(std::move(where)) {}
 
     [[noreturn]] void fail(const std::string& what) const {
         throw DescriptionError(where_ + ": " + what);
     }
 
-    [[nodiscard]] bool has(const char* key) const { return object_.contains(QLatin1String(key)); }
+    [[nodiscard]] bool has(const char* key) const { return object_.contains(key); }
 
-    [[nodiscard]] QJsonValue value(const char* key) const {
+    [[nodiscard]] const Json& value(const char* key) const {
         if (!has(key)) fail(std::string("missing \"") + key + "\"");
-        return object_.value(QLatin1String(key));
+        return object_.at(key);
     }
 
     [[nodiscard]] int integer(const char* key, int min, int max) const {
-        const QJsonValue v = value(key);
-        const double d = v.toDouble(std::numeric_limits<double>::quiet_NaN());
+        const Json& v = value(key);
         // Whole numbers only, and within range before converting.
-        if (!v.isDouble() || !(d >= min && d <= max) ||
-            d != static_cast<double>(static_cast<int>(d)))
-            fail(std::string("\"") + key + "\" must be a whole number in " + std::to_string(min) +
-                 " .. " + std::to_string(max));
-        return static_cast<int>(d);
+        if (v.is_number_unsigned()) {
+            // Compared as unsigned: the value may be beyond every signed type.
+            const auto n = v.get<std::uint64_t>();
+            if (n <= static_cast<std::uint64_t>(max) &&
+                (min <= 0 || n >= static_cast<std::uint64_t>(min)))
+                return static_cast<int>(n);
+        } else if (v.is_number_integer()) {
+            const auto n = v.get<std::int64_t>();
+            if (n >= min && n <= max) return static_cast<int>(n);
+        } else if (v.is_number_float()) {
+            const double d = v.get<double>();
+            if (d >= min && d <= max && d == static_cast<double>(static_cast<int>(d)))
+                return static_cast<int>(d);
+        }
+        fail(std::string("\"") + key + "\" must be a whole number in " + std::to_string(min) +
+             " .. " + std::to_string(max));
     }
     [[nodiscard]] int integer_or(const char* key, int min, int max, int fallback) const {
         return has(key) ? integer(key, min, max) : fallback;
@@ -70,35 +80,35 @@ class FieldReader {
 
     [[nodiscard]] bool boolean_or(const char* key, bool fallback) const {
         if (!has(key)) return fallback;
-        const QJsonValue v = value(key);
-        if (!v.isBool()) fail(std::string("\"") + key + "\" must be true or false");
-        return v.toBool();
+        const Json& v = value(key);
+        if (!v.is_boolean()) fail(std::string("\"") + key + "\" must be true or false");
+        return v.get<bool>();
     }
 
-    [[nodiscard]] QString string(const char* key) const {
-        const QJsonValue v = value(key);
-        if (!v.isString()) fail(std::string("\"") + key + "\" must be a string");
-        return v.toString();
+    [[nodiscard]] std::string string(const char* key) const {
+        const Json& v = value(key);
+        if (!v.is_string()) fail(std::string("\"") + key + "\" must be a string");
+        return v.get<std::string>();
     }
 
-    [[nodiscard]] Text gbk_text(const QString& s, const char* key) const {
+    [[nodiscard]] Text gbk_text(const std::string& utf8, const char* key) const {
         Text out;
-        if (!to_gbk_exact(s, out)) fail(std::string("\"") + key + "\" holds a character GBK lacks");
+        if (!platform::utf8_to_gbk(utf8, out))
+            fail(std::string("\"") + key + "\" holds a character GBK lacks");
         return out;
     }
     [[nodiscard]] Text gbk_or(const char* key, const Text& fallback) const {
         return has(key) ? gbk_text(string(key), key) : fallback;
     }
 
-    [[nodiscard]] Rgb colour(const QJsonValue& v, const char* key) const {
-        const QJsonArray a = v.toArray();
-        if (!v.isArray() || a.size() != 3) fail(std::string("\"") + key + "\" must be [r, g, b]");
+    [[nodiscard]] Rgb colour(const Json& v, const char* key) const {
+        if (!v.is_array() || v.size() != 3) fail(std::string("\"") + key + "\" must be [r, g, b]");
         std::array<std::uint8_t, 3> c{};
-        for (int i = 0; i < 3; ++i) {
-            const double d = a.at(i).toDouble(-1);
-            if (!a.at(i).isDouble() || !(d >= 0 && d <= 255) || d != static_cast<int>(d))
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Json& part = v.at(i);
+            if (!part.is_number_unsigned() || part.get<std::uint64_t>() > 255)
                 fail(std::string("\"") + key + "\" components must be 0 .. 255");
-            c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(d);
+            c.at(i) = static_cast<std::uint8_t>(part.get<std::uint64_t>());
         }
         return {c[0], c[1], c[2]};
     }
@@ -108,10 +118,10 @@ class FieldReader {
 
     [[nodiscard]] Background background_or(Background fallback) const {
         if (!has("background")) return fallback;
-        const QJsonValue v = value("background");
-        if (v.isString()) {
-            if (v.toString() == QLatin1String("face")) return {Background::Kind::face, {}};
-            if (v.toString() == QLatin1String("none")) return {Background::Kind::none, {}};
+        const Json& v = value("background");
+        if (v.is_string()) {
+            if (v == "face") return {Background::Kind::face, {}};
+            if (v == "none") return {Background::Kind::none, {}};
             fail("\"background\" must be \"face\", \"none\" or [r, g, b]");
         }
         return {Background::Kind::colour, colour(v, "background")};
@@ -119,30 +129,30 @@ class FieldReader {
 
     [[nodiscard]] HAlign align_or(HAlign fallback) const {
         if (!has("align")) return fallback;
-        const QString a = string("align");
-        if (a == QLatin1String("left")) return HAlign::left;
-        if (a == QLatin1String("centre")) return HAlign::centre;
-        if (a == QLatin1String("right")) return HAlign::right;
+        const std::string a = string("align");
+        if (a == "left") return HAlign::left;
+        if (a == "centre") return HAlign::centre;
+        if (a == "right") return HAlign::right;
         fail("\"align\" must be left, centre or right");
     }
 
     [[nodiscard]] std::optional<FontSpec> font() const {
         if (!has("font")) return std::nullopt;
-        const QJsonValue v = value("font");
-        if (!v.isObject()) fail("\"font\" must be an object");
-        const FieldReader f(v.toObject(), where_ + " font");
+        const Json& v = value("font");
+        if (!v.is_object()) fail("\"font\" must be an object");
+        const FieldReader f(v, where_ + " font");
         const int max_height = 1000;
         return FontSpec{f.gbk_text(f.string("face"), "face"), f.integer("height", 1, max_height)};
     }
 
     [[nodiscard]] std::vector<Text> items() const {
         if (!has("items")) return {};
-        const QJsonValue v = value("items");
-        if (!v.isArray()) fail("\"items\" must be a list of strings");
+        const Json& v = value("items");
+        if (!v.is_array()) fail("\"items\" must be a list of strings");
         std::vector<Text> out;
-        for (const QJsonValue item : v.toArray()) {
-            if (!item.isString()) fail("\"items\" must be a list of strings");
-            out.push_back(gbk_text(item.toString(), "items"));
+        for (const Json& item : v) {
+            if (!item.is_string()) fail("\"items\" must be a list of strings");
+            out.push_back(gbk_text(item.get<std::string>(), "items"));
         }
         return out;
     }
@@ -150,34 +160,35 @@ class FieldReader {
     [[nodiscard]] std::map<int, std::string> events() const {
         std::map<int, std::string> out;
         if (!has("events")) return out;
-        const QJsonValue v = value("events");
-        if (!v.isObject()) fail("\"events\" must map event numbers to handler names");
-        const QJsonObject events = v.toObject();
-        for (auto it = events.begin(); it != events.end(); ++it) {
-            bool ok = false;
-            const int number = it.key().toInt(&ok);
-            if (!ok || number < 0 || !it.value().isString() || it.value().toString().isEmpty())
+        const Json& v = value("events");
+        if (!v.is_object()) fail("\"events\" must map event numbers to handler names");
+        for (const auto& [key, handler] : v.items()) {
+            int number = -1;
+            const char* end = key.data() + key.size();
+            const auto [stop, code] = std::from_chars(key.data(), end, number);
+            if (code != std::errc() || stop != end || number < 0 || !handler.is_string() ||
+                handler.get<std::string>().empty())
                 fail("\"events\" must map event numbers to handler names");
-            out[number] = it.value().toString().toStdString();
+            out[number] = handler.get<std::string>();
         }
         return out;
     }
 
   private:
-    QJsonObject object_;
+    const Json& object_;
     std::string where_;
 };
 
 ControlKind parse_kind(const FieldReader& f) {
-    const QString name = f.string("kind");
+    const std::string name = f.string("kind");
     for (const auto& [kind, text] : kKindNames)
-        if (name == QLatin1String(text)) return kind;
-    f.fail("unknown kind \"" + name.toStdString() + "\"");
+        if (name == text) return kind;
+    f.fail("unknown kind \"" + name + "\"");
 }
 
-Record parse_record(const QJsonValue& value, const std::string& where) {
-    if (!value.isObject()) throw DescriptionError(where + ": not an object");
-    const FieldReader f(value.toObject(), where);
+Record parse_record(const Json& value, const std::string& where) {
+    if (!value.is_object()) throw DescriptionError(where + ": not an object");
+    const FieldReader f(value, where);
     Record r;
     r.name = f.gbk_text(f.string("name"), "name");
     if (r.name.empty()) f.fail("empty name");
@@ -201,7 +212,7 @@ Record parse_record(const QJsonValue& value, const std::string& where) {
     r.selected = f.integer_or("selected", -1, std::numeric_limits<int>::max(), -1);
     if (r.selected >= static_cast<int>(r.items.size())) f.fail("\"selected\" names no item");
     r.open_height = f.integer_or("open_height", 0, kMaxCoordinate, 0);
-    r.picture = f.has("picture") ? f.string("picture").toStdString() : std::string();
+    r.picture = f.has("picture") ? f.string("picture") : std::string();
     r.transparent_colour = f.colour_or("transparent_colour", {255, 255, 255});
     r.outline_colour = f.colour_or("outline_colour", {});
     r.outline_width = f.integer_or("outline_width", 0, kMaxCoordinate, 0);
@@ -211,28 +222,30 @@ Record parse_record(const QJsonValue& value, const std::string& where) {
     r.minimise_button = f.boolean_or("minimise_button", true);
     r.maximise_button = f.boolean_or("maximise_button", true);
     r.esc_closes = f.boolean_or("esc_closes", false);
-    r.icon = f.has("icon") ? f.string("icon").toStdString() : std::string();
+    r.icon = f.has("icon") ? f.string("icon") : std::string();
     r.events = f.events();
     return r;
 }
 
-WindowDescription parse(QByteArrayView json) {
-    QJsonParseError parse_error{};
-    const QJsonDocument doc =
-        QJsonDocument::fromJson(QByteArray(json.data(), json.size()), &parse_error);
-    if (parse_error.error != QJsonParseError::NoError)
-        throw DescriptionError("not JSON: " + parse_error.errorString().toStdString());
-    if (!doc.isObject()) throw DescriptionError("not a JSON object");
-    const QJsonObject root = doc.object();
+WindowDescription parse(std::string_view json) {
+    Json root;
+    try {
+        root = Json::parse(json);
+    } catch (const Json::exception& e) {
+        throw DescriptionError(std::string("not JSON: ") + e.what());
+    }
+    if (!root.is_object()) throw DescriptionError("not a JSON object");
 
     WindowDescription d;
-    d.records.push_back(parse_record(root.value(QLatin1String("window")), "window"));
+    static const Json missing;
+    d.records.push_back(
+        parse_record(root.contains("window") ? root.at("window") : missing, "window"));
     if (d.records.front().kind != ControlKind::window)
         throw DescriptionError("window: kind must be \"window\"");
-    const QJsonValue controls = root.value(QLatin1String("controls"));
-    if (!controls.isArray()) throw DescriptionError("\"controls\" must be a list");
+    if (!root.contains("controls") || !root.at("controls").is_array())
+        throw DescriptionError("\"controls\" must be a list");
     int number = 0;
-    for (const QJsonValue control : controls.toArray()) {
+    for (const Json& control : root.at("controls")) {
         ++number;
         Record r = parse_record(control, "control " + std::to_string(number));
         if (r.kind == ControlKind::window)
@@ -274,7 +287,7 @@ const char* kind_name(ControlKind kind) {
     return "";
 }
 
-std::optional<WindowDescription> parse_description(QByteArrayView json, std::string* error) {
+std::optional<WindowDescription> parse_description(std::string_view json, std::string* error) {
     try {
         return parse(json);
     } catch (const DescriptionError& e) {
@@ -284,12 +297,7 @@ std::optional<WindowDescription> parse_description(QByteArrayView json, std::str
 }
 
 std::optional<WindowDescription> main_window_description(std::string* error) {
-    QFile file(QStringLiteral(":/kavelo/main_window.json"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error != nullptr) *error = "the embedded window description is missing";
-        return std::nullopt;
-    }
-    return parse_description(file.readAll(), error);
+    return parse_description(detail::main_window_json, error);
 }
 
 }  // namespace kavelo

@@ -3,12 +3,12 @@
 // program); this is its shape in memory and its loader.
 #pragma once
 
-#include <QByteArrayView>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text.h"
@@ -107,7 +107,7 @@ struct WindowDescription {
 // Parses a description. Any fault (bad JSON, a missing or mistyped field, an
 // unknown kind or parent, a duplicate name, a text GBK cannot hold) gives
 // std::nullopt and, when `error` is given, a message naming the fault.
-std::optional<WindowDescription> parse_description(QByteArrayView json,
+std::optional<WindowDescription> parse_description(std::string_view json,
                                                    std::string* error = nullptr);
 
 // The main window's description shipped inside the program.

@@ -1,4 +1,4 @@
-// The engine's window operations on the Qt window.
+// The engine's window operations on a window of the window layer.
 #pragma once
 
 #include "window.h"

@@ -1,8 +1,8 @@
 #include "handlers.h"
 
 #include "code_table.h"
+#include "control_names.h"
 #include "engine_window.h"
-#include "gbk.h"
 #include "segments.h"
 #include "window_system.h"
 #include "xp_look.h"
@@ -28,8 +28,7 @@ void read_segment_buttons(Window& window, SegmentCodes& codes) {
 void show_character(Window& window, SegmentCodes& codes) {
     EngineWindow engine_window(window);
     if (!check_pin_map(engine_window)) return;
-    static const Text character_list = gbk("组合框1");
-    const int k = window.current_selection(character_list) + 1;
+    const int k = window.current_selection(Text(window_texts::kCharacterList)) + 1;
     if (k < 1 || k > static_cast<int>(standard_codes.size())) fatal_fault(9);
     const Text segments = segment_string_of(standard_codes[static_cast<std::size_t>(k - 1)]);
     // All eight pictures are written, also those that do not change.

@@ -1,20 +1,20 @@
 #include "segments.h"
 
-#include "gbk.h"
+#include "control_names.h"
 #include "window_system.h"
 
 namespace kavelo {
 
 const std::array<SegmentButton, 8>& segment_buttons() {
     static const std::array<SegmentButton, 8> buttons = {{
-        {gbk("图形按钮8"), SegmentShape::dot},   // dp
-        {gbk("图形按钮7"), SegmentShape::hbar},  // g
-        {gbk("图形按钮6"), SegmentShape::vbar},  // f
-        {gbk("图形按钮5"), SegmentShape::vbar},  // e
-        {gbk("图形按钮4"), SegmentShape::hbar},  // d
-        {gbk("图形按钮3"), SegmentShape::vbar},  // c
-        {gbk("图形按钮2"), SegmentShape::vbar},  // b
-        {gbk("图形按钮1"), SegmentShape::hbar},  // a
+        {Text(window_texts::kSegmentButtonNames[7]), SegmentShape::dot},   // dp
+        {Text(window_texts::kSegmentButtonNames[6]), SegmentShape::hbar},  // g
+        {Text(window_texts::kSegmentButtonNames[5]), SegmentShape::vbar},  // f
+        {Text(window_texts::kSegmentButtonNames[4]), SegmentShape::vbar},  // e
+        {Text(window_texts::kSegmentButtonNames[3]), SegmentShape::hbar},  // d
+        {Text(window_texts::kSegmentButtonNames[2]), SegmentShape::vbar},  // c
+        {Text(window_texts::kSegmentButtonNames[1]), SegmentShape::vbar},  // b
+        {Text(window_texts::kSegmentButtonNames[0]), SegmentShape::hbar},  // a
     }};
     return buttons;
 }

@@ -1,8 +1,9 @@
 // The main window built from its description, and the operations the event
-// handlers use on it.
+// handlers use on it. Toolkit-free: the platform's back end (native_window.h)
+// draws the controls and takes the user's input.
 //
 // Controls are addressed by their GBK names, as in the description (build
-// names from UTF-8 sources with gbk("编辑框_共阴")). Properties are addressed
+// names in sources are GBK constants, see control_names.h). Properties are addressed
 // by number:
 //   0 left, 1 top, 2 width, 3 height (int)   every control and the window
 //   4 tag (Text)                              every control and the window
@@ -30,19 +31,18 @@
 // A name the table lacks leaves the event without handler.
 #pragma once
 
-#include <QPointer>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "description.h"
-#include "widgets/picture_button.h"
-
-class QWidget;
+#include "native_window.h"
 
 namespace kavelo {
 
@@ -73,7 +73,7 @@ class Window;
 using Handler = std::function<void(Window& window, const Text& sender)>;
 using HandlerTable = std::map<std::string, Handler, std::less<>>;
 
-class Window {
+class Window final : private WindowEvents {
   public:
     // Builds the window and all its controls, hidden. Returns nullptr, and a
     // message in `error` when given, when the description cannot be built.
@@ -92,9 +92,11 @@ class Window {
     void show();
 
     [[nodiscard]] const Text& name() const;
-    [[nodiscard]] QWidget* top_level() const;
-    // The widget of a control (or of the window), or nullptr for an unknown name.
-    [[nodiscard]] QWidget* widget(const Text& name) const;
+    // The place of a control in the description (0: the window), or nullopt
+    // for an unknown name.
+    [[nodiscard]] std::optional<std::size_t> index_of(const Text& name) const;
+    // The back end's window, for the back end's own tests.
+    [[nodiscard]] NativeWindow& native() const { return *native_; }
     // The current record of a control, or nullptr: tag and flags follow writes.
     [[nodiscard]] const Record* record(const Text& name) const;
 
@@ -121,23 +123,16 @@ class Window {
     void append_text(const Text& edit_box, const Text& text);
 
   private:
-    struct Control {
-        Record record;
-        QPointer<QWidget> widget;
-    };
-
     Window() = default;
-    bool build_controls(const WindowDescription& description, std::string& error);
-    QWidget* make_widget(const Record& record, QWidget* parent, std::string& error);
-    void connect_events(const Record& record, QWidget* widget);
-    void raise(const Text& control, int event);
-    [[nodiscard]] const Control& control(const Text& name) const;
-    [[nodiscard]] Control& control(const Text& name);
-    [[nodiscard]] QWidget* widget_of_kind(const Text& name, ControlKind kind) const;
+    void raise(std::size_t control, int event) override;
+    // The index of a control; fatal_fault(0) for an unknown name, or when
+    // `kind` is given and the control is of another kind.
+    [[nodiscard]] std::size_t index(const Text& name) const;
+    [[nodiscard]] std::size_t index(const Text& name, ControlKind kind) const;
 
-    std::vector<Control> controls_;  // description order, the window first
+    std::vector<Record> records_;  // description order, the window first
     HandlerTable handlers_;
-    std::unique_ptr<QWidget> top_level_;
+    std::unique_ptr<NativeWindow> native_;
 };
 
 }  // namespace kavelo

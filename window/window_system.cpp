@@ -1,25 +1,18 @@
 #include "window_system.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "gbk.h"
-#include "look.h"
+#include "control_names.h"
 
 namespace kavelo {
 namespace {
 
 struct WindowSystem {
     std::string program_name = "kavelo";
-    int argc = 1;
-    std::array<char*, 2> argv{};
-    std::unique_ptr<QApplication> application;  // only when we made it
     std::unique_ptr<Window> main_window;
     std::function<void()> exit_routine;
     bool reporting_fault = false;
@@ -34,7 +27,7 @@ void shut_down() {
     WindowSystem& s = state();
     run_exit_routine();
     s.main_window.reset();
-    s.application.reset();
+    platform::shut_down();
 }
 
 }  // namespace
@@ -52,19 +45,7 @@ int run_window_program(int argc, char** argv, const std::function<int()>& start)
     return result;
 }
 
-void initialise_window_system() {
-    WindowSystem& s = state();
-    if (QCoreApplication::instance() == nullptr) {
-        // argv[0] only: the command line plays no part.
-        s.argc = 1;
-        s.argv = {s.program_name.data(), nullptr};
-        s.application = std::make_unique<QApplication>(s.argc, s.argv.data());
-    }
-    install_font_substitutes();
-    QApplication::setFont(default_gui_font());
-    // The flag is set when the message loop starts.
-    QApplication::setQuitOnLastWindowClosed(false);
-}
+void initialise_window_system() { platform::initialise(state().program_name); }
 
 void register_exit_routine(std::function<void()> routine) {
     state().exit_routine = std::move(routine);
@@ -76,7 +57,7 @@ void run_exit_routine() {
 }
 
 Window& load_main_window(HandlerTable handlers) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) fatal_fault(0);
+    if (!platform::initialised()) fatal_fault(0);
     const std::optional<WindowDescription> description = main_window_description();
     if (!description) fatal_fault(0);
     std::unique_ptr<Window> window = Window::build(*description, std::move(handlers));
@@ -90,36 +71,22 @@ Window& load_main_window(HandlerTable handlers) {
 
 Window* main_window() { return state().main_window.get(); }
 
-int run_message_loop() {
-    QApplication::setQuitOnLastWindowClosed(true);
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) return QApplication::exec();
-    return 0;
-}
+int run_message_loop() { return platform::run_message_loop(); }
 
 void message_box(const Text& text, const Text& title) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) fatal_fault(0);
-    QMessageBox box(QMessageBox::NoIcon, from_gbk(title), from_gbk(text), QMessageBox::Ok, nullptr);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.exec();
+    if (!platform::initialised()) fatal_fault(0);
+    platform::message_box(text, title);
 }
 
 void fatal_fault(int number) {
     WindowSystem& s = state();
     s.exit_routine = nullptr;
     // A fault raised while the report is up ends the program at once.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
-        !std::exchange(s.reporting_fault, true)) {
-        QMessageBox report(
-            QMessageBox::Critical, QStringLiteral("Kavelo"),
-            QStringLiteral("程序内部错误（故障号 %1），程序将立即结束。").arg(number),
-            QMessageBox::Ok, nullptr);
-        report.setTextFormat(Qt::PlainText);
-        report.setWindowModality(Qt::ApplicationModal);
-        report.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-        report.exec();
+    if (platform::initialised() && !std::exchange(s.reporting_fault, true)) {
+        Text report(window_texts::kFaultReportHead);
+        report += std::to_string(number);
+        report += window_texts::kFaultReportTail;
+        platform::message_box(report, "Kavelo", true);
     } else {
         std::fprintf(stderr, "Kavelo: internal fault %d\n", number);
     }

@@ -13,7 +13,8 @@
 //       });
 //   }
 //
-// Everything runs on the main thread.
+// Everything runs on the main thread. The platform's part of these services
+// is in native_window.h (namespace platform).
 #pragma once
 
 #include <functional>
@@ -29,8 +30,8 @@ namespace kavelo {
 // `start` returned, the process's exit code.
 int run_window_program(int argc, char** argv, const std::function<int()>& start);
 
-// Creates the application object from argv[0] alone and installs the fonts
-// and colours the windows rely on. Calling it again does nothing.
+// Brings the platform's window system up with argv[0] alone (the command line
+// plays no part). Calling it again does nothing.
 void initialise_window_system();
 
 // Puts `routine` into the exit routine slot, replacing what was there.
@@ -54,7 +55,8 @@ Window* main_window();
 int run_message_loop();
 
 // A modal message box for the whole application, without owner: the text,
-// the title, one OK button, no icon. Returns when the user has closed it.
+// the title, one OK button, no icon. Returns when the user has closed it;
+// fatal_fault(0) before the window system is initialised.
 void message_box(const Text& text, const Text& title);
 
 // Ends the program after a broken internal invariant: shows a modal report

@@ -14,6 +14,7 @@
 #include "description.h"
 #include "gbk.h"
 #include "handlers.h"
+#include "qt_window.h"
 #include "segment_codes.h"
 #include "window.h"
 #include "window_system.h"
@@ -28,7 +29,7 @@ struct MainWindow {
     QAbstractButton* generate = nullptr;
     QPoint click_at;  // the button's middle, in the window
 
-    [[nodiscard]] QWindow* handle() const { return window->top_level()->windowHandle(); }
+    [[nodiscard]] QWindow* handle() const { return qt_top_level(*window)->windowHandle(); }
     [[nodiscard]] kavelo::Text output() const { return window->text(kavelo::gbk("编辑框_常用")); }
 };
 
@@ -41,10 +42,11 @@ bool open_main_window(MainWindow& m) {
     if (m.window == nullptr) return false;
     m.window->raise_created();
     m.window->show();
-    if (!QTest::qWaitForWindowExposed(m.window->top_level())) return false;
-    m.generate = qobject_cast<QAbstractButton*>(m.window->widget(kavelo::gbk("按钮_生成断码表")));
+    if (!QTest::qWaitForWindowExposed(qt_top_level(*m.window))) return false;
+    m.generate =
+        qobject_cast<QAbstractButton*>(qt_widget(*m.window, kavelo::gbk("按钮_生成断码表")));
     if (m.generate == nullptr) return false;
-    m.click_at = m.generate->mapTo(m.window->top_level(), m.generate->rect().center());
+    m.click_at = m.generate->mapTo(qt_top_level(*m.window), m.generate->rect().center());
     return true;
 }
 

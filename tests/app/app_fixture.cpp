@@ -9,6 +9,7 @@
 
 #include "handlers.h"
 #include "open_main_window.h"
+#include "qt_window.h"
 #include "segments.h"
 
 namespace kavelo::test {
@@ -32,27 +33,27 @@ void AppTest::TearDown() {
 }
 
 QWidget* AppTest::widget(const char* utf8_name) const {
-    QWidget* w = window->widget(gbk(utf8_name));
+    QWidget* w = qt_widget(*window, gbk(utf8_name));
     EXPECT_NE(w, nullptr) << utf8_name;
     return w;
 }
 
-QWindow* AppTest::handle() const { return window->top_level()->windowHandle(); }
+QWindow* AppTest::handle() const { return qt_top_level(*window)->windowHandle(); }
 
 void AppTest::click_at(const QWidget* control, QPoint local) const {
-    QTest::mouseClick(handle(), Qt::LeftButton, {}, control->mapTo(window->top_level(), local));
+    QTest::mouseClick(handle(), Qt::LeftButton, {}, control->mapTo(qt_top_level(*window), local));
 }
 
 void AppTest::click_segment(int n) const {
-    const QWidget* button = window->widget(segment_button(n));
+    const QWidget* button = qt_widget(*window, segment_button(n));
     ASSERT_NE(button, nullptr);
     click_at(button, inside_shape(button));
 }
 
 void AppTest::double_click_segment(int n) const {
-    const QWidget* button = window->widget(segment_button(n));
+    const QWidget* button = qt_widget(*window, segment_button(n));
     ASSERT_NE(button, nullptr);
-    const QPoint at = button->mapTo(window->top_level(), inside_shape(button));
+    const QPoint at = button->mapTo(qt_top_level(*window), inside_shape(button));
     // Press, release, the double click's press, release: as the platform delivers it.
     QTest::mouseDClick(handle(), Qt::LeftButton, {}, at);
 }
@@ -79,11 +80,11 @@ void AppTest::choose_character(int index) const {
 }
 
 void AppTest::type_pin(int tag, const QString& text) const {
-    QWidget* box = window->widget(window->find_edit_box_by_tag(tag));
+    QWidget* box = qt_widget(*window, window->find_edit_box_by_tag(tag));
     ASSERT_NE(box, nullptr);
     // A closed message box leaves the window inactive; the user's click brings it back.
-    window->top_level()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->top_level()));
+    qt_top_level(*window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt_top_level(*window)));
     click_at(box, {box->width() / 2, box->height() / 2});
     ASSERT_EQ(QApplication::focusWidget(), box);
     QTest::keyClick(handle(), Qt::Key_End);

@@ -12,6 +12,7 @@
 
 #include "gbk.h"
 #include "program.h"
+#include "qt_window.h"
 #include "window_system.h"
 
 namespace {
@@ -44,10 +45,10 @@ void probe() {
         });
         kavelo::fatal_fault(9);
     }
-    if (auto* a = qobject_cast<QAbstractButton*>(window->widget(kavelo::gbk("图形按钮1"))))
+    if (auto* a = qobject_cast<QAbstractButton*>(qt_widget(*window, kavelo::gbk("图形按钮1"))))
         a->click();
     if (!kavelo::program_codes().cathode_bits.empty()) say("codes computed");
-    window->top_level()->close();
+    qt_top_level(*window)->close();
 }
 
 // Runs as soon as the application object exists, before the window is loaded.

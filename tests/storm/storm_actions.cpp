@@ -7,6 +7,7 @@
 #include <array>
 
 #include "characters.h"
+#include "qt_window.h"
 #include "storm.h"
 #include "window.h"
 
@@ -145,7 +146,7 @@ const SegmentPixels& Storm::pixels_of(std::size_t pin) const {
 int Storm::segment_at(QPoint in_window) const {
     for (std::size_t pin = 0; pin < 8; ++pin) {
         const QWidget* button = user_.control(segment_name(pin).c_str());
-        if (pixels_of(pin).is_coloured(button->mapFrom(window_.top_level(), in_window)))
+        if (pixels_of(pin).is_coloured(button->mapFrom(qt_top_level(window_), in_window)))
             return static_cast<int>(pin);
     }
     return -1;
@@ -157,7 +158,7 @@ bool Storm::click_segment(bool coloured, bool twice) {
     const std::vector<QPoint>& points = coloured ? pixels.coloured : pixels.white;
     const QPoint at = points[pick(points.size())];
     const QWidget* button = user_.control(segment_name(pin).c_str());
-    const QPoint in_window = button->mapTo(window_.top_level(), at);
+    const QPoint in_window = button->mapTo(qt_top_level(window_), at);
     // A white pixel may lie on a neighbour's shape, where rectangles overlap.
     const int hit = segment_at(in_window);
     log(std::string(twice ? "segment double: " : "segment: ") + segment_name(pin) +

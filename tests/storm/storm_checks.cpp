@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "gbk.h"
+#include "qt_window.h"
 #include "storm.h"
+#include "widgets/picture_button.h"
 #include "window.h"
 
 namespace kavelo::storm {
@@ -60,7 +62,7 @@ bool Storm::check_message_boxes() {
 // The window is up, the list closed on the chosen row, the pin boxes hold
 // the model's texts and lock, the segments show the model's diagram.
 bool Storm::check_controls() {
-    if (!window_.top_level()->isVisible()) return fail("the main window has gone");
+    if (!qt_top_level(window_)->isVisible()) return fail("the main window has gone");
     const QComboBox* list = user_.character_list();
     if (list->view()->isVisible()) return fail("the character list stayed open");
     if (list->currentIndex() != model_.selection)

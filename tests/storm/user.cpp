@@ -13,6 +13,7 @@
 
 #include "characters.h"
 #include "gbk.h"
+#include "qt_window.h"
 #include "window.h"
 
 namespace kavelo::storm {
@@ -31,22 +32,22 @@ Qt::Key key_of(const QString& character) {
 
 User::User(Window& window) : window_(window) {}
 
-QWidget* User::control(const char* utf8_name) const { return window_.widget(gbk(utf8_name)); }
+QWidget* User::control(const char* utf8_name) const { return qt_widget(window_, gbk(utf8_name)); }
 
 QComboBox* User::character_list() const { return qobject_cast<QComboBox*>(control("组合框1")); }
 
-QWindow* User::handle() const { return window_.top_level()->windowHandle(); }
+QWindow* User::handle() const { return qt_top_level(window_)->windowHandle(); }
 
 QWindow* User::list_handle() const { return character_list()->view()->window()->windowHandle(); }
 
 void User::click(const QWidget* control, QPoint local) const {
-    QTest::mouseClick(handle(), Qt::LeftButton, {}, control->mapTo(window_.top_level(), local));
+    QTest::mouseClick(handle(), Qt::LeftButton, {}, control->mapTo(qt_top_level(window_), local));
 }
 
 void User::click_centre(const QWidget* control) const { click(control, control->rect().center()); }
 
 void User::double_click(const QWidget* control, QPoint local) const {
-    QTest::mouseDClick(handle(), Qt::LeftButton, {}, control->mapTo(window_.top_level(), local));
+    QTest::mouseDClick(handle(), Qt::LeftButton, {}, control->mapTo(qt_top_level(window_), local));
 }
 
 void User::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
@@ -128,8 +129,8 @@ void User::choose_with_mouse(int row) const {
 void User::dismiss_list() const { list_key(Qt::Key_F4); }
 
 void User::reactivate() const {
-    if (window_.top_level()->isActiveWindow()) return;
-    window_.top_level()->activateWindow();
+    if (qt_top_level(window_)->isActiveWindow()) return;
+    qt_top_level(window_)->activateWindow();
     QApplication::processEvents();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "description.h"
+#include "qt_window.h"
 
 namespace kavelo::test {
 
@@ -24,9 +25,9 @@ std::unique_ptr<Window> open_main_window(HandlerTable handlers) {
     }
     window->raise_created();
     window->show();
-    window->top_level()->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window->top_level()) ||
-        !QTest::qWaitForWindowActive(window->top_level())) {
+    qt_top_level(*window)->activateWindow();
+    if (!QTest::qWaitForWindowExposed(qt_top_level(*window)) ||
+        !QTest::qWaitForWindowActive(qt_top_level(*window))) {
         ADD_FAILURE() << "the main window did not become active";
         return nullptr;
     }

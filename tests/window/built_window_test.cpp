@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "expected_controls.h"
+#include "qt_window.h"
 #include "widgets/list_combo_box.h"
 #include "widgets/picture_button.h"
 #include "widgets/shape_box.h"
@@ -89,7 +90,7 @@ TEST_F(BuiltWindow, FontsWithSubstitutes) {
 }
 
 TEST_F(BuiltWindow, WindowFrameCaptionAndPlace) {
-    QWidget* top = window->top_level();
+    QWidget* top = qt_top_level(*window);
     EXPECT_EQ(top->windowTitle(), QStringLiteral("Kavelo v1.0   Kavelo 开发组"));
     // 725 x 395 outside, less a 3-pixel dialog frame and a 26-pixel caption.
     EXPECT_EQ(top->size(), QSize(719, 363));

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include "qt_window.h"
 #include "widgets/list_combo_box.h"
 #include "window_fixture.h"
 
@@ -74,7 +75,7 @@ TEST_F(CharacterList, KeyboardChoiceRaisesWithTheNewSelectionInPlace) {
                            &error);
     ASSERT_NE(window, nullptr);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->top_level()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_top_level(*window)));
     combo = qobject_cast<ListComboBox*>(widget("组合框1"));
     focus(combo);
     QTest::keyClick(window_handle(), Qt::Key_Down, Qt::AltModifier);  // opens the list

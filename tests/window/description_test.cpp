@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <string>
 
 #include "description.h"
@@ -126,7 +125,7 @@ std::string valid_json(const std::string& control_fields) {
 }
 
 TEST(Description, MalformedDescriptionsAreLoadFailures) {
-    ASSERT_TRUE(parse_description(QByteArray::fromStdString(valid_json(""))));
+    ASSERT_TRUE(parse_description(valid_json("")));
     const std::string cases[] = {
         "",
         "not json",
@@ -159,7 +158,7 @@ TEST(Description, MalformedDescriptionsAreLoadFailures) {
     };
     for (const std::string& json : cases) {
         std::string error;
-        EXPECT_FALSE(parse_description(QByteArray::fromStdString(json), &error)) << json;
+        EXPECT_FALSE(parse_description(json, &error)) << json;
         EXPECT_FALSE(error.empty()) << json;
     }
 }
@@ -170,7 +169,7 @@ TEST(Description, ContainersInALoopAreALoadFailure) {
             "controls": [
               {"name": "a", "kind": "GroupBox", "parent": "b", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1},
               {"name": "b", "kind": "GroupBox", "parent": "a", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1}]})";
-    EXPECT_FALSE(parse_description(QByteArray::fromStdString(json)));
+    EXPECT_FALSE(parse_description(json));
 }
 
 }  // namespace

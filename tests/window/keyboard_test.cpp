@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "qt_window.h"
 #include "window_fixture.h"
 
 namespace kavelo::test {
@@ -23,12 +24,12 @@ TEST_F(Keyboard, EscClosesFromEveryControl) {
     for (const char* name : kFocusControls) {
         SCOPED_TRACE(name);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->top_level()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_top_level(*window)));
         window->set_disabled(gbk("编辑框1"), false);
         window->set_disabled(gbk("编辑框8"), false);
         focus(widget(name));
         QTest::keyClick(window_handle(), Qt::Key_Escape);
-        EXPECT_FALSE(window->top_level()->isVisible());
+        EXPECT_FALSE(qt_top_level(*window)->isVisible());
     }
 }
 

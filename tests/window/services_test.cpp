@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "gbk.h"
+#include "qt_window.h"
 #include "window_fixture.h"
 #include "window_system.h"
 
@@ -126,8 +127,8 @@ TEST(WindowProgram, RunsCreatedThenLoopThenExitRoutineOnce) {
         EXPECT_EQ(main_window(), &w);
         // The user closes the window once the loop runs.
         QTimer::singleShot(0, [&w, &centred] {
-            centred = w.top_level()->isVisible();
-            w.top_level()->close();
+            centred = qt_top_level(w)->isVisible();
+            qt_top_level(w)->close();
         });
         run_message_loop();
         EXPECT_EQ(exits, 0);

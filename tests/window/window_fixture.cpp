@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "description.h"
+#include "qt_window.h"
 
 namespace kavelo::test {
 
@@ -28,7 +29,7 @@ void WindowTest::SetUp() {
     window = Window::build(*description, recording_handlers(raised), &error);
     ASSERT_NE(window, nullptr) << error;
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->top_level()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_top_level(*window)));
 }
 
 void WindowTest::TearDown() {
@@ -37,15 +38,15 @@ void WindowTest::TearDown() {
 }
 
 QWidget* WindowTest::widget(const char* utf8_name) const {
-    QWidget* w = window->widget(gbk(utf8_name));
+    QWidget* w = qt_widget(*window, gbk(utf8_name));
     EXPECT_NE(w, nullptr) << utf8_name;
     return w;
 }
 
-QWindow* WindowTest::window_handle() const { return window->top_level()->windowHandle(); }
+QWindow* WindowTest::window_handle() const { return qt_top_level(*window)->windowHandle(); }
 
 QPoint WindowTest::in_window(const QWidget* control, QPoint local) const {
-    return control->mapTo(window->top_level(), local);
+    return control->mapTo(qt_top_level(*window), local);
 }
 
 void WindowTest::press(const QWidget* control, QPoint local) const {
@@ -65,8 +66,8 @@ void WindowTest::double_click(const QWidget* control, QPoint local) const {
 }
 
 void WindowTest::focus(QWidget* control) const {
-    window->top_level()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->top_level()));
+    qt_top_level(*window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt_top_level(*window)));
     control->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), control);
 }

@@ -25,24 +25,26 @@ constexpr int kComboTextPadding = 4;  // room around the text of the selection f
 const QColor kWhite{255, 255, 255};
 const QColor kShadow{113, 111, 100};
 
+QColor q(Rgb c) { return {c.r, c.g, c.b}; }
+
 // Gives a palette the XP colours; used both for the standard palette and to polish the
 // palette the platform offers, so that windows get the XP face whatever the platform.
 void set_xp_colours(QPalette& pal, const XpColours& c) {
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool off = group == QPalette::Disabled;
-        pal.setColor(group, QPalette::Window, c.face);
-        pal.setColor(group, QPalette::Button, c.face);
-        pal.setColor(group, QPalette::Base, off ? c.face : c.field);
-        pal.setColor(group, QPalette::AlternateBase, c.disabled_face);
-        pal.setColor(group, QPalette::WindowText, off ? c.disabled_text : c.text);
-        pal.setColor(group, QPalette::Text, off ? c.disabled_text : c.text);
-        pal.setColor(group, QPalette::ButtonText, off ? c.disabled_text : c.text);
+        pal.setColor(group, QPalette::Window, q(c.face));
+        pal.setColor(group, QPalette::Button, q(c.face));
+        pal.setColor(group, QPalette::Base, off ? q(c.face) : q(c.field));
+        pal.setColor(group, QPalette::AlternateBase, q(c.disabled_face));
+        pal.setColor(group, QPalette::WindowText, off ? q(c.disabled_text) : q(c.text));
+        pal.setColor(group, QPalette::Text, off ? q(c.disabled_text) : q(c.text));
+        pal.setColor(group, QPalette::ButtonText, off ? q(c.disabled_text) : q(c.text));
         pal.setColor(group, QPalette::Light, kWhite);
-        pal.setColor(group, QPalette::Midlight, c.disabled_face);
-        pal.setColor(group, QPalette::Mid, c.disabled_border);
-        pal.setColor(group, QPalette::Dark, c.disabled_text);
+        pal.setColor(group, QPalette::Midlight, q(c.disabled_face));
+        pal.setColor(group, QPalette::Mid, q(c.disabled_border));
+        pal.setColor(group, QPalette::Dark, q(c.disabled_text));
         pal.setColor(group, QPalette::Shadow, kShadow);
-        pal.setColor(group, QPalette::Highlight, c.selection);
+        pal.setColor(group, QPalette::Highlight, q(c.selection));
         pal.setColor(group, QPalette::HighlightedText, kWhite);
     }
 }
@@ -91,22 +93,23 @@ void XpStyle::draw_button_panel(const QStyleOption& option, QPainter& painter,
     const QRect r = option.rect;
     const QRect face = r.adjusted(1, 1, -1, -1);
     if (!(option.state & State_Enabled)) {
-        painter.fillRect(face, c.disabled_face);
-        xp_paint::round_frame(painter, r, c.disabled_border);
+        painter.fillRect(face, q(c.disabled_face));
+        xp_paint::round_frame(painter, r, q(c.disabled_border));
         return;
     }
     const bool down = (option.state & (State_Sunken | State_On)) != 0;
     if (down) {
-        xp_paint::vertical_gradient(painter, face, c.pressed_top, c.pressed_bottom);
+        xp_paint::vertical_gradient(painter, face, q(c.pressed_top), q(c.pressed_bottom));
     } else {
-        xp_paint::vertical_gradient(painter, face, c.button_top, c.button_bottom, c.button_mid);
+        xp_paint::vertical_gradient(painter, face, q(c.button_top), q(c.button_bottom),
+                                    q(c.button_mid));
         if (option.state & State_MouseOver) {
-            xp_paint::ring(painter, r, c.hot_ring_top, c.hot_ring_bottom);
+            xp_paint::ring(painter, r, q(c.hot_ring_top), q(c.hot_ring_bottom));
         } else if ((option.state & State_HasFocus) || is_default) {
-            xp_paint::ring(painter, r, c.focus_ring_top, c.focus_ring_bottom);
+            xp_paint::ring(painter, r, q(c.focus_ring_top), q(c.focus_ring_bottom));
         }
     }
-    xp_paint::round_frame(painter, r, c.border);
+    xp_paint::round_frame(painter, r, q(c.border));
 }
 
 void XpStyle::draw_edit_panel(const QStyleOption& option, QPainter& painter, bool framed) const {
@@ -114,9 +117,9 @@ void XpStyle::draw_edit_panel(const QStyleOption& option, QPainter& painter, boo
     // A disabled box shows the face colour whatever base colour the box was given.
     const bool enabled = (option.state & State_Enabled) != 0;
     const QRect inside = framed ? option.rect.adjusted(1, 1, -1, -1) : option.rect;
-    painter.fillRect(inside, enabled ? option.palette.brush(QPalette::Base) : QBrush(c.face));
+    painter.fillRect(inside, enabled ? option.palette.brush(QPalette::Base) : QBrush(q(c.face)));
     if (framed) {
-        xp_paint::square_frame(painter, option.rect, c.border);
+        xp_paint::square_frame(painter, option.rect, q(c.border));
     }
 }
 
@@ -152,7 +155,7 @@ void XpStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
             }
             break;
         case PE_FrameLineEdit:
-            xp_paint::square_frame(*painter, option->rect, colours().border);
+            xp_paint::square_frame(*painter, option->rect, q(colours().border));
             return;
         case PE_Frame:
             // Multi-line edit boxes (and lists) share the single-line edit box's border.
@@ -162,7 +165,7 @@ void XpStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
             }
             break;
         case PE_FrameGroupBox:
-            xp_paint::round_frame(*painter, option->rect, colours().border);
+            xp_paint::round_frame(*painter, option->rect, q(colours().border));
             return;
         default:
             break;
@@ -239,8 +242,8 @@ void XpStyle::draw_combo(const QStyleOptionComboBox& option, QPainter& painter,
     const bool enabled = (option.state & State_Enabled) != 0;
     if (option.subControls & SC_ComboBoxFrame) {
         painter.fillRect(option.rect.adjusted(1, 1, -1, -1),
-                         enabled ? option.palette.brush(QPalette::Base) : QBrush(c.face));
-        xp_paint::square_frame(painter, option.rect, enabled ? c.border : c.disabled_border);
+                         enabled ? option.palette.brush(QPalette::Base) : QBrush(q(c.face)));
+        xp_paint::square_frame(painter, option.rect, enabled ? q(c.border) : q(c.disabled_border));
     }
     if (!(option.subControls & SC_ComboBoxArrow)) {
         return;
@@ -248,23 +251,23 @@ void XpStyle::draw_combo(const QStyleOptionComboBox& option, QPainter& painter,
     const QRect drop = proxy()->subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget);
     const QRect face = drop.adjusted(1, 1, -1, -1);
     if (!enabled) {
-        painter.fillRect(face, c.disabled_face);
-        xp_paint::round_frame(painter, drop, c.disabled_border);
-        xp_paint::down_chevron(painter, drop, c.disabled_border);
+        painter.fillRect(face, q(c.disabled_face));
+        xp_paint::round_frame(painter, drop, q(c.disabled_border));
+        xp_paint::down_chevron(painter, drop, q(c.disabled_border));
         return;
     }
     // The button stays pressed while the list is open.
     const bool down = (option.state & State_On) || ((option.state & State_Sunken) &&
                                                     (option.activeSubControls & SC_ComboBoxArrow));
     if (down) {
-        xp_paint::vertical_gradient(painter, face, c.drop_pressed_top, c.drop_pressed_bottom);
+        xp_paint::vertical_gradient(painter, face, q(c.drop_pressed_top), q(c.drop_pressed_bottom));
     } else if (option.state & State_MouseOver) {
-        xp_paint::vertical_gradient(painter, face, c.drop_hot_top, c.drop_hot_bottom);
+        xp_paint::vertical_gradient(painter, face, q(c.drop_hot_top), q(c.drop_hot_bottom));
     } else {
-        xp_paint::vertical_gradient(painter, face, c.drop_top, c.drop_bottom);
+        xp_paint::vertical_gradient(painter, face, q(c.drop_top), q(c.drop_bottom));
     }
-    xp_paint::round_frame(painter, drop, c.drop_border);
-    xp_paint::down_chevron(painter, drop, down ? kWhite : c.drop_arrow);
+    xp_paint::round_frame(painter, drop, q(c.drop_border));
+    xp_paint::down_chevron(painter, drop, down ? kWhite : q(c.drop_arrow));
 }
 
 void XpStyle::draw_group_box(const QStyleOptionGroupBox& option, QPainter& painter,
@@ -281,10 +284,10 @@ void XpStyle::draw_group_box(const QStyleOptionGroupBox& option, QPainter& paint
             painter.setClipRegion(open, Qt::IntersectClip);
         }
         if (option.features & QStyleOptionFrame::Flat) {
-            painter.setPen(colours().border);
+            painter.setPen(q(colours().border));
             painter.drawLine(frame.topLeft(), frame.topRight());
         } else {
-            xp_paint::round_frame(painter, frame, colours().border);
+            xp_paint::round_frame(painter, frame, q(colours().border));
         }
         painter.restore();
     }

@@ -7,14 +7,14 @@ namespace {
 
 // Only the borders, rings, drop buttons and selection follow the scheme; face, text and
 // button faces are the XP ones in every scheme.
-constexpr QColor kFace{236, 233, 216};
-constexpr QColor kText{0, 0, 0};
-constexpr QColor kDisabledText{161, 161, 146};
-constexpr QColor kField{255, 255, 255};
-constexpr QColor kDisabledBorder{201, 199, 186};
-constexpr QColor kDisabledFace{245, 244, 234};
-constexpr QColor kHotTop{255, 240, 207};
-constexpr QColor kHotBottom{229, 151, 0};
+constexpr Rgb kFace{236, 233, 216};
+constexpr Rgb kText{0, 0, 0};
+constexpr Rgb kDisabledText{161, 161, 146};
+constexpr Rgb kField{255, 255, 255};
+constexpr Rgb kDisabledBorder{201, 199, 186};
+constexpr Rgb kDisabledFace{245, 244, 234};
+constexpr Rgb kHotTop{255, 240, 207};
+constexpr Rgb kHotBottom{229, 151, 0};
 
 constexpr std::array<XpColours, 3> kSchemes{{
     // 1: blue

@@ -1,0 +1,111 @@
+// The back-end interface: what the window layer needs from a platform to show
+// a window built from its description. The core (the Window class, the
+// handlers, start-up and shut-down) speaks only to this; window/qt/ and
+// window/win32/ each implement it with files of the same names.
+//
+// Controls are numbered by their place in the description: index 0 is the
+// window itself, index i the record description.records[i]. Texts on this
+// interface are GBK; each back end converts at its own edge. The core checks
+// every index and every control's kind before calling, so a back end may
+// rely on both.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "description.h"
+#include "text.h"
+
+namespace kavelo {
+
+// The bytes of a complete BMP file.
+using Picture = std::vector<std::uint8_t>;
+
+// A control's place and size in its parent's client area; for the window its
+// outer frame on the screen.
+struct Geometry {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// What a back end reports to the core. It MUST call raise() only for the
+// events that the control's kind has (see window.h), from the message loop,
+// and never while building the window.
+class WindowEvents {
+  public:
+    virtual void raise(std::size_t control, int event) = 0;
+
+  protected:
+    ~WindowEvents() = default;
+};
+
+class NativeWindow {
+  public:
+    virtual ~NativeWindow() = default;
+
+    // Creates the window and all its controls, hidden, with every setting of
+    // the description: place, size, flags, text, font, colours, alignment,
+    // items, pictures, tab order (description order). Returns false with a
+    // message in `error` when the description cannot be built.
+    virtual bool build(const WindowDescription& description, std::string& error) = 0;
+    // Shows the window; its frame centred on the primary screen when the
+    // description asks for it.
+    virtual void show() = 0;
+
+    [[nodiscard]] virtual Geometry geometry(std::size_t control) const = 0;
+    // For the window the width and height are its outer size.
+    virtual void set_geometry(std::size_t control, const Geometry& geometry) = 0;
+    [[nodiscard]] virtual bool visible(std::size_t control) const = 0;
+    virtual void set_visible(std::size_t control, bool visible) = 0;
+    // A disabled control is greyed, takes no input and cannot take the focus.
+    virtual void set_enabled(std::size_t control, bool enabled) = 0;
+
+    // Edit boxes. set_text replaces the content and redraws before it
+    // returns; append_text puts the caret at the end, inserts there without
+    // an undo record and scrolls to it.
+    [[nodiscard]] virtual Text text(std::size_t edit_box) const = 0;
+    virtual void set_text(std::size_t edit_box, const Text& text) = 0;
+    virtual void append_text(std::size_t edit_box, const Text& text) = 0;
+
+    // Picture buttons. set_picture keeps a copy of the bytes, recomputes the
+    // button's shape from them (the pixels that differ from its transparent
+    // colour; none for bytes that are no readable BMP) and redraws before it
+    // returns. picture() gives a copy of the bytes last set.
+    [[nodiscard]] virtual Picture picture(std::size_t button) const = 0;
+    virtual void set_picture(std::size_t button, const Picture& picture) = 0;
+
+    // Combo boxes: the 0-based index of the selected item, -1 for none. A
+    // write raises no event; an index outside the list clears the selection.
+    [[nodiscard]] virtual int current_selection(std::size_t combo_box) const = 0;
+    virtual void set_current_selection(std::size_t combo_box, int index) = 0;
+};
+
+// The platform's process-wide services: one definition of each per back end.
+namespace platform {
+
+// Creates the application object and installs the fonts and colours windows
+// rely on; the command line is not passed on. Calling it again does nothing.
+void initialise(std::string_view program_name);
+// True once initialise() has run and until shut_down().
+bool initialised();
+// A window of this platform that reports its events to `events`.
+std::unique_ptr<NativeWindow> make_window(WindowEvents& events);
+// Runs the message loop until the last window of the program has been
+// destroyed; returns at once when no window is shown.
+int run_message_loop();
+// Modal for the whole application, without owner: the text, the title, one
+// OK button; an icon only for a fault report. Returns when it is closed.
+void message_box(const Text& text, const Text& title, bool fault_report = false);
+// Releases the application object; every window must be gone.
+void shut_down();
+// Converts the description's UTF-8 to GBK; false when a character has no GBK form.
+bool utf8_to_gbk(std::string_view utf8, Text& out);
+
+}  // namespace platform
+}  // namespace kavelo

@@ -1,0 +1,60 @@
+// The Qt back end's window: the controls of a description as Qt widgets.
+// Handlers never see this; the back end's own tests reach the widgets through
+// qt_widget() and qt_top_level().
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "native_window.h"
+#include "window.h"
+
+namespace kavelo {
+
+class QtWindow final : public NativeWindow {
+  public:
+    explicit QtWindow(WindowEvents& events) : events_(events) {}
+    ~QtWindow() override;
+    QtWindow(const QtWindow&) = delete;
+    QtWindow& operator=(const QtWindow&) = delete;
+    QtWindow(QtWindow&&) = delete;
+    QtWindow& operator=(QtWindow&&) = delete;
+
+    bool build(const WindowDescription& description, std::string& error) override;
+    void show() override;
+    [[nodiscard]] Geometry geometry(std::size_t control) const override;
+    void set_geometry(std::size_t control, const Geometry& geometry) override;
+    [[nodiscard]] bool visible(std::size_t control) const override;
+    void set_visible(std::size_t control, bool visible) override;
+    void set_enabled(std::size_t control, bool enabled) override;
+    [[nodiscard]] Text text(std::size_t edit_box) const override;
+    void set_text(std::size_t edit_box, const Text& text) override;
+    void append_text(std::size_t edit_box, const Text& text) override;
+    [[nodiscard]] Picture picture(std::size_t button) const override;
+    void set_picture(std::size_t button, const Picture& picture) override;
+    [[nodiscard]] int current_selection(std::size_t combo_box) const override;
+    void set_current_selection(std::size_t combo_box, int index) override;
+
+    // The widget of a control (index 0: the window), or nullptr.
+    [[nodiscard]] QWidget* widget(std::size_t control) const;
+    [[nodiscard]] QWidget* top_level() const { return top_level_.get(); }
+
+  private:
+    QWidget* make_widget(const Record& record, QWidget* parent, std::string& error);
+    void connect_events(std::size_t control, QWidget* widget);
+    [[nodiscard]] QWidget* widget_named(const Text& name) const;
+
+    WindowEvents& events_;
+    std::vector<Record> records_;
+    std::vector<QPointer<QWidget>> widgets_;
+    std::unique_ptr<QWidget> top_level_;
+};
+
+// The widget of a control of a window built on Qt (the window's own name gives
+// the top-level widget), or nullptr for an unknown name.
+QWidget* qt_widget(const Window& window, const Text& name);
+QWidget* qt_top_level(const Window& window);
+
+}  // namespace kavelo

@@ -1,0 +1,348 @@
+#include "qt_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <exception>
+
+#include "gbk.h"
+#include "look.h"
+#include "segment_images.h"
+#include "widgets/edit_box.h"
+#include "widgets/list_combo_box.h"
+#include "widgets/picture_button.h"
+#include "widgets/shape_box.h"
+#include "window_system.h"
+
+namespace kavelo {
+namespace {
+
+// The frame the outer size of the description assumes: a dialog frame of
+// 3 pixels on each side and a caption bar of 26 pixels.
+constexpr int kFrameBorder = 3;
+constexpr int kCaptionHeight = 26;
+
+bool is_container(ControlKind kind) {
+    return kind == ControlKind::window || kind == ControlKind::group_box ||
+           kind == ControlKind::shape_box;
+}
+
+// Esc closes the window, whichever of its controls has the focus. It looks at
+// the key before the control does, so no control can claim it.
+class EscCloses : public QObject {
+  public:
+    explicit EscCloses(QWidget* window) : QObject(window), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier ||
+            widget == nullptr || widget->window() != window_)
+            return false;
+        window_->close();
+        return true;
+    }
+
+  private:
+    QWidget* window_;
+};
+
+void set_text_colours(QWidget* widget, const Record& record) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, to_qcolor(record.text_colour));
+    palette.setColor(QPalette::Text, to_qcolor(record.text_colour));
+    switch (record.background.kind) {
+        case Background::Kind::face:
+            palette.setColor(QPalette::Window, face_colour());
+            widget->setAutoFillBackground(true);
+            break;
+        case Background::Kind::colour:
+            palette.setColor(QPalette::Window, to_qcolor(record.background.colour));
+            palette.setColor(QPalette::Base, to_qcolor(record.background.colour));
+            widget->setAutoFillBackground(true);
+            break;
+        case Background::Kind::none:
+            widget->setAutoFillBackground(false);
+            break;
+    }
+    widget->setPalette(palette);
+}
+
+QLabel* make_label(const Record& record, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(from_gbk(record.text));
+    label->setFont(description_font(record.font));
+    label->setAlignment(horizontal_alignment(record.align) | Qt::AlignVCenter);
+    label->setWordWrap(false);
+    label->setFrameShape(QFrame::NoFrame);
+    label->setMargin(0);
+    label->setIndent(0);
+    set_text_colours(label, record);
+    if (record.kind == ControlKind::trans_label) {
+        // Draws only its text, and lets the mouse reach the segments beneath.
+        label->setAutoFillBackground(false);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    return label;
+}
+
+QWidget* make_top_level(const Record& record) {
+    auto* window = new QWidget(nullptr, Qt::Window);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    if (record.minimise_button) flags |= Qt::WindowMinimizeButtonHint;
+    if (record.maximise_button) flags |= Qt::WindowMaximizeButtonHint;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(from_gbk(record.text));
+    const QSize client(std::max(0, record.width - 2 * kFrameBorder),
+                       std::max(0, record.height - kCaptionHeight - 2 * kFrameBorder));
+    if (record.resizable) {
+        window->resize(client);
+    } else {
+        window->setFixedSize(client);
+    }
+    window->move(record.left, record.top);
+    window->setFont(default_gui_font());
+    set_text_colours(window, record);
+    if (!record.icon.empty()) {
+        const QIcon icon(QStringLiteral(":/kavelo/") + QString::fromStdString(record.icon));
+        if (!icon.isNull()) window->setWindowIcon(icon);
+    }
+    if (record.esc_closes) window->installEventFilter(new EscCloses(window));
+    return window;
+}
+
+}  // namespace
+
+QtWindow::~QtWindow() = default;
+
+bool QtWindow::build(const WindowDescription& description, std::string& error) {
+    records_ = description.records;
+    const Record& window_record = description.window();
+    top_level_.reset(make_top_level(window_record));
+    widgets_.assign(records_.size(), nullptr);
+    widgets_.front() = top_level_.get();
+    top_level_->setObjectName(from_gbk(window_record.name));
+
+    // Containers first, each once its own parent exists, so that every
+    // control can be placed in its parent whatever the description order.
+    const auto build_one = [&](std::size_t i) -> bool {
+        widgets_[i] = make_widget(records_[i], widget_named(records_[i].parent), error);
+        if (widgets_[i] == nullptr) return false;
+        connect_events(i, widgets_[i]);
+        return true;
+    };
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            if (widgets_[i] != nullptr || !is_container(records_[i].kind)) continue;
+            if (widget_named(records_[i].parent) == nullptr) continue;
+            if (!build_one(i)) return false;
+            progress = true;
+        }
+    }
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (widgets_[i] != nullptr) continue;
+        if (widget_named(records_[i].parent) == nullptr) {
+            error = records_[i].name + ": its parent cannot be built";
+            return false;
+        }
+        if (!build_one(i)) return false;
+    }
+
+    // Tab visits the controls with the focus flag in description order.
+    QWidget* previous = nullptr;
+    for (std::size_t i = 1; i < records_.size(); ++i) {
+        if (!records_[i].has(flag_focus)) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, widgets_[i]);
+        previous = widgets_[i];
+    }
+    if (window_record.esc_closes) {
+        // The window sees every key first, also those sent to its controls.
+        auto* filter = new EscCloses(top_level_.get());
+        for (std::size_t i = 1; i < widgets_.size(); ++i) widgets_[i]->installEventFilter(filter);
+    }
+    return true;
+}
+
+QWidget* QtWindow::make_widget(const Record& r, QWidget* parent, std::string& error) {
+    QWidget* w = nullptr;
+    switch (r.kind) {
+        case ControlKind::window:
+            error = r.name + ": a second window";
+            return nullptr;
+        case ControlKind::group_box: {
+            auto* box = new QGroupBox(from_gbk(r.text), parent);
+            box->setFont(description_font(r.font));
+            set_text_colours(box, r);
+            w = box;
+            break;
+        }
+        case ControlKind::label:
+        case ControlKind::trans_label:
+            w = make_label(r, parent);
+            break;
+        case ControlKind::edit_box:
+            w = make_edit_box(r, parent);
+            break;
+        case ControlKind::button: {
+            auto* button = new QPushButton(from_gbk(r.text), parent);
+            button->setFont(description_font(r.font));
+            // No default button: Enter means nothing to the window.
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            w = button;
+            break;
+        }
+        case ControlKind::picture_button: {
+            const auto image = segment_image_named(r.picture);
+            if (image.empty()) {
+                error = r.name + ": unknown picture \"" + r.picture + "\"";
+                return nullptr;
+            }
+            auto* button = new PictureButton(to_qcolor(r.transparent_colour), parent);
+            button->setGeometry(r.left, r.top, r.width, r.height);
+            button->set_picture(Picture(image.begin(), image.end()));
+            w = button;
+            break;
+        }
+        case ControlKind::combo_box: {
+            auto* combo = new ListComboBox(r.open_height, parent);
+            combo->setFont(description_font(r.font));
+            set_text_colours(combo, r);
+            for (const Text& item : r.items) combo->addItem(from_gbk(item));
+            combo->setCurrentIndex(r.selected);
+            w = combo;
+            break;
+        }
+        case ControlKind::shape_box:
+            w = new ShapeBox(to_qcolor(r.outline_colour), r.outline_width, to_qcolor(r.fill),
+                             parent);
+            break;
+    }
+    w->setObjectName(from_gbk(r.name));
+    w->setGeometry(r.left, r.top, r.width, r.height);
+    w->setFocusPolicy(r.has(flag_focus) ? Qt::StrongFocus : Qt::NoFocus);
+    w->setEnabled(!r.has(flag_disabled));
+    w->setVisible(r.has(flag_visible));
+    return w;
+}
+
+void QtWindow::connect_events(std::size_t control, QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [this, control] { events_.raise(control, 0); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // Queued: the handler runs once the list has closed and the choice is in place.
+        QObject::connect(
+            combo, &QComboBox::activated, combo, [this, control] { events_.raise(control, 0); },
+            Qt::QueuedConnection);
+    }
+}
+
+void QtWindow::show() {
+    const Record& r = records_.front();
+    if (r.centred) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+            const QRect area = screen->geometry();
+            top_level_->move(area.x() + (area.width() - r.width) / 2,
+                             area.y() + (area.height() - r.height) / 2);
+        }
+    }
+    top_level_->show();
+}
+
+QWidget* QtWindow::widget(std::size_t control) const {
+    return control < widgets_.size() ? widgets_[control].data() : nullptr;
+}
+
+QWidget* QtWindow::widget_named(const Text& name) const {
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        if (records_[i].name == name) return widgets_[i];
+    return nullptr;
+}
+
+Geometry QtWindow::geometry(std::size_t control) const {
+    const QWidget* w = widget(control);
+    if (w == nullptr) fatal_fault(0);
+    const QRect g = control == 0 ? w->frameGeometry() : w->geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+
+void QtWindow::set_geometry(std::size_t control, const Geometry& g) {
+    QWidget* w = widget(control);
+    if (w == nullptr) fatal_fault(0);
+    w->move(g.left, g.top);
+    if (control != 0) {
+        w->resize(g.width, g.height);
+        return;
+    }
+    // The window's width and height are its outer size.
+    const QSize frame = w->frameGeometry().size() - w->size();
+    const QSize size = QSize(g.width - frame.width(), g.height - frame.height()).expandedTo({0, 0});
+    if (records_.front().resizable) {
+        w->resize(size);
+    } else {
+        w->setFixedSize(size);
+    }
+}
+
+bool QtWindow::visible(std::size_t control) const {
+    const QWidget* w = widget(control);
+    return w != nullptr && !w->isHidden();
+}
+
+void QtWindow::set_visible(std::size_t control, bool visible) {
+    if (QWidget* w = widget(control)) w->setVisible(visible);
+}
+
+void QtWindow::set_enabled(std::size_t control, bool enabled) {
+    if (QWidget* w = widget(control)) w->setEnabled(enabled);
+}
+
+Text QtWindow::text(std::size_t edit_box) const { return edit_box_text(widget(edit_box)); }
+
+void QtWindow::set_text(std::size_t edit_box, const Text& text) {
+    set_edit_box_text(widget(edit_box), text);
+}
+
+void QtWindow::append_text(std::size_t edit_box, const Text& text) {
+    append_edit_box_text(widget(edit_box), text);
+}
+
+Picture QtWindow::picture(std::size_t button) const {
+    return static_cast<const PictureButton*>(widget(button))->picture();
+}
+
+void QtWindow::set_picture(std::size_t button, const Picture& picture) {
+    static_cast<PictureButton*>(widget(button))->set_picture(picture);
+}
+
+int QtWindow::current_selection(std::size_t combo_box) const {
+    return static_cast<const QComboBox*>(widget(combo_box))->currentIndex();
+}
+
+void QtWindow::set_current_selection(std::size_t combo_box, int index) {
+    auto* combo = static_cast<QComboBox*>(widget(combo_box));
+    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+QWidget* qt_widget(const Window& window, const Text& name) {
+    const auto index = window.index_of(name);
+    return index ? static_cast<const QtWindow&>(window.native()).widget(*index) : nullptr;
+}
+
+QWidget* qt_top_level(const Window& window) {
+    return static_cast<const QtWindow&>(window.native()).top_level();
+}
+
+}  // namespace kavelo

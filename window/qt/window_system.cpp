@@ -1,0 +1,75 @@
+// The window system's platform services on Qt Widgets.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "control_names.h"
+#include "gbk.h"
+#include "look.h"
+#include "native_window.h"
+#include "qt_window.h"
+
+namespace kavelo::platform {
+namespace {
+
+struct Application {
+    std::string program_name;
+    int argc = 1;
+    std::array<char*, 2> argv{};
+    std::unique_ptr<QApplication> application;  // only when we made it
+};
+
+Application& state() {
+    static Application app;
+    return app;
+}
+
+}  // namespace
+
+void initialise(std::string_view program_name) {
+    Application& s = state();
+    if (QCoreApplication::instance() == nullptr) {
+        // argv[0] only: the command line plays no part.
+        s.program_name = program_name;
+        s.argc = 1;
+        s.argv = {s.program_name.data(), nullptr};
+        s.application = std::make_unique<QApplication>(s.argc, s.argv.data());
+    }
+    install_font_substitutes();
+    QApplication::setFont(default_gui_font());
+    // The flag is set when the message loop starts.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+bool initialised() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+std::unique_ptr<NativeWindow> make_window(WindowEvents& events) {
+    return std::make_unique<QtWindow>(events);
+}
+
+int run_message_loop() {
+    QApplication::setQuitOnLastWindowClosed(true);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return QApplication::exec();
+    return 0;
+}
+
+void message_box(const Text& text, const Text& title, bool fault_report) {
+    QMessageBox box(fault_report ? QMessageBox::Critical : QMessageBox::NoIcon, from_gbk(title),
+                    from_gbk(text), QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.button(QMessageBox::Ok)->setText(from_gbk(window_texts::kOk));
+    box.exec();
+}
+
+void shut_down() { state().application.reset(); }
+
+bool utf8_to_gbk(std::string_view utf8, Text& out) {
+    return to_gbk_exact(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), out);
+}
+
+}  // namespace kavelo::platform

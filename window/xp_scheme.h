@@ -1,0 +1,47 @@
+#pragma once
+
+#include "description.h"
+
+namespace kavelo {
+
+// The three colour schemes of the XP look, as plain RGB values that each back end
+// paints with; the numbers are the ones set_xp_look takes.
+enum class XpScheme { Blue = 1, Olive = 2, Silver = 3 };
+
+// Every colour the XP look paints with, for one scheme.
+struct XpColours {
+    Rgb face;  // window background and the face of the controls
+    Rgb text;
+    Rgb disabled_text;
+    Rgb field;      // inside of edit boxes and combo fields
+    Rgb selection;  // highlighted text and list items
+    Rgb border;     // push buttons, edit boxes, combo fields, group frames
+
+    // Push buttons: a face gradient in three stops, then the 2-px rings inside the border.
+    Rgb button_top;
+    Rgb button_mid;
+    Rgb button_bottom;
+    Rgb pressed_top;
+    Rgb pressed_bottom;
+    Rgb hot_ring_top;
+    Rgb hot_ring_bottom;
+    Rgb focus_ring_top;
+    Rgb focus_ring_bottom;
+    Rgb disabled_border;
+    Rgb disabled_face;
+
+    // The drop button of a combo box.
+    Rgb drop_border;
+    Rgb drop_top;
+    Rgb drop_bottom;
+    Rgb drop_hot_top;
+    Rgb drop_hot_bottom;
+    Rgb drop_pressed_top;
+    Rgb drop_pressed_bottom;
+    Rgb drop_arrow;
+};
+
+// The colours of a scheme; every enumerator has an entry.
+const XpColours& xp_colours(XpScheme scheme) noexcept;
+
+}  // namespace kavelo
