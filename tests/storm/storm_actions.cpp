@@ -282,10 +282,9 @@ bool Storm::edit_pin(std::size_t pin, Edit edit, const QString& text) {
     }
     if (QApplication::focusWidget() != box)
         return fail("a click on an open pin box did not focus it");
-    // A pin box holds one character at most: an edit that would leave more
-    // is refused whole.
+    // A pin box holds one character at most: what the user types, pastes or
+    // commits is cut to the room left.
     QString& pin_text = model_.pins[pin];
-    const bool fits = characters_of(text).size() <= 1;
     switch (edit) {
         case Edit::replace_typed:
             user_.key(Qt::Key_A, Qt::ControlModifier);
@@ -301,12 +300,13 @@ bool Storm::edit_pin(std::size_t pin, Edit edit, const QString& text) {
         case Edit::pasted:
             user_.key(Qt::Key_A, Qt::ControlModifier);
             user_.paste(text);
-            if (fits) pin_text = text;
+            pin_text = first_character(text);
             break;
         case Edit::committed:
             user_.key(Qt::Key_A, Qt::ControlModifier);
             user_.commit_input(text);
-            if (fits && !text.isEmpty()) pin_text = text;  // an empty commit changes nothing
+            if (!text.isEmpty())
+                pin_text = first_character(text);  // an empty commit changes nothing
             break;
         case Edit::backspace:
             user_.key(Qt::Key_End);

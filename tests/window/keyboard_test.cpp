@@ -85,10 +85,23 @@ TEST_F(Keyboard, PinBoxHoldsOneCharacterTypedOrPasted) {
     QTest::keyClick(window_handle(), Qt::Key_5);
     EXPECT_EQ(window->text(gbk("编辑框1")), "5");
 
+    // A paste keeps what fits: the first character when the box is empty or
+    // its text is selected, nothing when the box is full.
     QApplication::clipboard()->setText(QStringLiteral("34"));
-    pin->selectAll();
+    pin->setCursorPosition(1);
     QTest::keyClick(window_handle(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->text(gbk("编辑框1")), "5");
+    pin->selectAll();
+    QTest::keyClick(window_handle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->text(gbk("编辑框1")), "3");
+    QApplication::clipboard()->setText(QStringLiteral("43"));
+    pin->selectAll();
+    QTest::keyClick(window_handle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->text(gbk("编辑框1")), "4");
+    pin->clear();
+    QApplication::clipboard()->setText(QStringLiteral("😀7"));  // a surrogate pair first
+    QTest::keyClick(window_handle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window->text(gbk("编辑框1")), "?");
     QApplication::clipboard()->setText(QStringLiteral("共"));
     pin->selectAll();
     QTest::keyClick(window_handle(), Qt::Key_V, Qt::ControlModifier);

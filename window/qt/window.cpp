@@ -18,6 +18,7 @@
 #include "widgets/list_combo_box.h"
 #include "widgets/picture_button.h"
 #include "widgets/shape_box.h"
+#include "window_manager_hints.h"
 #include "window_system.h"
 
 namespace kavelo {
@@ -259,6 +260,9 @@ void QtWindow::show() {
         }
     }
     top_level_->show();
+    // Qt writes the window manager's hints when it creates the native window,
+    // so ours go in after that.
+    if (!r.resizable && !r.minimise_button && !r.maximise_button) forbid_resizing(*top_level_);
 }
 
 QWidget* QtWindow::widget(std::size_t control) const {

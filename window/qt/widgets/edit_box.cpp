@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QValidator>
+#include <algorithm>
 #include <limits>
 
 #include "gbk.h"
@@ -16,25 +17,72 @@ namespace {
 // The grey text colour of a disabled control in Windows XP.
 const QColor kGreyText(172, 168, 153);
 
-// Refuses any edit of the user's that would leave more than `limit`
-// characters, typed or pasted. Unlike QLineEdit::maxLength it lets the
-// program's own writes through whole, as a Windows length limit does.
+// Code points of a text: a surrogate pair counts once.
+qsizetype characters_in(QStringView text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++count;
+    return count;
+}
+
+// The first `n` code points of a text.
+QStringView first_characters(QStringView text, qsizetype n) {
+    qsizetype end = 0;
+    for (qsizetype taken = 0; end < text.size() && taken < n; ++taken)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+    return text.first(end);
+}
+
+// A length limit as a Windows edit box keeps it: what the user types or
+// pastes is cut to the room left (a paste of "12" into an empty one-character
+// box keeps "1"), and an insertion with no room left is refused. Unlike
+// QLineEdit::maxLength it lets the program's own writes through whole.
 class CharacterLimit : public QValidator {
   public:
-    CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    CharacterLimit(int limit, QLineEdit* box)
+        : QValidator(box), limit_(limit), before_(box->text()) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { before_ = text; });
+    }
 
-    State validate(QString& input, int& /*pos*/) const override {
-        qsizetype characters = 0;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            if (!(input.at(i).isLowSurrogate() && i > 0 && input.at(i - 1).isHighSurrogate()))
-                ++characters;
-        }
-        return characters <= limit_ ? Acceptable : Invalid;
+    // Lets the program's own writes through while it is set.
+    void set_writing(bool writing) { writing_ = writing; }
+
+    State validate(QString& input, int& pos) const override {
+        if (writing_ || characters_in(input) <= limit_) return Acceptable;
+        // The edit replaced before_[kept_head, before_.size() - tail.size())
+        // with input[kept_head, pos): the caret stands after what went in.
+        const auto cursor = std::clamp<qsizetype>(pos, 0, input.size());
+        const QStringView tail = QStringView(input).sliced(cursor);
+        if (!before_.endsWith(tail)) return Invalid;
+        const qsizetype head_room = before_.size() - tail.size();
+        qsizetype kept_head = 0;
+        while (kept_head < head_room && kept_head < cursor &&
+               before_[kept_head] == input[kept_head])
+            ++kept_head;
+        const QStringView head = QStringView(input).first(kept_head);
+        const qsizetype room = limit_ - characters_in(head) - characters_in(tail);
+        const QStringView inserted = QStringView(input).sliced(kept_head, cursor - kept_head);
+        if (room <= 0 || inserted.isEmpty()) return Invalid;
+        const QStringView fitted = first_characters(inserted, room);
+        input = head.toString() + fitted.toString() + tail.toString();
+        pos = static_cast<int>(kept_head + fitted.size());
+        return Acceptable;
     }
 
   private:
     int limit_;
+    QString before_;  // the text before the edit being validated
+    bool writing_ = false;
 };
+
+// The program's own write of a one-line box: its length limit does not apply.
+void write_whole(QLineEdit* line, const QString& text) {
+    auto* limit = dynamic_cast<CharacterLimit*>(const_cast<QValidator*>(line->validator()));
+    if (limit != nullptr) limit->set_writing(true);
+    line->setText(text);
+    if (limit != nullptr) limit->set_writing(false);
+}
 
 // Qt's editors break lines at LF; the window's texts use CR LF.
 QString to_editor_lines(const QString& text) {
@@ -109,7 +157,7 @@ Text edit_box_text(const QWidget* box) {
 void set_edit_box_text(QWidget* box, const Text& text) {
     const QString content = from_gbk(up_to_nul(text));
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->setText(content);
+        write_whole(line, content);
         line->setCursorPosition(0);
         line->deselect();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
@@ -121,7 +169,7 @@ void set_edit_box_text(QWidget* box, const Text& text) {
 void append_edit_box_text(QWidget* box, const Text& text) {
     const QString addition = from_gbk(up_to_nul(text));
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->setText(line->text() + addition);
+        write_whole(line, line->text() + addition);
         line->end(false);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
         QTextDocument* doc = plain->document();

@@ -1,0 +1,26 @@
+// Each GBK constant of the window layer must equal iconv's conversion of its
+// readable form.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "control_names.h"
+#include "gbk.h"
+
+namespace kavelo {
+namespace {
+
+TEST(ControlNames, EachConstantIsTheGbkFormOfItsReadableText) {
+    EXPECT_EQ(window_texts::kCharacterList, test::gbk("组合框1"));
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_EQ(window_texts::kSegmentButtonNames.at(static_cast<std::size_t>(i - 1)),
+                  test::gbk("图形按钮" + std::to_string(i)))
+            << i;
+    }
+    EXPECT_EQ(window_texts::kFaultReportHead, test::gbk("程序内部错误（故障号 "));
+    EXPECT_EQ(window_texts::kFaultReportTail, test::gbk("），程序将立即结束。"));
+    EXPECT_EQ(window_texts::kOk, test::gbk("确定"));
+}
+
+}  // namespace
+}  // namespace kavelo
