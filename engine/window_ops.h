@@ -10,7 +10,7 @@ namespace kavelo {
 using ControlName = Text;
 
 class WindowOps {
-public:
+  public:
     virtual ~WindowOps() = default;
 
     // The pin box whose tag is `tag` (1 .. 8). The window ends the program

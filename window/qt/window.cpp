@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "fonts.h"
 #include "gbk.h"
 #include "look.h"
 #include "segment_images.h"

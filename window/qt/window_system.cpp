@@ -7,8 +7,8 @@
 #include <string>
 
 #include "control_names.h"
+#include "fonts.h"
 #include "gbk.h"
-#include "look.h"
 #include "native_window.h"
 #include "qt_window.h"
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "fonts.h"
 #include "gbk.h"
 #include "look.h"
 
