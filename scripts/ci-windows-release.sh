@@ -40,7 +40,7 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 # winemenubuilder is off so that the Start-menu shortcut makes no Linux menu entry.
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-release.XXXXXX")"
 wine_home="$work/home"
-mkdir "$wine_home"
+mkdir "$wine_home" "$work/prefix"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine() {
@@ -310,7 +310,7 @@ echo "== Portable zip"
 zip_dir="$work/zip/kavelo-$version"
 check "unzip $(basename "$zip_file")" unzip -q "$zip_file" -d "$work/zip"
 zip_holds_the_release() {
-    [ "$(list_files "$work/zip")" = "kavelo-$version" ] ||
+    [ "$(find "$work/zip" -mindepth 1 -maxdepth 1 -printf '%P\n')" = "kavelo-$version" ] ||
         { echo "the zip has more than the folder kavelo-$version"; return 1; }
     list_files "$zip_dir" | diff <(list_files "$stage") -
 }
