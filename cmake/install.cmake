@@ -1,6 +1,6 @@
 # What `cmake --install` puts on a system: the two programs, the desktop entry, the
-# AppStream metainfo, the hicolor icons and the man page of kavelo-gen. The Debian
-# package (cmake/package.cmake) is made from the same rules.
+# AppStream metainfo, the hicolor icons, the man page of kavelo-gen and the licence.
+# The Debian package (cmake/package.cmake) is made from the same rules.
 include(GNUInstallDirs)
 
 foreach(program kavelo kavelo-gen)
@@ -11,6 +11,9 @@ endforeach()
 
 if(NOT WIN32)
     set(KAVELO_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+
+    # The licence in Debian's machine-readable form, where Debian keeps it.
+    install(FILES ${KAVELO_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
     if(TARGET kavelo)
         install(FILES ${KAVELO_PACKAGING_DIR}/kavelo.desktop

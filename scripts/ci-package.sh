@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # CI for the Debian package: checks the desktop entry, the AppStream metainfo and the
 # man page, builds a Release tree in build/package, makes kavelo_*.deb with CPack,
-# checks its fields and contents, installs it with apt-get and smoke-tests the
-# installed programs: /usr/bin/kavelo-gen prints what the built one prints, and
-# /usr/bin/kavelo opens its window under Xvfb and exits with status 0 on Esc.
+# checks its fields, contents and copyright file, installs it with apt-get and
+# smoke-tests the installed programs: /usr/bin/kavelo-gen prints what the built one
+# prints, and /usr/bin/kavelo opens its window under Xvfb and exits with status 0 on Esc.
 # The package is removed again at the end.
 # Ends with "N passed, M failed" and fails when any check failed.
 set -euo pipefail
@@ -81,6 +81,7 @@ expected_files=(
     /usr/share/applications/kavelo.desktop
     /usr/share/metainfo/io.kavelo.Kavelo.metainfo.xml
     /usr/share/man/man1/kavelo-gen.1.gz
+    /usr/share/doc/kavelo/copyright
 )
 shopt -s nullglob
 icons=(resources/icons/hicolor/*/apps/kavelo.png)
@@ -92,6 +93,29 @@ done
 for file in "${expected_files[@]}"; do
     check "package holds $file" grep -qxF "$file" "$work/contents"
 done
+
+echo "== Copyright file"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/kavelo/copyright >"$work/copyright" ||
+    true
+# Debian's machine-readable format: a header paragraph naming the format, a Files
+# paragraph for every file under the licence, and the licence text, indented, with
+# "." for blank lines, the same as LICENSE without its title.
+copyright_header() {
+    head -n 1 "$work/copyright" |
+        grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'
+}
+check "copyright names the machine-readable format" copyright_header
+copyright_files() {
+    awk -v RS= '/(^|\n)Files: \*\n/ && /\nCopyright: 2026 the Kavelo developers\n/ &&
+        /\nLicense: Expat(\n|$)/ { found = 1 } END { exit !found }' "$work/copyright"
+}
+check "copyright: Files: * under Expat, 2026 the Kavelo developers" copyright_files
+copyright_text() {
+    awk -v RS= '/^License: Expat\n/' "$work/copyright" | tail -n +2 |
+        sed -e 's/^ //' -e 's/^\.$//' >"$work/licence.deb"
+    tail -n +3 LICENSE | diff - "$work/licence.deb"
+}
+check "copyright holds the text of LICENSE" copyright_text
 
 echo "== Install with apt-get"
 # A package of the same version would be kept as it is, so drop an older build first.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kavelo needs to build, run and test.
-# Usage: scripts/deps.sh run|test|package|windows|screenshot|fuzz
+# Usage: scripts/deps.sh run|test|package|windows|release|screenshot|fuzz
 # As root the missing packages are installed with apt-get; otherwise the
 # apt-get line is printed and the script fails.
 set -euo pipefail
@@ -11,15 +11,18 @@ package_packages=("${run_packages[@]}" dpkg-dev file gzip groff-base appstream d
 screenshot_packages=("${run_packages[@]}" xvfb xauth imagemagick)
 fuzz_packages=(clang libclang-rt-14-dev cmake make nlohmann-json3-dev)
 windows_packages=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 googletest python3)
+# The Windows installer and zip, and their test under Wine and Xvfb.
+release_packages=("${windows_packages[@]}" nsis zip unzip groff-base xvfb xdotool)
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
     package) wanted=("${package_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
+    release) wanted=("${release_packages[@]}") ;;
     fuzz) wanted=("${fuzz_packages[@]}") ;;
     screenshot) wanted=("${screenshot_packages[@]}") ;;
-    *) echo "usage: $0 run|test|package|windows|screenshot|fuzz" >&2; exit 2 ;;
+    *) echo "usage: $0 run|test|package|windows|release|screenshot|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()
