@@ -26,7 +26,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     if (reply == nullptr) return XCB_ATOM_NONE;
     const xcb_atom_t result = reply->atom;
-    std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc): xcb replies are malloc'd
+    std::free(reply);  // xcb replies are malloc'd
     return result;
 }
 
