@@ -34,9 +34,9 @@ void check_compiler(const std::string& compiler) {
         for (const std::string pins : {"01234567", "53172064"}) {
             SCOPED_TRACE(pins + " " + encoding);
             test::ScratchDir dir;
-            const auto table = run_program(KAVELO_GEN_PATH, {"--dialect", "c", "--pins", pins,
-                                                             "--encoding", encoding,
-                                                             "--output", dir / "table.c"});
+            const auto table =
+                run_program(KAVELO_GEN_PATH, {"--dialect", "c", "--pins", pins, "--encoding",
+                                              encoding, "--output", dir / "table.c"});
             ASSERT_EQ(table.status, 0) << table.err;
             test::write_file(dir / "main.c", kMain);
             const auto built =

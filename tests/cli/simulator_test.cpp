@@ -81,10 +81,9 @@ TEST(Simulator, PortsShowTheCodesOfTheWiring) {
         ASSERT_EQ(built.status, 0) << built.err;
 
         // timeout ends a program that stopped writing the ports, instead of the test.
-        const auto simulated =
-            run_program(KAVELO_TIMEOUT_PATH, {"60", KAVELO_S51_PATH, "-t", "8051", "-b",
-                                              dir / "codes.ihx"},
-                        dir / "script");
+        const auto simulated = run_program(
+            KAVELO_TIMEOUT_PATH, {"60", KAVELO_S51_PATH, "-t", "8051", "-b", dir / "codes.ihx"},
+            dir / "script");
         ASSERT_EQ(simulated.status, 0) << simulated.out << simulated.err;
 
         std::vector<unsigned> p1;
