@@ -147,8 +147,9 @@ ParseResult parse_args(std::span<const std::string> args) {
 
 const std::string& usage() {
     static const std::string text =
-        "usage: kavelo-gen [--pins DIGITS] [--encoding utf-8|gbk] [--dialect keil|sdcc|c]\n"
-        "                  [--output FILE] [--char C | --segments BITS]\n"
+        "usage: kavelo-gen [--pins DIGITS] [--encoding utf-8|gbk]\n"
+        "                  [--dialect keil|sdcc|c] [--output FILE]\n"
+        "                  [--char C | --segments BITS]\n"
         "       kavelo-gen --help | --version\n"
         "\n"
         "Prints the arrays duan_yin (common cathode) and duan_yang (common anode) with\n"
