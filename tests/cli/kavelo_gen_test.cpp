@@ -118,6 +118,18 @@ TEST(KaveloGen, OutputFileHoldsWhatStandardOutputWould) {
     EXPECT_EQ(gen({"--output", "-"}).out, kDefaultTable + "\r\n");
 }
 
+// A device cannot be replaced by a file; it is written as it is. Reached
+// through a link in the scratch folder, so a fault replaces only the link.
+TEST(KaveloGen, OutputToADeviceWritesIt) {
+    test::ScratchDir dir;
+    std::filesystem::create_symlink("/dev/null", dir / "null");
+    const auto r = gen({"--output", dir / "null"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(std::filesystem::is_character_file(dir / "null"));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"null"});
+}
+
 TEST(KaveloGen, FailedOutputLeavesTheFileAsItWas) {
     test::ScratchDir dir;
     const std::string kept = dir / "kept.h";
