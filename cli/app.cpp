@@ -6,6 +6,7 @@
 
 #include "args.h"
 #include "code_table.h"
+#include "dialect.h"
 #include "gbk_codec.h"
 #include "gbk_texts.h"
 #include "memory_window.h"
@@ -53,7 +54,9 @@ int print_table(const Options& options, std::string& out, std::string& err) {
         err = message_lines(window, options.encoding);
         return kExitInvalidPinMap;
     }
-    out = encode(window.text(Text(gbk::kOutputBox)), options.encoding) + "\r\n";
+    out = encode(table_in_dialect(window.text(Text(gbk::kOutputBox)), options.dialect),
+                 options.encoding) +
+          "\r\n";
     return kExitOk;
 }
 
@@ -78,29 +81,33 @@ int print_codes(const Options& options, std::string& out, std::string& err) {
 
 }  // namespace
 
-int run(std::span<const std::string> args, std::string& out, std::string& err) {
-    out.clear();
-    err.clear();
+RunResult run(std::span<const std::string> args) {
+    RunResult result;
     const ParseResult parsed = parse_args(args);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        err = "kavelo-gen: " + error->reason + "\n" + usage();
-        return kExitUsage;
+        result.status = kExitUsage;
+        result.err = "kavelo-gen: " + error->reason + "\n" + usage();
+        return result;
     }
     const auto& options = std::get<Options>(parsed);
     switch (options.action) {
         case Action::kHelp:
-            out = usage();
-            return kExitOk;
+            result.out = usage();
+            return result;
         case Action::kVersion:
-            out = "kavelo-gen " KAVELO_VERSION "\n";
-            return kExitOk;
+            result.out = "kavelo-gen " KAVELO_VERSION "\n";
+            return result;
         case Action::kTable:
-            return print_table(options, out, err);
+            result.status = print_table(options, result.out, result.err);
+            break;
         case Action::kCharacter:
         case Action::kSegments:
-            return print_codes(options, out, err);
+            result.status = print_codes(options, result.out, result.err);
+            break;
     }
-    return kExitUsage;  // every action is handled above
+    // A failed run leaves the file alone.
+    if (result.status == kExitOk) result.output_file = options.output;
+    return result;
 }
 
 }  // namespace kavelo::cli

@@ -9,10 +9,20 @@ namespace kavelo::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitInvalidPinMap = 1;
 inline constexpr int kExitUsage = 2;
+// The output could not be written, or an internal fault.
+inline constexpr int kExitFailure = 3;
 
-// Runs kavelo-gen on its arguments (after the program name, UTF-8) and returns
-// the exit status; what goes to standard output and standard error is
-// returned in `out` and `err` as bytes ready to write.
-int run(std::span<const std::string> args, std::string& out, std::string& err);
+struct RunResult {
+    int status = kExitOk;
+    std::string out;  // bytes ready to write
+    std::string err;
+    // Where `out` goes: "-" for standard output, or the file given by --output.
+    std::string output_file = "-";
+};
+
+// Runs kavelo-gen on its arguments (after the program name, UTF-8). It writes
+// nothing itself, so tests and fuzzers can call it freely; main writes `out`
+// to `output_file` and `err` to standard error.
+RunResult run(std::span<const std::string> args);
 
 }  // namespace kavelo::cli

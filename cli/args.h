@@ -11,6 +11,13 @@ namespace kavelo::cli {
 
 enum class Encoding { kUtf8, kGbk };
 
+// How the table declares its arrays, for the compiler that reads it.
+enum class Dialect {
+    kKeil,  // unsigned char code
+    kSdcc,  // unsigned char __code
+    kC,     // const unsigned char
+};
+
 enum class Action {
     kTable,      // print the generated code table
     kCharacter,  // print the four codes of one standard character
@@ -22,6 +29,9 @@ enum class Action {
 struct Options {
     Action action = Action::kTable;
     Encoding encoding = Encoding::kUtf8;
+    Dialect dialect = Dialect::kKeil;
+    // Where the table or the codes go: "-" for standard output, or a file.
+    std::string output = "-";
     // The texts of the pin boxes a .. dp, one UTF-8 character each; fewer than
     // eight leaves the remaining boxes empty.
     std::vector<std::string> pins = {"0", "1", "2", "3", "4", "5", "6", "7"};

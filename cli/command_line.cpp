@@ -11,26 +11,13 @@
 #include <shellapi.h>
 
 #include <cstdio>
-#endif
 
-#include <cstddef>
+#include "windows_text.h"
+#endif
 
 namespace kavelo::cli {
 
 #ifdef _WIN32
-
-namespace {
-
-std::string to_utf8(const wchar_t* wide) {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 1) return {};
-    std::string utf8(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), n, nullptr, nullptr);
-    utf8.pop_back();  // the terminating NUL
-    return utf8;
-}
-
-}  // namespace
 
 // argv holds the arguments in the ANSI code page, which loses characters it
 // cannot hold; the wide command line keeps them all.

@@ -6,11 +6,10 @@
 
 #include "app.h"
 #include "command_line.h"
+#include "quoted.h"
+#include "replace_file.h"
 
 namespace {
-
-// Output could not be written, or an internal fault.
-constexpr int kExitFailure = 3;
 
 bool write_all(std::FILE* stream, const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
@@ -20,21 +19,28 @@ bool write_all(std::FILE* stream, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    namespace cli = kavelo::cli;
     try {
-        const std::vector<std::string> args = kavelo::cli::utf8_arguments(argc, argv);
-        std::string out;
-        std::string err;
-        const int status = kavelo::cli::run(args, out, err);
-        kavelo::cli::use_binary_stdout();
-        const bool written = write_all(stdout, out);
-        write_all(stderr, err);
+        const std::vector<std::string> args = cli::utf8_arguments(argc, argv);
+        cli::RunResult result = cli::run(args);
+        if (result.output_file != "-") {
+            if (const auto reason = cli::replace_file(result.output_file, result.out)) {
+                result.err += "kavelo-gen: cannot write " + cli::quoted(result.output_file) + ": " +
+                              *reason + "\n";
+                result.status = cli::kExitFailure;
+            }
+            result.out.clear();
+        }
+        cli::use_binary_stdout();
+        const bool written = write_all(stdout, result.out);
+        write_all(stderr, result.err);
         if (!written) {
             std::fputs("kavelo-gen: cannot write to standard output\n", stderr);
-            return kExitFailure;
+            return cli::kExitFailure;
         }
-        return status;
+        return result.status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kavelo-gen: internal error: %s\n", e.what());
-        return kExitFailure;
+        return cli::kExitFailure;
     }
 }

@@ -58,10 +58,11 @@ std::string code_list(const Wiring& wiring, bool anode) {
     return list;
 }
 
-std::string code_table(const Wiring& wiring) {
-    return std::string(gbk::kCathodeHeader) + "unsigned char code duan_yin[16]={" +
-           code_list(wiring, false) + "};\r\n\r\n\r\n" + std::string(gbk::kAnodeHeader) +
-           "unsigned char code duan_yang[16]={" + code_list(wiring, true) + "};";
+std::string code_table(const Wiring& wiring, std::string_view array_type) {
+    const std::string type(array_type);
+    return std::string(gbk::kCathodeHeader) + type + "duan_yin[16]={" + code_list(wiring, false) +
+           "};\r\n\r\n\r\n" + std::string(gbk::kAnodeHeader) + type + "duan_yang[16]={" +
+           code_list(wiring, true) + "};";
 }
 
 }  // namespace kavelo::fuzz

@@ -40,7 +40,11 @@ std::string code_text(unsigned code);
 // the anode list holds the complements.
 std::string code_list(const Wiring& wiring, bool anode);
 
-// The generated table for `wiring`: both arrays with their comment lines.
-std::string code_table(const Wiring& wiring);
+// The Keil C51 array type of the generated table.
+inline constexpr std::string_view kKeilArrayType = "unsigned char code ";
+
+// The generated table for `wiring`: both arrays with their comment lines, each
+// array declared with `array_type`.
+std::string code_table(const Wiring& wiring, std::string_view array_type = kKeilArrayType);
 
 }  // namespace kavelo::fuzz

@@ -91,6 +91,8 @@ cases=(
     "--pins 76543210 --encoding utf-8"
     "--pins 76543210 --encoding gbk"
     "--pins 70615243 --encoding gbk"
+    "--dialect sdcc --pins 76543210 --encoding gbk"
+    "--dialect c"
     "--char 7 --encoding gbk"
     "--char b"
     "--segments 01110110 --pins 76543210"
@@ -125,6 +127,38 @@ for args in "${cases[@]}"; do
         fail "$label: printed nothing"
     else
         pass "$label: same output ($(wc -c <"$work/linux.out") bytes), exit status $linux_status"
+    fi
+done
+
+echo "== kavelo-gen.exe --output"
+# The file holds what the Linux kavelo-gen prints; a failed run leaves it alone.
+out_dir="$work/output"
+mkdir -p "$out_dir/folder"
+"$gen_native" --dialect sdcc --encoding gbk >"$work/linux.out"
+set +e
+"$wine_run" "$gen_exe" --dialect sdcc --encoding gbk --output "$out_dir/table.h" \
+    >"$work/wine.out" 2>"$work/wine.err"
+status=$?
+set -e
+if [ "$status" -eq 0 ] && cmp -s "$work/linux.out" "$out_dir/table.h" && [ ! -s "$work/wine.out" ]; then
+    pass "kavelo-gen.exe --output writes the table"
+else
+    fail "kavelo-gen.exe --output writes the table (exit status $status)"
+    cat "$work/wine.err"
+fi
+for target in "$out_dir/missing/table.h" "$out_dir/folder"; do
+    set +e
+    "$wine_run" "$gen_exe" --output "$target" >"$work/wine.out" 2>"$work/wine.err"
+    status=$?
+    set -e
+    if [ "$status" -eq 3 ] && grep -q '^kavelo-gen: cannot write ' "$work/wine.err" &&
+        cmp -s "$work/linux.out" "$out_dir/table.h" &&
+        [ "$(ls -A "$out_dir")" = "$(printf 'folder\ntable.h')" ] && [ -z "$(ls -A "$out_dir/folder")" ]; then
+        pass "kavelo-gen.exe --output ${target#"$out_dir"/}: exit status 3, nothing written"
+    else
+        fail "kavelo-gen.exe --output ${target#"$out_dir"/}: exit status $status"
+        cat "$work/wine.err"
+        ls -A "$out_dir"
     fi
 done
 

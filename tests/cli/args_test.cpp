@@ -20,6 +20,8 @@ TEST(ParseArgs, Defaults) {
     EXPECT_EQ(options->action, Action::kTable);
     EXPECT_EQ(options->encoding, Encoding::kUtf8);
     EXPECT_EQ(options->pins, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(options->dialect, Dialect::kKeil);
+    EXPECT_EQ(options->output, "-");
 }
 
 TEST(ParseArgs, PinsSplitIntoCharacters) {
@@ -37,6 +39,9 @@ TEST(ParseArgs, Choices) {
     const auto segments = std::get<Options>(parse({"--segments=10000000"}));
     EXPECT_EQ(segments.action, Action::kSegments);
     EXPECT_EQ(segments.segments, "10000000");
+    const auto written = std::get<Options>(parse({"--output", "-x.h", "--dialect", "sdcc"}));
+    EXPECT_EQ(written.output, "-x.h");
+    EXPECT_EQ(written.dialect, Dialect::kSdcc);
     // --help wins over what follows it, whatever that is.
     EXPECT_EQ(std::get<Options>(parse({"--pins", "0", "--help", "--bogus"})).action, Action::kHelp);
     EXPECT_EQ(std::get<Options>(parse({"--version"})).action, Action::kVersion);
@@ -59,6 +64,9 @@ TEST(ParseArgs, ErrorsAreOneLineReasons) {
         {"--pins=1", "--pins=2"},
         {"-p"},
         {"--help=yes"},
+        {"--dialect", "keil c"},
+        {"--output="},
+        {"--output", "a", "--output=b"},
         {"0"},
     };
     for (const auto& args : cases) {
@@ -77,6 +85,7 @@ TEST(ParseArgs, ReasonsSpellControlBytes) {
         {{"--bogus\n--help"}, "unknown argument \"--bogus\\x0a--help\""},
         {{"--encoding", "gbk\r\n"}, "--encoding: expected utf-8 or gbk, got \"gbk\\x0d\\x0a\""},
         {{"--char", "\x1b[2J"}, "--char: expected one of 0-9 A b c d E F, got \"\\x1b[2J\""},
+        {{"--dialect=sdcc\t"}, "--dialect: expected keil, sdcc or c, got \"sdcc\\x09\""},
         {{"--segments=0000000\x7f"},
          "--segments: expected eight characters 0 or 1 (dp g f e d c b a), got "
          "\"0000000\\x7f\""},

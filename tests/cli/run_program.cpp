@@ -33,7 +33,8 @@ std::string slurp_and_remove(const std::string& path) {
 
 }  // namespace
 
-ProgramResult run_program(const std::string& program, const std::vector<std::string>& args) {
+ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& input_path) {
     const std::string out_path = temp_path("out");
     const std::string err_path = temp_path("err");
 
@@ -46,7 +47,7 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, input_path.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_TRUNC, 0);
     pid_t pid = 0;

@@ -12,7 +12,9 @@ struct ProgramResult {
     std::string err;
 };
 
-// Runs `program` with `args` (no shell involved) and waits for it.
-ProgramResult run_program(const std::string& program, const std::vector<std::string>& args);
+// Runs `program` with `args` (no shell involved), its standard input read
+// from `input_path`, and waits for it.
+ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& input_path = "/dev/null");
 
 }  // namespace kavelo::test

@@ -1,16 +1,12 @@
-// The generated table compiles with SDCC for the 8051 and holds the codes.
+// The sdcc dialect compiles with SDCC for the 8051 as it is, and holds the codes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "run_program.h"
+#include "scratch_dir.h"
 
 namespace kavelo {
 namespace {
@@ -20,7 +16,9 @@ using test::run_program;
 // The .db bytes SDCC lists under an array's label, as "0x3f" etc.
 std::vector<std::string> array_bytes(const std::string& assembly, const std::string& label) {
     std::vector<std::string> bytes;
-    std::istringstream lines(assembly.substr(assembly.find(label + ":")));
+    const auto at = assembly.find(label + ":");
+    if (at == std::string::npos) return bytes;
+    std::istringstream lines(assembly.substr(at));
     std::string line;
     std::getline(lines, line);  // the label itself
     while (std::getline(lines, line) && line.find(".db #") != std::string::npos) {
@@ -36,7 +34,7 @@ std::vector<std::string> split(const std::string& comma_separated) {
     return items;
 }
 
-TEST(Sdcc, GeneratedTableCompiles) {
+TEST(Sdcc, SdccDialectCompilesWithoutDefines) {
     if (std::string(KAVELO_SDCC_PATH).empty()) GTEST_SKIP() << "sdcc is not installed";
     struct Case {
         const char* pins;
@@ -52,34 +50,24 @@ TEST(Sdcc, GeneratedTableCompiles) {
          "0x03,0x9f,0x25,0x0d,0x99,0x49,0x41,0x1f,0x01,0x09,0x11,0xc1,0x63,0x85,0x61,0x71"},
     };
     for (const auto& c : cases) {
-        const auto table = run_program(KAVELO_GEN_PATH, {"--encoding", "gbk", "--pins", c.pins});
+        SCOPED_TRACE(c.pins);
+        const auto table = run_program(
+            KAVELO_GEN_PATH, {"--dialect", "sdcc", "--encoding", "gbk", "--pins", c.pins});
         ASSERT_EQ(table.status, 0);
 
-        char dir_template[] = "/tmp/kavelo-sdcc-XXXXXX";
-        ASSERT_NE(mkdtemp(dir_template), nullptr);
-        const std::string dir = dir_template;
-        {
-            // The pasted text followed by a function that uses both arrays,
-            // so the compiler keeps them.
-            std::ofstream source(dir + "/table.c", std::ios::binary);
-            source << table.out
-                   << "unsigned char pick(unsigned char i) { return duan_yin[i & 15] ^ "
-                      "duan_yang[i & 15]; }\r\n";
-        }
-        const auto compiled = run_program(KAVELO_SDCC_PATH, {"-mmcs51", "-Dcode=__code", "-c",
-                                                             dir + "/table.c", "-o", dir + "/"});
-        EXPECT_EQ(compiled.status, 0) << c.pins << "\n" << compiled.err;
+        // The pasted text followed by a function that uses both arrays, so the
+        // compiler keeps them.
+        test::ScratchDir dir;
+        test::write_file(dir / "table.c", table.out +
+                                              "unsigned char pick(unsigned char i) { return "
+                                              "duan_yin[i & 15] ^ duan_yang[i & 15]; }\r\n");
+        const auto compiled =
+            run_program(KAVELO_SDCC_PATH, {"-mmcs51", "-c", dir / "table.c", "-o", dir / ""});
+        EXPECT_EQ(compiled.status, 0) << compiled.err;
 
-        std::ifstream asm_file(dir + "/table.asm");
-        const std::string assembly((std::istreambuf_iterator<char>(asm_file)),
-                                   std::istreambuf_iterator<char>());
-        EXPECT_EQ(array_bytes(assembly, "_duan_yin"), split(c.yin)) << c.pins;
-        EXPECT_EQ(array_bytes(assembly, "_duan_yang"), split(c.yang)) << c.pins;
-
-        for (const char* ext : {".c", ".asm", ".lst", ".rel", ".sym"}) {
-            std::remove((dir + "/table" + ext).c_str());
-        }
-        rmdir(dir.c_str());
+        const std::string assembly = test::read_file(dir / "table.asm");
+        EXPECT_EQ(array_bytes(assembly, "_duan_yin"), split(c.yin));
+        EXPECT_EQ(array_bytes(assembly, "_duan_yang"), split(c.yang));
     }
 }
 
