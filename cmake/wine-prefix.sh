@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Wine prefix for the window tests, once: Debian's AR PL fonts stand
 # in for "宋体" and "楷体_GB2312" (message boxes reach them through Tahoma's font
-# link), and Wine draws window frames itself, as there is no window manager.
+# link), and as there is no window manager Wine draws window frames itself and
+# leaves its windows unmanaged (else it waits 2 s for a manager at each close).
 # These settings belong to the test prefix only, never to the program.
 # Usage: cmake/wine-prefix.sh PREFIX_DIR
 set -euo pipefail
@@ -24,4 +25,5 @@ reg "$substitutes" /v '楷体_GB2312' /t REG_SZ /d 'AR PL UKai CN'
 reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
     /v Tahoma /t REG_MULTI_SZ /d 'uming.ttc,AR PL UMing CN'
 reg 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N
+reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
 touch "$stamp"

@@ -62,7 +62,10 @@ class Win32Window final : public NativeWindow {
     [[nodiscard]] std::size_t control_of(HWND hwnd) const;
     LRESULT control_colours(HDC dc, HWND control, UINT message);
     void command(HWND control, WORD code);
-    bool move_focus(bool backwards);
+    // Moves the focus to the next control in the order from `from` (a control
+    // index; one outside the order starts before the first or after the last).
+    bool move_focus(bool backwards, std::size_t from);
+    bool move_focus(bool backwards) { return move_focus(backwards, control_of(GetFocus())); }
     bool close_by_escape();
     void focus_first();
     void forget_windows();

@@ -206,7 +206,9 @@ HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& erro
         error = r.name + ": the control cannot be created";
         return nullptr;
     }
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // Edit boxes and combo boxes took theirs before their text and sizes.
+    if (r.kind != ControlKind::edit_box && r.kind != ControlKind::combo_box)
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     EnableWindow(control, r.has(flag_disabled) ? FALSE : TRUE);
     ShowWindow(control, r.has(flag_visible) ? SW_SHOWNA : SW_HIDE);
     return control;
@@ -277,7 +279,7 @@ void Win32Window::set_enabled(std::size_t control, bool enabled) {
     const bool had_focus = focus != nullptr && (focus == w || IsChild(w, focus) != FALSE);
     EnableWindow(w, enabled ? TRUE : FALSE);
     // A disabled control cannot keep the focus: it goes on to the next one.
-    if (!enabled && had_focus) move_focus(false);
+    if (!enabled && had_focus) move_focus(false, control);
 }
 
 Text Win32Window::text(std::size_t edit_box) const { return edit_box_text(hwnd(edit_box)); }
@@ -310,7 +312,7 @@ void Win32Window::set_current_selection(std::size_t combo_box, int index) {
     if (HWND w = hwnd(combo_box); w != nullptr) select_combo_item(w, index);
 }
 
-bool Win32Window::move_focus(bool backwards) {
+bool Win32Window::move_focus(bool backwards, std::size_t from) {
     std::vector<std::size_t> order;
     for (std::size_t i = 1; i < records_.size(); ++i)
         if (records_[i].has(flag_focus) && hwnds_[i] != nullptr) order.push_back(i);
@@ -320,8 +322,7 @@ bool Win32Window::move_focus(bool backwards) {
             if (IsWindowVisible(w) == FALSE || IsWindowEnabled(w) == FALSE) return false;
         return w != nullptr;
     };
-    const std::size_t current = control_of(GetFocus());
-    const auto at = std::find(order.begin(), order.end(), current);
+    const auto at = std::find(order.begin(), order.end(), from);
     const std::size_t n = order.size();
     // From outside the order, forward starts at the first and backward at the last.
     std::size_t position =

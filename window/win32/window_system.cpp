@@ -37,6 +37,12 @@ LRESULT CALLBACK caption_ok_button(int code, WPARAM wparam, LPARAM lparam) {
     return CallNextHookEx(ok_caption_hook, code, wparam, lparam);
 }
 
+BOOL CALLBACK find_shown_window(HWND hwnd, LPARAM found) {
+    if (IsWindowVisible(hwnd) == FALSE || our_top_level(hwnd) != hwnd) return TRUE;
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+}
+
 }  // namespace
 
 HWND our_top_level(HWND hwnd) {
@@ -72,25 +78,19 @@ std::unique_ptr<NativeWindow> make_window(WindowEvents& events) {
 
 int run_message_loop() {
     Platform& s = state();
-    s.quit_on_last_window = true;
     bool shown = false;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM found) -> BOOL {
-            if (IsWindowVisible(hwnd) == FALSE || our_top_level(hwnd) != hwnd) return TRUE;
-            *reinterpret_cast<bool*>(found) = true;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&shown));
+    EnumThreadWindows(GetCurrentThreadId(), find_shown_window, reinterpret_cast<LPARAM>(&shown));
     if (!shown) return 0;
+    s.quit_on_last_window = true;
     MSG msg{};
     BOOL got = FALSE;
-    while ((got = GetMessageW(&msg, nullptr, 0, 0)) != 0) {
-        if (got == -1) return -1;
+    while ((got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    return static_cast<int>(msg.wParam);
+    // Windows made after the loop has ended do not end another one.
+    s.quit_on_last_window = false;
+    return got == 0 ? static_cast<int>(msg.wParam) : -1;
 }
 
 void message_box(const Text& text, const Text& title, bool fault_report) {

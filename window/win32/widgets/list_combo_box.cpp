@@ -16,9 +16,6 @@ HWND create_list_combo_box(HWND parent, const Record& record, HFONT font, HINSTA
     for (const Text& item : record.items)
         SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(from_gbk(item).c_str()));
 
-    // List rows one pixel taller than the system makes them for the font.
-    const LRESULT row = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
-    if (row > 0) SendMessageW(combo, CB_SETITEMHEIGHT, 0, row + 1);
     // The field as tall as the description says.
     RECT closed{};
     GetWindowRect(combo, &closed);
@@ -26,6 +23,19 @@ HWND create_list_combo_box(HWND parent, const Record& record, HFONT font, HINSTA
     const LRESULT wanted = field + (record.height - (closed.bottom - closed.top));
     if (field > 0 && wanted > 0 && wanted != field)
         SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+    // The list's height follows from the control's height and the field's,
+    // so the height is given again now that the field is settled.
+    SetWindowPos(combo, nullptr, 0, 0, record.width, open_height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // List rows one pixel taller than the system makes them for the font.
+    // (Wine's combo box passes the height on to its list only when owner-drawn.)
+    const LRESULT row = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
+    if (row > 0) {
+        SendMessageW(combo, CB_SETITEMHEIGHT, 0, row + 1);
+        if (HWND list = combo_list_of(combo);
+            list != nullptr && SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) != row + 1)
+            SendMessageW(list, LB_SETITEMHEIGHT, 0, row + 1);
+    }
 
     select_combo_item(combo, record.selected);
     return combo;
