@@ -12,7 +12,7 @@ prefix=$(cd "$prefix" && pwd)
 stamp="$prefix/.kavelo-prefix-ready"
 [ -f "$stamp" ] && exit 0
 
-export WINEPREFIX="$prefix" WINEDEBUG=-all DISPLAY=''
+export WINEPREFIX="$prefix" WINEDEBUG=-all
 # No menu entries or file associations on the host.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 run="$(dirname "$0")/wine-run.sh"

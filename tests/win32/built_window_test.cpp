@@ -94,8 +94,9 @@ TEST_F(BuiltWindow, EveryControlAsDescribed) {
         EXPECT_EQ((style_of(w) & WS_VISIBLE) != 0, (e.flags & V) != 0);
         EXPECT_EQ(IsWindowEnabled(w) != FALSE, (e.flags & D) == 0);
         if (e.kind == ControlKind::edit_box || e.kind == ControlKind::button ||
-            e.kind == ControlKind::combo_box)
+            e.kind == ControlKind::combo_box) {
             EXPECT_EQ((style_of(w) & WS_TABSTOP) != 0, (e.flags & F) != 0);
+        }
         if (e.kind == ControlKind::combo_box) {
             const LRESULT i = SendMessageW(w, CB_GETCURSEL, 0, 0);
             std::wstring item(16, L'\0');
@@ -151,7 +152,8 @@ TEST_F(BuiltWindow, WindowFrameCaptionIconAndPlace) {
     EXPECT_EQ(GetMenuState(menu, SC_MOVE, MF_BYCOMMAND) & MF_GRAYED, 0U);
     EXPECT_EQ(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED, 0U);
     // The program icon, large and small.
-    for (const auto [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
+    for (const auto& [which, metric] :
+         {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
         auto* icon = reinterpret_cast<HICON>(SendMessageW(w, WM_GETICON, which, 0));
         ASSERT_NE(icon, nullptr);
         ICONINFO info{};
