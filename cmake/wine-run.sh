@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Runs a Windows program under 64-bit Wine, headless and quiet. Used as the cross
-# build's emulator, so ctest and the CI scripts start .exe files the same way.
-# WINEPREFIX may be set by the caller (CI uses a throw-away one); otherwise one per user
-# under the temp dir is used, created on first use.
+# Runs a Windows program under 64-bit Wine, quiet, and headless unless the caller gives
+# KAVELO_WINE_DISPLAY, the X display for window tests (Wine passes the variable on,
+# so those tests can tell that they have one). Used as the cross build's emulator, so
+# ctest and the CI scripts start .exe files the same way.
+# WINEPREFIX may be set by the caller (cmake/wine-prefix.sh sets one up for the window
+# tests); otherwise one per user under the temp dir is used, created on first use.
 set -euo pipefail
 export WINEDEBUG=-all
-export DISPLAY=''
+export DISPLAY="${KAVELO_WINE_DISPLAY:-}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/kavelo-wine-$(id -u)}"
 

@@ -2,9 +2,12 @@
 # CI for the Windows side, run on Debian:
 #  - the resource script resources/kavelo.rc compiled with windres must carry the
 #    version record and the icon;
-#  - the engine, its unit tests and kavelo-gen cross-built with MinGW-w64 (build/mingw);
-#    the tests run under Wine, and kavelo-gen.exe must write byte for byte what the
-#    Linux kavelo-gen (build/package) writes, with the same exit status.
+#  - everything cross-built with MinGW-w64 (build/mingw): the window program kavelo.exe
+#    (the Win32 back end) must import nothing but Windows system DLLs;
+#  - the engine tests and the Win32 window tests run under Wine, the window tests on a
+#    virtual X server of their own, with real input;
+#  - kavelo-gen.exe must write byte for byte what the Linux kavelo-gen (build/package)
+#    writes, with the same exit status.
 # Ends with "N passed, M failed" and fails when any check failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,22 +22,35 @@ wine_run=cmake/wine-run.sh
 # shellcheck source=scripts/checks.sh
 source scripts/checks.sh
 
-# A throw-away Wine prefix; creating it takes a while, so it is done in the
-# background while the cross build runs. The wineserver is started first and kept
-# running: Wine's service processes then start once, under wineboot, and live until
-# the end. Started later by a test program they would inherit its output pipe and
-# keep it open, so ctest would wait for them.
-WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-wine.XXXXXX")"
-export WINEPREFIX WINEDEBUG=-all DISPLAY='' WINEDLLOVERRIDES="mscoree,mshtml="
+# The Wine prefix lives in the build tree and is kept for the next run; setting it
+# up takes a while, so it is done in the background while the cross build runs. The
+# wineserver is started first and kept running: Wine's service processes then start
+# once and live until the end. Started later by a test program they would inherit
+# its output pipe and keep it open, so ctest would wait for them.
+mkdir -p "$mingw_dir"
+WINEPREFIX="$PWD/$mingw_dir/wine-prefix"
+export WINEPREFIX WINEDEBUG=-all DISPLAY='' WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-windows.XXXXXX")"
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+
+# A virtual X server on a free display for the window tests.
+display=97
+while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export KAVELO_WINE_DISPLAY=":$display"
+
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
-    rm -rf "$WINEPREFIX" "$work"
+    kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
 }
 trap cleanup EXIT
-"$wineserver" -p </dev/null >/dev/null 2>&1
-"$wine_run" wineboot --init </dev/null >"$work/wineboot.log" 2>&1 &
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p </dev/null >/dev/null 2>&1 || true
+cmake/wine-prefix.sh "$WINEPREFIX" </dev/null >"$work/wineboot.log" 2>&1 &
 wineboot_pid=$!
 
 echo "== Version record (windres)"
@@ -52,17 +68,21 @@ echo "== Cross build (MinGW-w64) in $mingw_dir"
 cmake -S . -B "$mingw_dir" \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
-    -DKAVELO_BUILD_WINDOW=OFF -DKAVELO_BUILD_BENCH=OFF -DKAVELO_BUILD_TESTS=ON
-cmake --build "$mingw_dir" -j "$jobs" --target kavelo_engine_tests kavelo-gen
+    -DKAVELO_BUILD_WINDOW=ON -DKAVELO_BUILD_BENCH=OFF -DKAVELO_BUILD_TESTS=ON
+cmake --build "$mingw_dir" -j "$jobs" \
+    --target kavelo kavelo_win32_tests kavelo_engine_tests kavelo-gen
 gen_exe="$mingw_dir/cli/kavelo-gen.exe"
+window_exe="$mingw_dir/window/kavelo.exe"
 
 # Nothing but Windows system DLLs: the C++ runtime and winpthread are linked in.
-for exe in "$gen_exe" "$mingw_dir/tests/engine/kavelo_engine_tests.exe"; do
-    dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr '\n' ' ')
-    if grep -qiE 'libstdc|libgcc|winpthread' <<<"$dlls"; then
-        fail "$(basename "$exe") is not self-contained (imports: $dlls)"
+system_dlls='^(KERNEL32|USER32|GDI32|COMCTL32|SHELL32|ADVAPI32|msvcrt)\.dll$'
+for exe in "$window_exe" "$gen_exe" "$mingw_dir/tests/engine/kavelo_engine_tests.exe"; do
+    dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+    others=$(grep -viE "$system_dlls" <<<"$dlls" || true)
+    if [ -n "$others" ]; then
+        fail "$(basename "$exe") imports more than system DLLs: $(tr '\n' ' ' <<<"$others")"
     else
-        pass "$(basename "$exe") imports only system DLLs ($dlls)"
+        pass "$(basename "$exe") imports only system DLLs ($(tr '\n' ' ' <<<"$dlls"))"
     fi
 done
 
@@ -75,11 +95,19 @@ gen_native="$native_dir/cli/kavelo-gen"
 wait "$wineboot_pid" || { cat "$work/wineboot.log"; fail "Wine prefix creation"; }
 
 echo "== Engine tests under Wine"
-if ctest --test-dir "$mingw_dir/tests/engine" -j "$jobs" --output-on-failure \
-        --no-tests=error --timeout 300; then
+if KAVELO_WINE_DISPLAY='' ctest --test-dir "$mingw_dir/tests/engine" -j "$jobs" \
+        --output-on-failure --no-tests=error --timeout 300; then
     pass "engine unit tests under Wine"
 else
     fail "engine unit tests under Wine"
+fi
+
+echo "== Win32 window tests under Wine on display $KAVELO_WINE_DISPLAY"
+if ctest --test-dir "$mingw_dir/tests/win32" --output-on-failure --no-tests=error \
+        --timeout 300; then
+    pass "Win32 window tests under Wine"
+else
+    fail "Win32 window tests under Wine"
 fi
 
 echo "== kavelo-gen.exe against the Linux kavelo-gen"
@@ -107,7 +135,7 @@ for args in "${cases[@]}"; do
     set +e
     "$gen_native" "${argv[@]}" >"$work/linux.out" 2>"$work/linux.err"
     linux_status=$?
-    "$wine_run" "$gen_exe" "${argv[@]}" >"$work/wine.out" 2>"$work/wine.err"
+    KAVELO_WINE_DISPLAY='' "$wine_run" "$gen_exe" "${argv[@]}" >"$work/wine.out" 2>"$work/wine.err"
     wine_status=$?
     set -e
     label="kavelo-gen ${args:-(no arguments)}"

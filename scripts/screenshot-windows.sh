@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Shows kavelo.exe (the cross build's, Win32 back end) under Wine on a virtual X
+# server and saves its window, frame included, as a PNG.
+# Usage: scripts/screenshot-windows.sh [out.png]   (default: build/screenshot-windows.png)
+# Needs build/mingw/window/kavelo.exe (see docs/install.md); sets up the test Wine
+# prefix build/mingw/wine-prefix when it is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-build/screenshot-windows.png}"
+mkdir -p "$(dirname "$out")"
+out="$(cd "$(dirname "$out")" && pwd)/$(basename "$out")"
+exe=build/mingw/window/kavelo.exe
+[ -f "$exe" ] || { echo "no $exe: cross-build it first (docs/install.md)" >&2; exit 1; }
+
+bash scripts/deps.sh windows
+export WINEPREFIX="$PWD/build/mingw/wine-prefix"
+cmake/wine-prefix.sh "$WINEPREFIX"
+
+display=97
+while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export KAVELO_WINE_DISPLAY=":$display"
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${kavelo_pid:-}" ] && kill "$kavelo_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cmake/wine-run.sh "$exe" &
+kavelo_pid=$!
+window=""
+for _ in $(seq 1 100); do
+    window=$(DISPLAY=":$display" xwininfo -root -tree 2>/dev/null |
+        sed -n 's/^ *\(0x[0-9a-f]*\) "Kavelo v1.0.*/\1/p' | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+sleep 2  # drawn
+# Of the window itself: a capture of the root can show a new window black.
+DISPLAY=":$display" xwd -silent -id "$window" -out "$work/window.xwd"
+convert "$work/window.xwd" "$out"
+echo "$out"

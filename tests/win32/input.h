@@ -1,0 +1,35 @@
+// A user's input, through SendInput as the system delivers it: the pointer
+// moves to a screen point and the buttons and keys go down and up there.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+
+namespace kavelo::test {
+
+// True where windows can be shown: on Windows, and under Wine when the
+// caller gave it a display (KAVELO_WINE_DISPLAY, see cmake/wine-run.sh).
+bool have_display();
+
+// Handles the messages of this thread for `ms` milliseconds.
+void pump(int ms = 30);
+// Handles messages until `done` holds, for `timeout_ms` at most; false when
+// it never did.
+bool pump_until(const std::function<bool()>& done, int timeout_ms = 3000);
+
+void press(POINT screen);
+void release(POINT screen);
+void click(POINT screen);
+void double_click(POINT screen);
+
+// A key pressed and released, with the modifier keys held around it.
+void key(WORD virtual_key, std::initializer_list<WORD> modifiers = {});
+
+// The point `local` of `hwnd`'s client area on the screen.
+POINT on_screen(HWND hwnd, POINT local);
+// The middle of `hwnd`'s window on the screen.
+POINT centre_of(HWND hwnd);
+
+}  // namespace kavelo::test

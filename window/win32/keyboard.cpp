@@ -1,0 +1,44 @@
+#include "keyboard.h"
+
+#include <windows.h>
+
+#include "top_level.h"
+
+namespace kavelo {
+namespace {
+
+HHOOK hook = nullptr;
+
+bool key_down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+LRESULT CALLBACK look_at_message(int code, WPARAM removed, LPARAM lparam) {
+    if (code == HC_ACTION && removed == PM_REMOVE) {
+        auto* msg = reinterpret_cast<MSG*>(lparam);
+        const bool plain = !key_down(VK_CONTROL) && !key_down(VK_MENU);
+        if (msg->message == WM_KEYDOWN && plain &&
+            (msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB)) {
+            if (HWND top = our_top_level(msg->hwnd); top != nullptr) {
+                const UINT ask = msg->wParam == VK_ESCAPE ? kEscapeKey : kTabKey;
+                const WPARAM backwards = key_down(VK_SHIFT) ? 1 : 0;
+                // A key the window takes reaches no control.
+                if (SendMessageW(top, ask, backwards, reinterpret_cast<LPARAM>(msg->hwnd)) != 0)
+                    msg->message = WM_NULL;
+            }
+        }
+    }
+    return CallNextHookEx(hook, code, removed, lparam);
+}
+
+}  // namespace
+
+void install_keyboard_handling() {
+    if (hook == nullptr)
+        hook = SetWindowsHookExW(WH_GETMESSAGE, look_at_message, nullptr, GetCurrentThreadId());
+}
+
+void remove_keyboard_handling() {
+    if (hook != nullptr) UnhookWindowsHookEx(hook);
+    hook = nullptr;
+}
+
+}  // namespace kavelo

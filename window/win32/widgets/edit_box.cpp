@@ -1,0 +1,133 @@
+#include "widgets/edit_box.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "gbk.h"
+
+namespace kavelo {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+bool is_multi_line(HWND box) { return (GetWindowLongPtrW(box, GWL_STYLE) & ES_MULTILINE) != 0; }
+
+bool control_key_down() {
+    return (GetKeyState(VK_CONTROL) & 0x8000) != 0 && (GetKeyState(VK_MENU) & 0x8000) == 0;
+}
+
+// Ctrl+A selects the whole text, which the system's edit control does not
+// do everywhere.
+LRESULT CALLBACK edit_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
+                               UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+    switch (message) {
+        case WM_KEYDOWN:
+            if (wparam == 'A' && control_key_down()) {
+                SendMessageW(hwnd, EM_SETSEL, 0, -1);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (wparam == 0x01) return 0;  // the character of Ctrl+A
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(hwnd, edit_box_proc, kSubclassId);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(hwnd, message, wparam, lparam);
+}
+
+// Every line end as CR LF, the form a multi-line edit control shows.
+std::wstring with_crlf(const std::wstring& text) {
+    std::wstring out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r') {
+            if (i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+            out += L"\r\n";
+        } else if (text[i] == L'\n') {
+            out += L"\r\n";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::wstring box_content(HWND box, const Text& text) {
+    const std::wstring wide = from_gbk(std::string_view(text).substr(0, text.find('\0')));
+    return is_multi_line(box) ? with_crlf(wide) : wide;
+}
+
+DWORD style_of(const Record& record) {
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
+    if (record.has(flag_focus)) style |= WS_TABSTOP;
+    switch (record.align) {
+        case HAlign::centre:
+            style |= ES_CENTER;
+            break;
+        case HAlign::right:
+            style |= ES_RIGHT;
+            break;
+        case HAlign::left:
+            style |= ES_LEFT;
+            break;
+    }
+    // Many lines wrap at the right edge and follow the caret downwards,
+    // without scroll bars; one line scrolls sideways.
+    style |= record.multi_line ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
+    return style;
+}
+
+}  // namespace
+
+HWND create_edit_box(HWND parent, const Record& record, HFONT font, HINSTANCE instance) {
+    HWND box =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style_of(record), record.left, record.top,
+                        record.width, record.height, parent, nullptr, instance, nullptr);
+    if (box == nullptr) return nullptr;
+    if (SetWindowSubclass(box, edit_box_proc, kSubclassId, 0) == FALSE) {
+        DestroyWindow(box);
+        return nullptr;
+    }
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // 0: the largest limit the system has.
+    SendMessageW(box, EM_SETLIMITTEXT, static_cast<WPARAM>(record.max_length), 0);
+    set_edit_box_text(box, record.text);
+    return box;
+}
+
+Text edit_box_text(HWND box) {
+    const int length = GetWindowTextLengthW(box);
+    if (length <= 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(box, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return to_gbk(text);
+}
+
+void set_edit_box_text(HWND box, const Text& text) {
+    // WM_SETTEXT is the program's own write: the length limit does not apply.
+    SetWindowTextW(box, box_content(box, text).c_str());
+    SendMessageW(box, EM_SETSEL, 0, 0);
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+    UpdateWindow(box);
+}
+
+void append_edit_box_text(HWND box, const Text& text) {
+    const std::wstring addition = box_content(box, text);
+    const int end = GetWindowTextLengthW(box);
+    SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(end), end);
+    // The limit is lifted for the program's own insertion.
+    const LRESULT limit = SendMessageW(box, EM_GETLIMITTEXT, 0, 0);
+    SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(addition.c_str()));
+    SendMessageW(box, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+    UpdateWindow(box);
+}
+
+}  // namespace kavelo

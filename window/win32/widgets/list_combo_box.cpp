@@ -1,0 +1,56 @@
+#include "widgets/list_combo_box.h"
+
+#include "gbk.h"
+
+namespace kavelo {
+
+HWND create_list_combo_box(HWND parent, const Record& record, HFONT font, HINSTANCE instance) {
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_NOINTEGRALHEIGHT;
+    if (record.has(flag_focus)) style |= WS_TABSTOP;
+    // A combo box's height is that of field and open list together.
+    const int open_height = record.open_height > 0 ? record.open_height : record.height;
+    HWND combo = CreateWindowExW(0, L"COMBOBOX", L"", style, record.left, record.top, record.width,
+                                 open_height, parent, nullptr, instance, nullptr);
+    if (combo == nullptr) return nullptr;
+    SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    for (const Text& item : record.items)
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(from_gbk(item).c_str()));
+
+    // The field as tall as the description says.
+    RECT closed{};
+    GetWindowRect(combo, &closed);
+    const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    const LRESULT wanted = field + (record.height - (closed.bottom - closed.top));
+    if (field > 0 && wanted > 0 && wanted != field)
+        SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+    // The list's height follows from the control's height and the field's,
+    // so the height is given again now that the field is settled.
+    SetWindowPos(combo, nullptr, 0, 0, record.width, open_height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // List rows one pixel taller than the system makes them for the font.
+    // (Wine's combo box passes the height on to its list only when owner-drawn.)
+    const LRESULT row = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
+    if (row > 0) {
+        SendMessageW(combo, CB_SETITEMHEIGHT, 0, row + 1);
+        if (HWND list = combo_list_of(combo);
+            list != nullptr && SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) != row + 1)
+            SendMessageW(list, LB_SETITEMHEIGHT, 0, row + 1);
+    }
+
+    select_combo_item(combo, record.selected);
+    return combo;
+}
+
+HWND combo_list_of(HWND combo) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    return GetComboBoxInfo(combo, &info) != FALSE ? info.hwndList : nullptr;
+}
+
+void select_combo_item(HWND combo, int index) {
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    const int chosen = index >= 0 && index < count ? index : -1;
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+}
+
+}  // namespace kavelo

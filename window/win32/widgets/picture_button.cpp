@@ -1,0 +1,169 @@
+#include "widgets/picture_button.h"
+
+#include <windowsx.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "window_system.h"
+
+namespace kavelo {
+namespace {
+
+constexpr const wchar_t* kClassName = L"KaveloPictureButton";
+
+// The pixels that differ from `transparent`, as one rectangle per run of a
+// row; an empty region when there are none.
+HRGN shape_region(const BmpImage& image, std::uint32_t transparent) {
+    std::vector<RECT> runs;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width;) {
+            if (image.at(x, y) == transparent) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width && image.at(x, y) != transparent) ++x;
+            runs.push_back({start, y, x, y + 1});
+        }
+    }
+    if (runs.empty()) return CreateRectRgn(0, 0, 0, 0);
+    std::vector<std::uint8_t> data(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
+    RGNDATAHEADER header{};
+    header.dwSize = sizeof(RGNDATAHEADER);
+    header.iType = RDH_RECTANGLES;
+    header.nCount = static_cast<DWORD>(runs.size());
+    header.nRgnSize = static_cast<DWORD>(runs.size() * sizeof(RECT));
+    header.rcBound = {0, 0, image.width, image.height};
+    std::memcpy(data.data(), &header, sizeof header);
+    std::memcpy(data.data() + sizeof header, runs.data(), runs.size() * sizeof(RECT));
+    return ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()),
+                           reinterpret_cast<const RGNDATA*>(data.data()));
+}
+
+std::uint32_t to_pixel(COLORREF colour) {
+    return static_cast<std::uint32_t>(GetRValue(colour)) << 16U |
+           static_cast<std::uint32_t>(GetGValue(colour)) << 8U | GetBValue(colour);
+}
+
+}  // namespace
+
+PictureButton::PictureButton(Rgb transparent, std::function<void()> clicked)
+    : transparent_(RGB(transparent.r, transparent.g, transparent.b)),
+      clicked_(std::move(clicked)) {}
+
+bool PictureButton::register_class(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    // No CS_DBLCLKS: the second press of a double click is a press like the
+    // first, so a double click toggles twice.
+    wc.style = 0;
+    wc.lpfnWndProc = window_proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+HWND PictureButton::create(HWND parent, const Record& record, HINSTANCE instance) {
+    hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, record.left, record.top,
+                            record.width, record.height, parent, nullptr, instance, this);
+    if (hwnd_ != nullptr) SetWindowRgn(hwnd_, CreateRectRgn(0, 0, 0, 0), FALSE);
+    return hwnd_;
+}
+
+void PictureButton::set_picture(const Picture& bytes) {
+    bytes_ = bytes;
+    image_ = decode_bmp(bytes_);
+    if (hwnd_ == nullptr) return;
+    HRGN shape = image_ ? shape_region(*image_, to_pixel(transparent_)) : CreateRectRgn(0, 0, 0, 0);
+    // The window owns the region from here on.
+    SetWindowRgn(hwnd_, shape, TRUE);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    // Drawn now, with whatever the old shape uncovered in the parent.
+    RECT area{};
+    GetWindowRect(hwnd_, &area);
+    HWND parent = GetParent(hwnd_);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&area), 2);
+    RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void PictureButton::paint(HDC dc) const {
+    if (!image_) return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = image_->width;
+    info.bmiHeader.biHeight = -image_->height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    // The window region keeps the transparent pixels out.
+    SetDIBitsToDevice(
+        dc, 0, 0, static_cast<DWORD>(image_->width), static_cast<DWORD>(image_->height), 0, 0, 0,
+        static_cast<UINT>(image_->height), image_->pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+LRESULT CALLBACK PictureButton::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<PictureButton*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<PictureButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        self->hwnd_ = nullptr;
+        return DefWindowProcW(hwnd, message, wparam, lparam);
+    }
+    try {
+        return self->handle(message, wparam, lparam);
+    } catch (...) {
+        fatal_fault(0);
+    }
+}
+
+LRESULT PictureButton::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd_, &ps);
+            paint(dc);
+            EndPaint(hwnd_, &ps);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            paint(reinterpret_cast<HDC>(wparam));
+            return 0;
+        case WM_LBUTTONDOWN:
+            // Only the shape gets here: the window region is the shape.
+            if (IsWindowEnabled(hwnd_) == FALSE) return 0;
+            pressed_ = true;
+            SetCapture(hwnd_);
+            return 0;
+        case WM_LBUTTONUP: {
+            if (!std::exchange(pressed_, false)) return 0;
+            RECT client{};
+            GetClientRect(hwnd_, &client);
+            const POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+            const bool inside = PtInRect(&client, at) != FALSE;
+            if (GetCapture() == hwnd_) ReleaseCapture();
+            if (inside && IsWindowEnabled(hwnd_) != FALSE && clicked_) clicked_();
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+        case WM_CANCELMODE:
+        case WM_ENABLE:
+            pressed_ = false;
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+}  // namespace kavelo

@@ -1,0 +1,53 @@
+// A button drawn as a BMP picture and shaped like it: its window region is
+// the picture's pixels that differ from the transparent colour, so the rest
+// is neither drawn nor takes the mouse, which reaches what lies beneath.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+
+#include "description.h"
+#include "native_window.h"
+#include "widgets/bmp_image.h"
+
+namespace kavelo {
+
+class PictureButton {
+  public:
+    // `clicked` runs on the release of the left button inside the button's
+    // rectangle after a press on its shape.
+    PictureButton(Rgb transparent, std::function<void()> clicked);
+    ~PictureButton() = default;
+    PictureButton(const PictureButton&) = delete;
+    PictureButton& operator=(const PictureButton&) = delete;
+    PictureButton(PictureButton&&) = delete;
+    PictureButton& operator=(PictureButton&&) = delete;
+
+    static bool register_class(HINSTANCE instance);
+
+    // Creates the window, hidden and without shape; nullptr on failure.
+    HWND create(HWND parent, const Record& record, HINSTANCE instance);
+    [[nodiscard]] HWND hwnd() const { return hwnd_; }
+
+    // Keeps a copy of the bytes, recomputes the shape and redraws before
+    // returning. Bytes that are no readable picture leave the button without
+    // shape: nothing drawn, nothing clickable.
+    void set_picture(const Picture& bytes);
+    [[nodiscard]] const Picture& picture() const { return bytes_; }
+
+  private:
+    static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+    void paint(HDC dc) const;
+
+    COLORREF transparent_;
+    std::function<void()> clicked_;
+    HWND hwnd_ = nullptr;
+    Picture bytes_;
+    std::optional<BmpImage> image_;
+    bool pressed_ = false;
+};
+
+}  // namespace kavelo

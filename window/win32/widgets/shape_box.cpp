@@ -1,0 +1,88 @@
+#include "widgets/shape_box.h"
+
+#include <algorithm>
+
+#include "look.h"
+#include "widgets/container.h"
+
+namespace kavelo {
+namespace {
+
+constexpr const wchar_t* kClassName = L"KaveloShapeBox";
+
+}  // namespace
+
+ShapeBox::ShapeBox(const Record& record)
+    : outline_(to_colorref(record.outline_colour)),
+      outline_width_(record.outline_width),
+      fill_(to_colorref(record.fill)) {}
+
+bool ShapeBox::register_class(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = window_proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+HWND ShapeBox::create(HWND parent, const Record& record, HINSTANCE instance) {
+    hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                            record.left, record.top, record.width, record.height, parent, nullptr,
+                            instance, this);
+    return hwnd_;
+}
+
+void ShapeBox::paint(HDC dc) const {
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    fill_rect(dc, area, face_colour());
+    fill_rect(dc, area, fill_);
+    // Each ring of the outline one pixel further in.
+    const int rings = std::min({outline_width_, static_cast<int>((area.right + 1) / 2),
+                                static_cast<int>((area.bottom + 1) / 2)});
+    for (int i = 0; i < rings; ++i) {
+        const RECT ring{i, i, area.right - i, area.bottom - i};
+        fill_rect(dc, {ring.left, ring.top, ring.right, ring.top + 1}, outline_);
+        fill_rect(dc, {ring.left, ring.bottom - 1, ring.right, ring.bottom}, outline_);
+        fill_rect(dc, {ring.left, ring.top, ring.left + 1, ring.bottom}, outline_);
+        fill_rect(dc, {ring.right - 1, ring.top, ring.right, ring.bottom}, outline_);
+    }
+}
+
+LRESULT CALLBACK ShapeBox::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<ShapeBox*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    const auto* self = reinterpret_cast<const ShapeBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+    switch (message) {
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            break;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            self->paint(dc);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            self->paint(reinterpret_cast<HDC>(wparam));
+            return 0;
+        default: {
+            LRESULT result = 0;
+            if (forward_to_top_level(hwnd, message, wparam, lparam, result)) return result;
+            break;
+        }
+    }
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace kavelo

@@ -1,0 +1,30 @@
+// A drawn rectangle that fills its bounds and holds other controls: face
+// colour first, then the fill with its outline kept inside the bounds.
+#pragma once
+
+#include <windows.h>
+
+#include "description.h"
+
+namespace kavelo {
+
+class ShapeBox {
+  public:
+    explicit ShapeBox(const Record& record);
+
+    static bool register_class(HINSTANCE instance);
+
+    // Creates the window, hidden; nullptr on failure.
+    HWND create(HWND parent, const Record& record, HINSTANCE instance);
+
+  private:
+    static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+    void paint(HDC dc) const;
+
+    COLORREF outline_;
+    int outline_width_;
+    COLORREF fill_;
+    HWND hwnd_ = nullptr;
+};
+
+}  // namespace kavelo

@@ -1,0 +1,91 @@
+// The Win32 back end's window: the controls of a description as windows of
+// the system's classes and of our own. Handlers never see this; the back
+// end's own tests reach the windows through win32_control() and
+// win32_top_level().
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "look.h"
+#include "native_window.h"
+#include "window.h"
+
+namespace kavelo {
+
+class PictureButton;
+class ShapeBox;
+class TransparentLabel;
+
+class Win32Window final : public NativeWindow {
+  public:
+    explicit Win32Window(WindowEvents& events);
+    ~Win32Window() override;
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+    Win32Window(Win32Window&&) = delete;
+    Win32Window& operator=(Win32Window&&) = delete;
+
+    // Registers the window classes of the back end; false when one fails.
+    static bool register_classes(HINSTANCE instance);
+
+    bool build(const WindowDescription& description, std::string& error) override;
+    void show() override;
+    [[nodiscard]] Geometry geometry(std::size_t control) const override;
+    void set_geometry(std::size_t control, const Geometry& geometry) override;
+    [[nodiscard]] bool visible(std::size_t control) const override;
+    void set_visible(std::size_t control, bool visible) override;
+    void set_enabled(std::size_t control, bool enabled) override;
+    [[nodiscard]] Text text(std::size_t edit_box) const override;
+    void set_text(std::size_t edit_box, const Text& text) override;
+    void append_text(std::size_t edit_box, const Text& text) override;
+    [[nodiscard]] Picture picture(std::size_t button) const override;
+    void set_picture(std::size_t button, const Picture& picture) override;
+    [[nodiscard]] int current_selection(std::size_t combo_box) const override;
+    void set_current_selection(std::size_t combo_box, int index) override;
+
+    // The window of a control (index 0: the top-level window), or nullptr,
+    // also once the user has closed the window.
+    [[nodiscard]] HWND hwnd(std::size_t control) const;
+    [[nodiscard]] HWND top_level() const { return hwnd(0); }
+
+  private:
+    static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+    LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+    HWND make_control(std::size_t index, HWND parent, std::string& error);
+    [[nodiscard]] HWND hwnd_named(const Text& name) const;
+    // The control that `hwnd` is, or holds it (a combo box's list), or
+    // records_.size().
+    [[nodiscard]] std::size_t control_of(HWND hwnd) const;
+    LRESULT control_colours(HDC dc, HWND control, UINT message);
+    void command(HWND control, WORD code);
+    // Moves the focus to the next control in the order from `from` (a control
+    // index; one outside the order starts before the first or after the last).
+    bool move_focus(bool backwards, std::size_t from);
+    bool move_focus(bool backwards) { return move_focus(backwards, control_of(GetFocus())); }
+    bool close_by_escape();
+    void focus_first();
+    void forget_windows();
+
+    WindowEvents& events_;
+    std::vector<Record> records_;
+    std::vector<HWND> hwnds_;
+    HINSTANCE instance_ = nullptr;
+    HWND last_focus_ = nullptr;
+    std::map<std::size_t, std::unique_ptr<PictureButton>> picture_buttons_;
+    std::vector<std::unique_ptr<ShapeBox>> shape_boxes_;
+    std::vector<std::unique_ptr<TransparentLabel>> transparent_labels_;
+    HICON large_icon_ = nullptr;
+    HICON small_icon_ = nullptr;
+    Look look_;
+};
+
+// The window of a control of a window built on Win32 (the window's own name
+// gives the top-level window), or nullptr for an unknown name.
+HWND win32_control(const Window& window, const Text& name);
+HWND win32_top_level(const Window& window);
+
+}  // namespace kavelo

@@ -1,0 +1,487 @@
+#include <windows.h>
+
+#include <algorithm>
+
+#include "gbk.h"
+#include "segment_images.h"
+#include "top_level.h"
+#include "widgets/edit_box.h"
+#include "widgets/group_box.h"
+#include "widgets/list_combo_box.h"
+#include "widgets/picture_button.h"
+#include "widgets/shape_box.h"
+#include "widgets/transparent_label.h"
+#include "win32_window.h"
+#include "window_system.h"
+
+namespace kavelo {
+namespace {
+
+// The frame the outer size of the description assumes: a dialog frame of
+// 3 pixels on each side and a caption bar of 26 pixels.
+constexpr int kFrameBorder = 3;
+constexpr int kCaptionHeight = 26;
+
+// resources/kavelo.rc: 1 ICON "kavelo.ico".
+constexpr int kProgramIconId = 1;
+constexpr const char* kProgramIconName = "kavelo.ico";
+
+bool is_container(ControlKind kind) {
+    return kind == ControlKind::window || kind == ControlKind::group_box ||
+           kind == ControlKind::shape_box;
+}
+
+DWORD top_level_style(const Record& r) {
+    // A fixed dialog frame with a caption bar, unless the description wants
+    // a sizing frame.
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (r.resizable) style |= WS_THICKFRAME;
+    if (r.minimise_button) style |= WS_MINIMIZEBOX;
+    if (r.maximise_button) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+DWORD label_style(const Record& r) {
+    // One line, vertically centred, '&' shown as it is.
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | SS_CENTERIMAGE | SS_NOPREFIX;
+    switch (r.align) {
+        case HAlign::centre:
+            return style | SS_CENTER;
+        case HAlign::right:
+            return style | SS_RIGHT;
+        case HAlign::left:
+            break;
+    }
+    return style | SS_LEFTNOWORDWRAP;
+}
+
+HICON load_program_icon(HINSTANCE instance, int size_metric) {
+    const int size = GetSystemMetrics(size_metric);
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON,
+                                         size, size, LR_DEFAULTCOLOR));
+}
+
+bool is_single_line_edit(HWND hwnd) {
+    wchar_t name[16] = {};
+    GetClassNameW(hwnd, name, 16);
+    return lstrcmpiW(name, L"Edit") == 0 &&
+           (GetWindowLongPtrW(hwnd, GWL_STYLE) & ES_MULTILINE) == 0;
+}
+
+}  // namespace
+
+Win32Window::Win32Window(WindowEvents& events) : events_(events) {}
+
+Win32Window::~Win32Window() {
+    if (HWND top = hwnd(0); top != nullptr) DestroyWindow(top);
+    if (large_icon_ != nullptr) DestroyIcon(large_icon_);
+    if (small_icon_ != nullptr) DestroyIcon(small_icon_);
+}
+
+bool Win32Window::register_classes(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = window_proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kTopLevelClass;
+    const bool top_level =
+        RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return top_level && PictureButton::register_class(instance) &&
+           ShapeBox::register_class(instance) && TransparentLabel::register_class(instance);
+}
+
+bool Win32Window::build(const WindowDescription& description, std::string& error) {
+    records_ = description.records;
+    hwnds_.assign(records_.size(), nullptr);
+    instance_ = GetModuleHandleW(nullptr);
+    const Record& w = records_.front();
+    const DWORD style = top_level_style(w);
+    RECT frame{0, 0, std::max(0, w.width - 2 * kFrameBorder),
+               std::max(0, w.height - kCaptionHeight - 2 * kFrameBorder)};
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    if (CreateWindowExW(0, kTopLevelClass, from_gbk(w.text).c_str(), style, w.left, w.top,
+                        frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
+                        instance_, this) == nullptr) {
+        error = w.name + ": the window cannot be created";
+        return false;
+    }
+    if (w.icon == kProgramIconName) {
+        large_icon_ = load_program_icon(instance_, SM_CXICON);
+        small_icon_ = load_program_icon(instance_, SM_CXSMICON);
+        SendMessageW(hwnds_[0], WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large_icon_));
+        SendMessageW(hwnds_[0], WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
+    }
+    SendMessageW(hwnds_[0], WM_SETFONT, reinterpret_cast<WPARAM>(look_.font(w.font)), FALSE);
+
+    // Containers first, each once its own parent exists, so that every
+    // control can be placed in its parent whatever the description order.
+    // Among siblings, the earlier in the description lies on top.
+    const auto build_one = [&](std::size_t i) -> bool {
+        hwnds_[i] = make_control(i, hwnd_named(records_[i].parent), error);
+        return hwnds_[i] != nullptr;
+    };
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (std::size_t i = 1; i < records_.size(); ++i) {
+            if (hwnds_[i] != nullptr || !is_container(records_[i].kind)) continue;
+            if (hwnd_named(records_[i].parent) == nullptr) continue;
+            if (!build_one(i)) return false;
+            progress = true;
+        }
+    }
+    for (std::size_t i = 1; i < records_.size(); ++i) {
+        if (hwnds_[i] != nullptr) continue;
+        if (hwnd_named(records_[i].parent) == nullptr) {
+            error = records_[i].name + ": its parent cannot be built";
+            return false;
+        }
+        if (!build_one(i)) return false;
+    }
+    return true;
+}
+
+HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& error) {
+    const Record& r = records_[index];
+    HFONT font = look_.font(r.font);
+    HWND control = nullptr;
+    switch (r.kind) {
+        case ControlKind::window:
+            error = r.name + ": a second window";
+            return nullptr;
+        case ControlKind::group_box:
+            control = create_group_box(parent, r, instance_);
+            break;
+        case ControlKind::label:
+            control =
+                CreateWindowExW(0, L"STATIC", from_gbk(r.text).c_str(), label_style(r), r.left,
+                                r.top, r.width, r.height, parent, nullptr, instance_, nullptr);
+            break;
+        case ControlKind::trans_label: {
+            auto label = std::make_unique<TransparentLabel>(r, font);
+            control = label->create(parent, r, instance_);
+            transparent_labels_.push_back(std::move(label));
+            // Beneath its siblings: it draws on what its parent draws, and the
+            // segment buttons draw themselves over it.
+            if (control != nullptr)
+                SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            break;
+        }
+        case ControlKind::edit_box:
+            control = create_edit_box(parent, r, font, instance_);
+            break;
+        case ControlKind::button: {
+            // BS_PUSHBUTTON: never the default button, so Enter presses none.
+            DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER;
+            if (r.has(flag_focus)) style |= WS_TABSTOP;
+            control = CreateWindowExW(0, L"BUTTON", from_gbk(r.text).c_str(), style, r.left, r.top,
+                                      r.width, r.height, parent, nullptr, instance_, nullptr);
+            break;
+        }
+        case ControlKind::picture_button: {
+            const auto image = segment_image_named(r.picture);
+            if (image.empty()) {
+                error = r.name + ": unknown picture \"" + r.picture + "\"";
+                return nullptr;
+            }
+            auto button = std::make_unique<PictureButton>(
+                r.transparent_colour, [this, index] { events_.raise(index, 0); });
+            control = button->create(parent, r, instance_);
+            if (control != nullptr) button->set_picture(Picture(image.begin(), image.end()));
+            picture_buttons_[index] = std::move(button);
+            break;
+        }
+        case ControlKind::combo_box:
+            control = create_list_combo_box(parent, r, font, instance_);
+            break;
+        case ControlKind::shape_box: {
+            auto box = std::make_unique<ShapeBox>(r);
+            control = box->create(parent, r, instance_);
+            shape_boxes_.push_back(std::move(box));
+            break;
+        }
+    }
+    if (control == nullptr) {
+        error = r.name + ": the control cannot be created";
+        return nullptr;
+    }
+    // Edit boxes and combo boxes took theirs before their text and sizes.
+    if (r.kind != ControlKind::edit_box && r.kind != ControlKind::combo_box)
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    EnableWindow(control, r.has(flag_disabled) ? FALSE : TRUE);
+    ShowWindow(control, r.has(flag_visible) ? SW_SHOWNA : SW_HIDE);
+    return control;
+}
+
+void Win32Window::show() {
+    HWND top = hwnd(0);
+    if (top == nullptr) return;
+    const Record& r = records_.front();
+    if (r.centred) {
+        // The outer frame of the description's size, centred on the primary screen.
+        const int left = (GetSystemMetrics(SM_CXSCREEN) - r.width) / 2;
+        const int top_edge = (GetSystemMetrics(SM_CYSCREEN) - r.height) / 2;
+        SetWindowPos(top, nullptr, left, top_edge, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(top, SW_SHOW);
+    UpdateWindow(top);
+}
+
+HWND Win32Window::hwnd(std::size_t control) const {
+    return control < hwnds_.size() ? hwnds_[control] : nullptr;
+}
+
+HWND Win32Window::hwnd_named(const Text& name) const {
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        if (records_[i].name == name) return hwnds_[i];
+    return nullptr;
+}
+
+std::size_t Win32Window::control_of(HWND hwnd) const {
+    if (hwnd == nullptr) return records_.size();
+    for (std::size_t i = 0; i < hwnds_.size(); ++i) {
+        if (hwnds_[i] == hwnd) return i;
+        if (records_[i].kind == ControlKind::combo_box && combo_list_of(hwnds_[i]) == hwnd)
+            return i;
+    }
+    return records_.size();
+}
+
+Geometry Win32Window::geometry(std::size_t control) const {
+    HWND w = hwnd(control);
+    RECT r{};
+    if (w == nullptr || GetWindowRect(w, &r) == FALSE) return {};
+    if (control != 0) MapWindowPoints(HWND_DESKTOP, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void Win32Window::set_geometry(std::size_t control, const Geometry& g) {
+    if (HWND w = hwnd(control); w != nullptr)
+        SetWindowPos(w, nullptr, g.left, g.top, g.width, g.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Win32Window::visible(std::size_t control) const {
+    HWND w = hwnd(control);
+    return w != nullptr && (GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32Window::set_visible(std::size_t control, bool visible) {
+    if (HWND w = hwnd(control); w != nullptr)
+        ShowWindow(w, visible ? (control == 0 ? SW_SHOW : SW_SHOWNA) : SW_HIDE);
+}
+
+void Win32Window::set_enabled(std::size_t control, bool enabled) {
+    HWND w = hwnd(control);
+    if (w == nullptr) return;
+    HWND focus = GetFocus();
+    const bool had_focus = focus != nullptr && (focus == w || IsChild(w, focus) != FALSE);
+    EnableWindow(w, enabled ? TRUE : FALSE);
+    // A disabled control cannot keep the focus: it goes on to the next one.
+    if (!enabled && had_focus) move_focus(false, control);
+}
+
+Text Win32Window::text(std::size_t edit_box) const { return edit_box_text(hwnd(edit_box)); }
+
+void Win32Window::set_text(std::size_t edit_box, const Text& text) {
+    if (HWND w = hwnd(edit_box); w != nullptr) set_edit_box_text(w, text);
+}
+
+void Win32Window::append_text(std::size_t edit_box, const Text& text) {
+    if (HWND w = hwnd(edit_box); w != nullptr) append_edit_box_text(w, text);
+}
+
+Picture Win32Window::picture(std::size_t button) const {
+    const auto found = picture_buttons_.find(button);
+    return found != picture_buttons_.end() ? found->second->picture() : Picture{};
+}
+
+void Win32Window::set_picture(std::size_t button, const Picture& picture) {
+    if (const auto found = picture_buttons_.find(button); found != picture_buttons_.end())
+        found->second->set_picture(picture);
+}
+
+int Win32Window::current_selection(std::size_t combo_box) const {
+    HWND w = hwnd(combo_box);
+    if (w == nullptr) return -1;
+    return static_cast<int>(SendMessageW(w, CB_GETCURSEL, 0, 0));
+}
+
+void Win32Window::set_current_selection(std::size_t combo_box, int index) {
+    if (HWND w = hwnd(combo_box); w != nullptr) select_combo_item(w, index);
+}
+
+bool Win32Window::move_focus(bool backwards, std::size_t from) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 1; i < records_.size(); ++i)
+        if (records_[i].has(flag_focus) && hwnds_[i] != nullptr) order.push_back(i);
+    if (order.empty()) return false;
+    const auto focusable = [this](HWND w) {
+        for (; w != nullptr && w != hwnds_[0]; w = GetParent(w))
+            if (IsWindowVisible(w) == FALSE || IsWindowEnabled(w) == FALSE) return false;
+        return w != nullptr;
+    };
+    const auto at = std::find(order.begin(), order.end(), from);
+    const std::size_t n = order.size();
+    // From outside the order, forward starts at the first and backward at the last.
+    std::size_t position =
+        at != order.end() ? static_cast<std::size_t>(at - order.begin()) : (backwards ? 0 : n - 1);
+    for (std::size_t step = 0; step < n; ++step) {
+        position = backwards ? (position + n - 1) % n : (position + 1) % n;
+        HWND next = hwnds_[order[position]];
+        if (!focusable(next)) continue;
+        SetFocus(next);
+        // As in a dialog, a one-line edit box reached by Tab has its text selected.
+        if (is_single_line_edit(next)) SendMessageW(next, EM_SETSEL, 0, -1);
+        return true;
+    }
+    return false;
+}
+
+void Win32Window::focus_first() {
+    if (last_focus_ != nullptr && IsWindow(last_focus_) != FALSE &&
+        IsChild(hwnds_[0], last_focus_) != FALSE && IsWindowEnabled(last_focus_) != FALSE &&
+        IsWindowVisible(last_focus_) != FALSE) {
+        SetFocus(last_focus_);
+        return;
+    }
+    // The window itself stands outside the order: forward reaches the first control.
+    move_focus(false);
+}
+
+bool Win32Window::close_by_escape() {
+    if (!records_.front().esc_closes) return false;
+    // An open list takes Esc to close itself.
+    HWND focus = GetFocus();
+    const std::size_t i = control_of(focus);
+    if (i < records_.size() && records_[i].kind == ControlKind::combo_box &&
+        SendMessageW(hwnds_[i], CB_GETDROPPEDSTATE, 0, 0) != 0)
+        return false;
+    PostMessageW(hwnds_[0], WM_CLOSE, 0, 0);
+    return true;
+}
+
+LRESULT Win32Window::control_colours(HDC dc, HWND control, UINT message) {
+    const std::size_t i = control_of(control);
+    if (i >= records_.size())
+        return DefWindowProcW(hwnds_[0], message, reinterpret_cast<WPARAM>(dc),
+                              reinterpret_cast<LPARAM>(control));
+    const Record& r = records_[i];
+    COLORREF background = face_colour();
+    if (r.background.kind == Background::Kind::colour)
+        background = to_colorref(r.background.colour);
+    switch (r.kind) {
+        case ControlKind::edit_box:
+            // A disabled box is greyed: the system's grey text on the face colour.
+            if (message == WM_CTLCOLORSTATIC)
+                background = face_colour();
+            else
+                SetTextColor(dc, to_colorref(r.text_colour));
+            break;
+        case ControlKind::button:
+            background = face_colour();
+            break;
+        default:
+            SetTextColor(dc, to_colorref(r.text_colour));
+            break;
+    }
+    SetBkColor(dc, background);
+    return reinterpret_cast<LRESULT>(look_.brush(background));
+}
+
+void Win32Window::command(HWND control, WORD code) {
+    const std::size_t i = control_of(control);
+    if (i >= records_.size()) return;
+    if (records_[i].kind == ControlKind::button && code == BN_CLICKED) events_.raise(i, 0);
+    // The choice is handled once the list has closed and the selection is in place.
+    if (records_[i].kind == ControlKind::combo_box && code == CBN_SELENDOK)
+        PostMessageW(hwnds_[0], kListItemChosen, i, 0);
+}
+
+void Win32Window::forget_windows() {
+    std::fill(hwnds_.begin(), hwnds_.end(), nullptr);
+    last_focus_ = nullptr;
+}
+
+LRESULT CALLBACK Win32Window::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        self->hwnds_.at(0) = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        self->forget_windows();
+        return DefWindowProcW(hwnd, message, wparam, lparam);
+    }
+    try {
+        return self->handle(message, wparam, lparam);
+    } catch (...) {
+        fatal_fault(0);
+    }
+}
+
+LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    HWND top = hwnds_[0];
+    switch (message) {
+        case WM_CREATE:
+            top_level_created();
+            break;
+        case WM_DESTROY:
+            top_level_destroyed();
+            break;
+        case WM_ERASEBKGND:
+        case WM_PRINTCLIENT: {
+            RECT area{};
+            GetClientRect(top, &area);
+            fill_rect(reinterpret_cast<HDC>(wparam), area, face_colour());
+            return 1;
+        }
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC:
+            return control_colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam),
+                                   message);
+        case WM_COMMAND:
+            command(reinterpret_cast<HWND>(lparam), HIWORD(wparam));
+            return 0;
+        case kListItemChosen:
+            if (wparam < records_.size() && records_[wparam].kind == ControlKind::combo_box)
+                events_.raise(wparam, 0);
+            return 0;
+        case kTabKey:
+            move_focus(wparam != 0);
+            return 1;  // Tab moves the focus or nothing: no control takes it
+        case kEscapeKey:
+            return close_by_escape() ? 1 : 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wparam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(top, focus) != FALSE) last_focus_ = focus;
+            }
+            break;
+        case WM_SETFOCUS:
+            // The window passes the focus on to its controls.
+            focus_first();
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(top, message, wparam, lparam);
+}
+
+HWND win32_control(const Window& window, const Text& name) {
+    const auto index = window.index_of(name);
+    return index ? static_cast<const Win32Window&>(window.native()).hwnd(*index) : nullptr;
+}
+
+HWND win32_top_level(const Window& window) {
+    return static_cast<const Win32Window&>(window.native()).top_level();
+}
+
+}  // namespace kavelo
