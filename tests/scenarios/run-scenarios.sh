@@ -14,6 +14,11 @@
 #   --table FILE the scenario table (default: scenarios.tsv beside this script)
 #   --window-timeout S  seconds to wait for the main window (default 60)
 #   --work DIR   keep the program's output and the clipboard texts in DIR
+#   --message-text clipboard|wine-trace
+#                how a message box's text is read: copied with Ctrl+C (the
+#                default), or, for Wine, whose message boxes copy nothing,
+#                from the trace that WINEDEBUG=trace+msgbox writes to the
+#                program's standard error
 # Prints one line per check and ends with "N passed, M failed"; the exit status
 # is 0 only when every check passed.
 set -euo pipefail
@@ -32,6 +37,7 @@ display="${DISPLAY:-}"
 table="$here/scenarios.tsv"
 window_timeout=60
 work=""
+message_text_from=clipboard
 while [ $# -gt 0 ]; do
     case "$1" in
         --gen) gen="${2:?}"; shift 2 ;;
@@ -39,6 +45,7 @@ while [ $# -gt 0 ]; do
         --table) table="${2:?}"; shift 2 ;;
         --window-timeout) window_timeout="${2:?}"; shift 2 ;;
         --work) work="${2:?}"; shift 2 ;;
+        --message-text) message_text_from="${2:?}"; shift 2 ;;
         --) shift; break ;;
         *) usage ;;
     esac
@@ -51,8 +58,9 @@ if [ -z "$gen" ] || [ ! -x "$gen" ]; then
 fi
 [ -n "$display" ] || { echo "run-scenarios.sh: no X display (--display or DISPLAY)" >&2; exit 2; }
 [[ "$window_timeout" =~ ^[0-9]+$ ]] || usage
+case "$message_text_from" in clipboard|wine-trace) ;; *) usage ;; esac
 [ -r "$table" ] || { echo "run-scenarios.sh: cannot read $table" >&2; exit 2; }
-for tool in xdotool xclip xwd jq iconv od; do
+for tool in xdotool xclip xwd xwininfo jq iconv od perl; do
     command -v "$tool" >/dev/null || { echo "run-scenarios.sh: $tool is missing (scripts/deps.sh test)" >&2; exit 2; }
 done
 export DISPLAY="$display"
@@ -119,6 +127,7 @@ start_program() {
     pid=$!
     status=""
     win=""
+    messages_traced=0
     local deadline=$((SECONDS + window_timeout))
     while [ -z "$win" ]; do
         win=$(xdotool search --onlyvisible --name '^Kavelo v1\.0' 2>/dev/null | head -n 1) || true
@@ -278,6 +287,26 @@ message_parts() {
         END { print title; print text }'
 }
 
+# The texts of the message boxes the program has shown so far, one a line, from
+# Wine's trace lines such as
+#   0260:trace:msgbox:MSGBOX_OnInit L"\7ba1\811a\5b9a\4e49\91cd\590d\ff01"
+# in which a character outside ASCII is written as four hex digits.
+traced_messages() {
+    grep -a 'trace:msgbox:MSGBOX_OnInit L"' "$log" | perl -CO -ne '
+        next unless /trace:msgbox:MSGBOX_OnInit L"(.*)"\s*$/;
+        my $text = $1;
+        $text =~ s/\\([0-9a-f]{4}|.)/length($1) == 4 ? chr(hex($1)) : $1/ge;
+        print "$text\n";'
+}
+messages_traced=0   # of the running program, already checked
+next_traced_message() {
+    local texts=()
+    mapfile -t texts < <(traced_messages)
+    [ "${#texts[@]}" -gt "$messages_traced" ] || return 1
+    got=${texts[$messages_traced]}
+    messages_traced=$((messages_traced + 1))
+}
+
 # Line ends: the box holds CR LF; on X11 the clipboard carries LF alone (the
 # toolkit's or Wine's export). A lone LF becomes CR LF again, and the text is
 # turned into GBK, as the box holds it.
@@ -311,7 +340,11 @@ begin_scenario() {
     scenario_count=$((scenario_count + 1))
     scenario_broken=0
     echo "== [$scenario_count] $scenario_title"
-    if ! start_program "$scenario_count"; then
+    local started
+    started=$(date +%s%N)
+    if start_program "$scenario_count"; then
+        echo "-- window $win shown after $(( ($(date +%s%N) - started) / 1000000 )) ms"
+    else
         step_failed "the program shows its window within ${window_timeout} s"
         sed 's/^/    /' "$log"
         scenario_broken=1
@@ -408,10 +441,16 @@ do_message() {
         return
     fi
     step_passed "a message box titled \"$title\" appears"
-    new_marker
     xdotool windowfocus --sync "$box" 2>/dev/null || true
-    xdotool key --clearmodifiers ctrl+c
-    if wait_for 3 clipboard_changed "$work/message"; then
+    if [ "$message_text_from" = wine-trace ]; then
+        if ! wait_for 3 next_traced_message; then
+            step_failed "Wine's trace names its text"
+        elif [ "$got" = "$text" ]; then
+            step_passed "its text, as Wine's trace names it, is \"$text\""
+        else
+            step_failed "its text, as Wine's trace names it, is \"$text\", not \"$got\""
+        fi
+    elif new_marker && xdotool key --clearmodifiers ctrl+c && wait_for 3 clipboard_changed "$work/message"; then
         local parts=()
         mapfile -t parts < <(message_parts "$work/message")
         if [ "${parts[0]-}" = "$title" ] && [ "${parts[1]-}" = "$text" ]; then

@@ -86,8 +86,11 @@ reg_add "$nt\\FontLink\\SystemLink" /v Tahoma /t REG_MULTI_SZ /d 'uming.ttc,AR P
     { cat "$work/reg.log" >&2; exit 1; }
 echo "prefix ready in $((SECONDS - started)) s"
 
+# Wine's message boxes copy nothing on Ctrl+C; their text is taken from Wine's
+# trace of each box instead, which goes to the program's standard error.
 set +e
-"$here/run-scenarios.sh" --gen "$gen" --display "$DISPLAY" "$@" -- "$wine" "$exe"
+"$here/run-scenarios.sh" --gen "$gen" --display "$DISPLAY" --message-text wine-trace "$@" \
+    -- env WINEDEBUG=-all,trace+msgbox "$wine" "$exe"
 status=$?
 set -e
 exit "$status"
