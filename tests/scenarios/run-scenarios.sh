@@ -68,11 +68,18 @@ export DISPLAY="$display"
 # shellcheck source=scripts/checks.sh
 source "$root/scripts/checks.sh"
 
+own_work=0
 if [ -z "$work" ]; then
     work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-scenarios.XXXXXX")"
-    trap 'rm -rf "$work"' EXIT
+    own_work=1
 fi
 mkdir -p "$work"
+pid=""   # the program's process, while it runs
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+    if [ "$own_work" -eq 1 ]; then rm -rf "$work"; fi
+}
+trap cleanup EXIT
 
 # ---------------------------------------------------------------- helpers
 
@@ -114,8 +121,7 @@ all_known() {
 }
 
 win=""        # the main window's X window
-pid=""        # the program's process
-status=""     # its exit status, once it has ended
+status=""     # the program's exit status, once it has ended
 log=""
 
 program_running() { [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
@@ -558,7 +564,6 @@ split_fields() {
     fields+=("$rest")
 }
 
-# needs COUNT: the step has at least COUNT arguments.
 bad_step() { step_failed "table line $line_no: $*"; }
 
 line_no=0
