@@ -11,6 +11,7 @@
 #                wine64 path/to/kavelo.exe (with DISPLAY left as it is)
 #   --gen FILE   the Linux kavelo-gen, for the `generated` steps
 #   --display D  the X display to use (default: $DISPLAY)
+#   --xvfb       start a virtual X server of its own and use that
 #   --table FILE the scenario table (default: scenarios.tsv beside this script)
 #   --window-timeout S  seconds to wait for the main window (default 60)
 #   --work DIR   keep the program's output and the clipboard texts in DIR
@@ -38,10 +39,12 @@ table="$here/scenarios.tsv"
 window_timeout=60
 work=""
 message_text_from=clipboard
+own_xvfb=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --gen) gen="${2:?}"; shift 2 ;;
         --display) display="${2:?}"; shift 2 ;;
+        --xvfb) own_xvfb=1; shift ;;
         --table) table="${2:?}"; shift 2 ;;
         --window-timeout) window_timeout="${2:?}"; shift 2 ;;
         --work) work="${2:?}"; shift 2 ;;
@@ -56,17 +59,19 @@ if [ -z "$gen" ] || [ ! -x "$gen" ]; then
     echo "run-scenarios.sh: --gen must name the kavelo-gen program" >&2
     exit 2
 fi
-[ -n "$display" ] || { echo "run-scenarios.sh: no X display (--display or DISPLAY)" >&2; exit 2; }
+[ -n "$display" ] || [ "$own_xvfb" -eq 1 ] ||
+    { echo "run-scenarios.sh: no X display (--display, --xvfb or DISPLAY)" >&2; exit 2; }
 [[ "$window_timeout" =~ ^[0-9]+$ ]] || usage
 case "$message_text_from" in clipboard|wine-trace) ;; *) usage ;; esac
 [ -r "$table" ] || { echo "run-scenarios.sh: cannot read $table" >&2; exit 2; }
 for tool in xdotool xclip xwd xwininfo jq iconv od perl; do
     command -v "$tool" >/dev/null || { echo "run-scenarios.sh: $tool is missing (scripts/deps.sh test)" >&2; exit 2; }
 done
-export DISPLAY="$display"
 
 # shellcheck source=scripts/checks.sh
 source "$root/scripts/checks.sh"
+# shellcheck source=tests/scenarios/xvfb.sh
+source "$here/xvfb.sh"
 
 own_work=0
 if [ -z "$work" ]; then
@@ -77,19 +82,26 @@ mkdir -p "$work"
 pid=""   # the program's process, while it runs
 cleanup() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; fi
+    stop_xvfb
     if [ "$own_work" -eq 1 ]; then rm -rf "$work"; fi
 }
 trap cleanup EXIT
+if [ "$own_xvfb" -eq 1 ]; then
+    command -v Xvfb >/dev/null || { echo "run-scenarios.sh: Xvfb is missing (scripts/deps.sh test)" >&2; exit 2; }
+    start_xvfb "$work"
+else
+    export DISPLAY="$display"
+fi
 
 # ---------------------------------------------------------------- helpers
 
-# wait_for SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
+# wait_for SECONDS COMMAND...: runs COMMAND every 0.02 s until it succeeds.
 wait_for() {
     local deadline=$((SECONDS + $1))
     shift
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
+        sleep 0.02
     done
 }
 
@@ -177,8 +189,18 @@ new_marker() {
     marker="kavelo-scenarios: nothing copied ($marker_count)"
     # xclip stays in the background to serve the text; keep it off our output.
     printf '%s' "$marker" | xclip -i -selection clipboard >/dev/null 2>&1
+    # Its claim on the clipboard may reach the server only after it has gone
+    # to the background, and must not come after the program's copy.
+    for _ in $(seq 1 500); do
+        clipboard_holds_marker && return 0
+        sleep 0.01
+    done
+    return 1
 }
 clipboard_to() { timeout 5 xclip -o -selection clipboard >"$1" 2>/dev/null; }
+clipboard_holds_marker() {
+    clipboard_to "$work/marker" && [ "$(cat "$work/marker")" = "$marker" ]
+}
 clipboard_changed() {
     clipboard_to "$1" && ! [ "$(cat "$1")" = "$marker" ]
 }
@@ -188,9 +210,8 @@ clipboard_changed() {
 # copied within 3 s.
 copy_control() {
     new_marker
-    focus_main
-    click_control "$1"
-    xdotool key --clearmodifiers ctrl+a ctrl+c
+    xdotool windowfocus "$win" mousemove --window "$win" "${mid_x[$1]}" "${mid_y[$1]}" click 1 \
+        key --clearmodifiers ctrl+a ctrl+c
     wait_for 3 clipboard_changed "$2"
 }
 
@@ -201,21 +222,25 @@ read_text() {
     fi
 }
 
-# Pixels of the main window. capture saves an image of it; pixel X Y prints
-# the red, green and blue of one pixel of the last capture.
-capture() { xwd -silent -id "$win" >"$work/window.xwd"; }
-pixel() {
-    local header h_size byte_order bpp bpl ncolors rmask gmask bmask offset value
+# Pixels of the main window. capture saves an image of it (XWD: a header of
+# 32-bit big-endian fields, a colour map, then the rows of pixels); pixel X Y
+# prints the red, green and blue of one pixel of the last capture.
+xwd_layout=()   # header size, byte order, bits per pixel, bytes per line, masks, colours
+capture() {
+    local header
+    xwd -silent -id "$win" >"$work/window.xwd"
     read -r -a header < <(od -An -tu4 --endian=big -N 100 -v "$work/window.xwd" | tr -s ' \n' ' ')
-    h_size=${header[0]} byte_order=${header[7]} bpp=${header[11]} bpl=${header[12]}
-    rmask=${header[14]} gmask=${header[15]} bmask=${header[16]} ncolors=${header[19]}
-    [ "$bpp" -eq 32 ] || { echo "capture has $bpp bits per pixel" >&2; return 1; }
+    xwd_layout=("${header[0]}" "${header[7]}" "${header[11]}" "${header[12]}"
+        "${header[14]}" "${header[15]}" "${header[16]}" "${header[19]}")
+    [ "${xwd_layout[2]}" -eq 32 ] || { echo "the capture has ${xwd_layout[2]} bits per pixel" >&2; return 1; }
+}
+pixel() {
+    local h_size=${xwd_layout[0]} byte_order=${xwd_layout[1]} bpl=${xwd_layout[3]}
+    local rmask=${xwd_layout[4]} gmask=${xwd_layout[5]} bmask=${xwd_layout[6]} ncolors=${xwd_layout[7]}
+    local offset endian=big value
     offset=$((h_size + ncolors * 12 + $2 * bpl + $1 * 4))
-    if [ "$byte_order" -eq 0 ]; then
-        value=$(od -An -tu4 --endian=little -j "$offset" -N 4 "$work/window.xwd")
-    else
-        value=$(od -An -tu4 --endian=big -j "$offset" -N 4 "$work/window.xwd")
-    fi
+    [ "$byte_order" -ne 0 ] || endian=little
+    value=$(od -An -tu4 --endian="$endian" -j "$offset" -N 4 "$work/window.xwd")
     value=$((value))
     echo "$(( (value & rmask) * 255 / rmask )) $(( (value & gmask) * 255 / gmask )) $(( (value & bmask) * 255 / bmask ))"
 }
@@ -225,7 +250,7 @@ pixel() {
 # ? for any other colour.
 drawn_digit() {
     local n r g b digit=""
-    capture
+    capture || return 1
     for n in 8 7 6 5 4 3 2 1; do
         read -r r g b < <(pixel "${mid_x[图形按钮$n]}" "${mid_y[图形按钮$n]}")
         if [ "$r" -ge 224 ] && [ "$g" -le 48 ] && [ "$b" -le 48 ]; then
@@ -243,7 +268,7 @@ drawn_digit() {
 # its frame, left of its centred character.
 greyed_boxes() {
     local box r g b greyed=()
-    capture
+    capture || return 1
     for box in "$@"; do
         read -r r g b < <(pixel "$((left_x[$box] + 5))" "${mid_y[$box]}")
         [ "$r$g$b" = 255255255 ] || greyed+=("$box")
@@ -375,7 +400,7 @@ poll_value() {
         got=$("$reader" "$@")
         [ "$got" = "$want" ] && return 0
         [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
+        sleep 0.02
     done
 }
 

@@ -32,14 +32,12 @@ done
 wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
 command -v Xvfb >/dev/null || { echo "run-under-wine.sh: Xvfb is missing (scripts/deps.sh test)" >&2; exit 2; }
 
+# shellcheck source=tests/scenarios/xvfb.sh
+source "$here/xvfb.sh"
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-wine-scenarios.XXXXXX")"
-xvfb_pid=""
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,22 +48,8 @@ export LC_ALL=C.UTF-8
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 
-# A display of our own: Xvfb picks a free number and writes it, with a line
-# end, once it accepts clients.
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_number=""
-for _ in $(seq 1 300); do
-    if [ "$(wc -l <"$work/display")" -ge 1 ]; then
-        display_number="$(head -n 1 "$work/display")"
-        break
-    fi
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[[ "$display_number" =~ ^[0-9]+$ ]] || { echo "run-under-wine.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$display_number"
+# The whole Wine session, wineboot included, runs on a display of our own.
+start_xvfb "$work"
 
 # One wineserver for the whole run: Wine's services start once, under
 # wineboot, away from our output, and every start of the program is quick.
