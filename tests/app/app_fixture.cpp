@@ -80,7 +80,14 @@ void AppTest::choose_character(int index) const {
 }
 
 void AppTest::type_pin(int tag, const QString& text) const {
-    QWidget* box = qt_widget(*window, window->find_edit_box_by_tag(tag));
+    type_into(qt_widget(*window, window->find_edit_box_by_tag(tag)), text);
+}
+
+void AppTest::type_text(const char* utf8_name, const QString& text) const {
+    type_into(widget(utf8_name), text);
+}
+
+void AppTest::type_into(QWidget* box, const QString& text) const {
     ASSERT_NE(box, nullptr);
     // A closed message box leaves the window inactive; the user's click brings it back.
     qt_top_level(*window)->activateWindow();
@@ -111,5 +118,9 @@ bool AppTest::pin_box_enabled(int tag) const {
 }
 
 Text AppTest::output_text() const { return window->text(gbk("编辑框_常用")); }
+
+void AppTest::press_escape() const { QTest::keyClick(handle(), Qt::Key_Escape); }
+
+bool AppTest::window_visible() const { return qt_top_level(*window)->isVisible(); }
 
 }  // namespace kavelo::test

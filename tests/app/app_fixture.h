@@ -39,12 +39,16 @@ class AppTest : public ::testing::Test {
     void choose_character(int index) const;
     // Clicks into pin box `tag`, deletes its text and types `text`.
     void type_pin(int tag, const QString& text) const;
+    // The same for the edit box of that name.
+    void type_text(const char* utf8_name, const QString& text) const;
+    void press_escape() const;
 
     [[nodiscard]] CodeBoxes code_boxes() const;
     [[nodiscard]] bool segment_lit(int n) const;
     [[nodiscard]] std::string lit_segments() const;  // dp .. a, as "1"/"0"
     [[nodiscard]] bool pin_box_enabled(int tag) const;
     [[nodiscard]] Text output_text() const;
+    [[nodiscard]] bool window_visible() const;
 
     SegmentCodes codes;
     std::unique_ptr<Window> window;
@@ -52,6 +56,7 @@ class AppTest : public ::testing::Test {
   private:
     [[nodiscard]] QWindow* handle() const;
     void click_at(const QWidget* control, QPoint local) const;
+    void type_into(QWidget* box, const QString& text) const;
 };
 
 }  // namespace kavelo::test

@@ -60,6 +60,7 @@ TEST_F(AppTest, ChoosingTheShownCharacterAgainRestoresItsPattern) {
     choose_character(11);  // "b"
     click_segment(1);
     click_segment(8);
+    EXPECT_EQ(window->current_selection(gbk("组合框1")), 11);  // clicks leave the list as it is
     choose_character(11);
     EXPECT_EQ(lit_segments(), "01111100");
     EXPECT_EQ(code_boxes(), (CodeBoxes{"01111100", "0x7C", "10000011", "0x83"}));

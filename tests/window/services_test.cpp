@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +51,22 @@ TEST(MessageBox, TitleTextOneOkButtonNoIcon) {
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_TRUE(seen.application_modal);
     EXPECT_FALSE(seen.owned);
+}
+
+TEST(MessageBox, CtrlCCopiesItAsWindowsDoes) {
+    QString copied;
+    QTimer::singleShot(0, [&copied] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QApplication::clipboard()->text();
+        box->accept();
+    });
+    message_box(gbk("管脚定义重复！"), gbk("错误！"));
+    EXPECT_EQ(copied, QStringLiteral("---------------------------\n错误！\n"
+                                     "---------------------------\n管脚定义重复！\n"
+                                     "---------------------------\n确定   \n"
+                                     "---------------------------\n"));
 }
 
 // The report of a fatal fault is closed from a timer, which first prints it.

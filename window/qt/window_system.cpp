@@ -1,5 +1,8 @@
 // The window system's platform services on Qt Widgets.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <array>
@@ -26,6 +29,26 @@ Application& state() {
     static Application app;
     return app;
 }
+
+// Ctrl+C copies the box as a Windows message box does: the title, the text and
+// the button captions, each closed by a dashed line.
+class MessageBox final : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Copy)) {
+            QMessageBox::keyPressEvent(event);
+            return;
+        }
+        const QString rule = QStringLiteral("---------------------------\n");
+        QString captions;
+        for (const QAbstractButton* button : buttons()) captions += button->text() + QStringLiteral("   ");
+        QApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text() + u'\n' + rule +
+                                           captions + u'\n' + rule);
+    }
+};
 
 }  // namespace
 
@@ -58,8 +81,8 @@ int run_message_loop() {
 }
 
 void message_box(const Text& text, const Text& title, bool fault_report) {
-    QMessageBox box(fault_report ? QMessageBox::Critical : QMessageBox::NoIcon, from_gbk(title),
-                    from_gbk(text), QMessageBox::Ok, nullptr);
+    MessageBox box(fault_report ? QMessageBox::Critical : QMessageBox::NoIcon, from_gbk(title),
+                   from_gbk(text), QMessageBox::Ok, nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.button(QMessageBox::Ok)->setText(from_gbk(window_texts::kOk));

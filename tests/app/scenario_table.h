@@ -1,0 +1,32 @@
+// The scenario table tests/scenarios/scenarios.tsv: what a user does at the
+// main window and what it must show, step by step. The same table is played
+// against the program as a process by tests/scenarios/run-scenarios.sh.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kavelo::test {
+
+struct ScenarioStep {
+    int line = 0;                   // in the table, from 1
+    std::string action;             // "click", "codes", ...
+    std::vector<std::string> args;  // UTF-8, empty fields kept
+};
+
+struct Scenario {
+    std::string title;
+    std::vector<ScenarioStep> steps;
+};
+
+// The scenarios of the table at `path`, in table order. A table that cannot
+// be read gives one scenario whose only step is "unreadable", and steps before
+// the first scenario line form a scenario without a title, so that the test
+// reports either instead of running nothing.
+std::vector<Scenario> read_scenarios(const std::string& path);
+
+// A name for the scenario fit for a test name: its number and the letters and
+// digits of its title, other characters folded into single underscores.
+std::string scenario_test_name(const Scenario& scenario, std::size_t index);
+
+}  // namespace kavelo::test

@@ -1,0 +1,36 @@
+# shellcheck shell=bash
+# A virtual X server of the caller's own, sourced by the scenario scripts.
+# start_xvfb DIR starts Xvfb with its log in DIR, waits until it accepts
+# clients and exports DISPLAY; xvfb_pid is then its process, for the caller to
+# end. Xvfb picks the display number itself, so that runs in parallel (other
+# tests, other builds on the machine) cannot take the same one.
+xvfb_pid=""
+start_xvfb() {
+    local dir=$1 number=""
+    : >"$dir/xvfb-display"
+    # The number, with a line end, comes on descriptor 3 once clients can connect.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        3>>"$dir/xvfb-display" >"$dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 300); do
+        if [ "$(wc -l <"$dir/xvfb-display")" -ge 1 ]; then
+            number=$(head -n 1 "$dir/xvfb-display")
+            break
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! [[ "$number" =~ ^[0-9]+$ ]]; then
+        echo "Xvfb did not start:" >&2
+        cat "$dir/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$number"
+}
+stop_xvfb() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    fi
+}
