@@ -78,9 +78,9 @@ void ScenarioTest::play(const ScenarioStep& step) {
         EXPECT_TRUE(seen[0].has_ok);
     } else if (action == "generated" && args.size() == 1) {
         const std::array<std::string, 4> gen_args = {"--pins", arg(0), "--encoding", "gbk"};
-        std::string out;
-        std::string err;
-        ASSERT_EQ(cli::run(std::span<const std::string>(gen_args), out, err), cli::kExitOk) << err;
+        cli::RunResult generated = cli::run(std::span<const std::string>(gen_args));
+        ASSERT_EQ(generated.status, cli::kExitOk) << generated.err;
+        std::string& out = generated.out;
         ASSERT_TRUE(out.ends_with("\r\n"));
         out.resize(out.size() - 2);  // kavelo-gen's own line end after the table
         EXPECT_EQ(output_text(), out);
