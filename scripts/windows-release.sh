@@ -20,12 +20,12 @@ die() {
 }
 
 echo "== Cross build (MinGW-w64) in $mingw_dir"
-# The window program is asked for explicitly, as ci-windows.sh leaves it off in the
-# cache; the tests are not part of a release (ci-windows.sh turns them on again).
+# The same settings as ci-windows.sh, so that the two share one build; only the
+# two programs are built here.
 cmake -S . -B "$mingw_dir" \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DKAVELO_BUILD_BENCH=OFF \
-    -DKAVELO_BUILD_WINDOW=ON -DKAVELO_BUILD_TESTS=OFF ||
+    -DKAVELO_BUILD_WINDOW=ON -DKAVELO_BUILD_TESTS=ON ||
     die "configuring the cross build failed; the window program kavelo must build with MinGW-w64"
 cmake --build "$mingw_dir" -j "$jobs" --target kavelo-gen ||
     die "building kavelo-gen.exe failed"
