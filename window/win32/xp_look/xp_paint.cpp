@@ -1,5 +1,6 @@
 #include "xp_look/xp_paint.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kavelo::xp_paint {
@@ -15,11 +16,12 @@ COLORREF between(COLORREF a, COLORREF b, double t) {
                mix(GetBValue(a), GetBValue(b), t));
 }
 
-// The colour of row y of a gradient running over [top, bottom).
+// The colour of row y of a gradient running over [top, bottom), taken at the
+// row's middle as a smooth gradient would be.
 COLORREF gradient_at(int y, int top, int bottom, COLORREF from, COLORREF to,
                      std::optional<COLORREF> mid) {
     const int span = bottom - top - 1;
-    const double t = span > 0 ? static_cast<double>(y - top) / span : 0.0;
+    const double t = span > 0 ? std::clamp((y - top + 0.5) / span, 0.0, 1.0) : 0.0;
     if (!mid) return between(from, to, t);
     constexpr double kMidAt = 0.8;
     return t <= kMidAt ? between(from, *mid, t / kMidAt)
@@ -125,13 +127,27 @@ void down_chevron(HDC dc, const RECT& r, COLORREF c) {
     if (width(r) < 9 || height(r) < 5) return;
     const int x = (r.left + r.right - 1) / 2;
     const int y = (r.top + r.bottom - 1) / 2;
-    // Two thick strokes meeting at the bottom point, row by row.
-    for (int row = 0; row < 4; ++row) {
-        const int yy = y - 2 + row;
-        fill(dc, {x - 4 + row, yy, x - 1 + row, yy + 1}, c);
-        fill(dc, {x + 2 - row, yy, x + 5 - row, yy + 1}, c);
+    // Two thick strokes meeting at the bottom point; their slanted edges
+    // half-cover the pixels they cross.
+    struct Dot {
+        int dx;
+        int dy;
+        bool solid;
+    };
+    static constexpr std::array<Dot, 26> kDots{{
+        {-4, -2, true}, {-3, -2, true},  {-2, -2, false}, {1, -2, false}, {2, -2, true},
+        {3, -2, true},  {-4, -1, false}, {-3, -1, true},  {-2, -1, true}, {-1, -1, false},
+        {0, -1, false}, {1, -1, true},   {2, -1, true},   {3, -1, false}, {-3, 0, false},
+        {-2, 0, true},  {-1, 0, true},   {0, 0, true},    {1, 0, true},   {2, 0, false},
+        {-2, 1, false}, {-1, 1, true},   {0, 1, true},    {1, 1, false},  {-1, 2, false},
+        {0, 2, false},
+    }};
+    constexpr int kHalf = 128;
+    for (const Dot& d : kDots) {
+        const int px = x + d.dx;
+        const int py = y + d.dy;
+        SetPixelV(dc, px, py, d.solid ? c : blend(c, GetPixel(dc, px, py), kHalf));
     }
-    fill(dc, {x, y + 2, x + 1, y + 3}, c);
 }
 
 }  // namespace kavelo::xp_paint
