@@ -251,6 +251,7 @@ TEST_F(XpLookDrawing, ComboListHasABlackFrameAndTheCurrentItemHighlighted) {
 }
 
 Shot ok_button;
+COLORREF box_face = CLR_INVALID;
 
 TEST_F(XpLookDrawing, MessageBoxButtonsGetTheLook) {
     switch_on(1);
@@ -261,6 +262,9 @@ TEST_F(XpLookDrawing, MessageBoxButtonsGetTheLook) {
         if (ok != nullptr) {
             RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             ok_button = shoot(ok);
+            HDC dc = GetDC(box);
+            box_face = GetPixel(dc, 2, 2);
+            ReleaseDC(box, dc);
         }
     });
     ok_button = {};
@@ -269,6 +273,7 @@ TEST_F(XpLookDrawing, MessageBoxButtonsGetTheLook) {
     ASSERT_GT(ok_button.width, 0);
     expect_outlined(ok_button, kSchemeOneBorder);
     EXPECT_EQ(ok_button.at(0, 0), kFace);
+    EXPECT_EQ(box_face, RGB(kFace.r, kFace.g, kFace.b)) << "the box on the XP face";
 }
 
 TEST_F(XpLookDrawing, SwitchingOffRestoresThePlainDrawing) {

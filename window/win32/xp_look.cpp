@@ -110,10 +110,10 @@ LRESULT painted_control(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, T
             return 1;  // painted whole in WM_PAINT
         case WM_MOUSEMOVE:
         case WM_MOUSELEAVE: {
-            const bool was_hot = taken.hot;
             track_hover(hwnd, taken, message);
+            // `taken` is not touched past here: the call may end the window or the look.
             const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
-            if (was_hot != taken.hot || message == WM_MOUSEMOVE) repaint(hwnd);
+            repaint(hwnd);
             return result;
         }
         default:
