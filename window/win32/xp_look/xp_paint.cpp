@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kavelo::xp_paint {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 int width(const RECT& r) { return r.right - r.left; }
 int height(const RECT& r) { return r.bottom - r.top; }
 
-int mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); }
+int mix(int a, int b, double t) { return static_cast<int>(std::lround(a + (b - a) * t)); }
 
 COLORREF between(COLORREF a, COLORREF b, double t) {
     return RGB(mix(GetRValue(a), GetRValue(b), t), mix(GetGValue(a), GetGValue(b), t),
