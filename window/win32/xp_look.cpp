@@ -74,14 +74,36 @@ void repaint(HWND hwnd) {
 
 using Painter = void (*)(HWND, HDC, const XpColours&, bool);
 
-LRESULT paint_with(HWND hwnd, UINT message, WPARAM wparam, Painter painter, bool hot) {
+// `buffered`: the painter covers the whole client area, so it may paint off
+// screen; a group box draws only its frame over what is there.
+LRESULT paint_with(HWND hwnd, UINT message, WPARAM wparam, Painter painter, bool hot,
+                   bool buffered = true) {
     if (message == WM_PRINTCLIENT) {
         painter(hwnd, reinterpret_cast<HDC>(wparam), colours(), hot);
         return 0;
     }
     PAINTSTRUCT ps{};
     HDC dc = BeginPaint(hwnd, &ps);
-    if (dc != nullptr) painter(hwnd, dc, colours(), hot);
+    if (dc != nullptr && !buffered) {
+        painter(hwnd, dc, colours(), hot);
+    } else if (dc != nullptr) {
+        // Painted off screen and copied at once: no flicker while it is built up.
+        RECT area{};
+        GetClientRect(hwnd, &area);
+        HDC off = CreateCompatibleDC(dc);
+        HBITMAP bitmap =
+            off != nullptr ? CreateCompatibleBitmap(dc, area.right, area.bottom) : nullptr;
+        if (bitmap != nullptr) {
+            HGDIOBJ before = SelectObject(off, bitmap);
+            painter(hwnd, off, colours(), hot);
+            BitBlt(dc, 0, 0, area.right, area.bottom, off, 0, 0, SRCCOPY);
+            SelectObject(off, before);
+            DeleteObject(bitmap);
+        } else {
+            painter(hwnd, dc, colours(), hot);
+        }
+        if (off != nullptr) DeleteDC(off);
+    }
     EndPaint(hwnd, &ps);
     return 0;
 }
@@ -100,8 +122,11 @@ void track_hover(HWND hwnd, Taken& taken, UINT message) {
     }
 }
 
+// `follows_mouse`: the control changes under a moving mouse (a list's
+// highlight), not only when the mouse comes and goes.
 LRESULT painted_control(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, Taken& taken,
-                        Painter painter, std::initializer_list<UINT> redrawn_after) {
+                        Painter painter, std::initializer_list<UINT> redrawn_after,
+                        bool follows_mouse = false) {
     switch (message) {
         case WM_PAINT:
         case WM_PRINTCLIENT:
@@ -110,10 +135,12 @@ LRESULT painted_control(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, T
             return 1;  // painted whole in WM_PAINT
         case WM_MOUSEMOVE:
         case WM_MOUSELEAVE: {
+            const bool was_hot = taken.hot;
             track_hover(hwnd, taken, message);
+            const bool changed = was_hot != taken.hot || follows_mouse;
             // `taken` is not touched past here: the call may end the window or the look.
             const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
-            repaint(hwnd);
+            if (changed) repaint(hwnd);
             return result;
         }
         default:
@@ -152,7 +179,7 @@ LRESULT button_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, Ta
                                 WM_SETTEXT, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONUP,
                                 WM_KEYDOWN, WM_KEYUP, WM_CAPTURECHANGED, WM_UPDATEUISTATE});
     if (is_group_box(hwnd) && (message == WM_PAINT || message == WM_PRINTCLIENT))
-        return paint_with(hwnd, message, wparam, paint_group, false);
+        return paint_with(hwnd, message, wparam, paint_group, false, false);
     const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
     if (is_group_box(hwnd) && (message == WM_ENABLE || message == WM_SETTEXT))
         InvalidateRect(hwnd, nullptr, TRUE);
@@ -195,7 +222,8 @@ LRESULT combo_list_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
     if (message == WM_MOUSELEAVE) return DefSubclassProc(hwnd, message, wparam, lparam);
     return painted_control(hwnd, message, wparam, lparam, taken, paint_list,
                            {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, LB_SETCURSEL, LB_SETTOPINDEX,
-                            WM_VSCROLL, WM_MOUSEWHEEL, WM_TIMER});
+                            WM_VSCROLL, WM_MOUSEWHEEL, WM_TIMER},
+                           true);
 }
 
 LRESULT dialog_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
