@@ -23,13 +23,13 @@ void send_key(WORD virtual_key, bool up) {
     SendInput(1, &input, sizeof input);
 }
 
+}  // namespace
+
 void move_to(POINT screen) {
     SetCursorPos(screen.x, screen.y);
     send_mouse(MOUSEEVENTF_MOVE);  // a move of nothing, as a mouse reports one
     pump(10);
 }
-
-}  // namespace
 
 bool have_display() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");

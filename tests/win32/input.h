@@ -19,6 +19,8 @@ void pump(int ms = 30);
 // it never did.
 bool pump_until(const std::function<bool()>& done, int timeout_ms = 3000);
 
+// The pointer to `screen`, no button down.
+void move_to(POINT screen);
 void press(POINT screen);
 void release(POINT screen);
 void click(POINT screen);

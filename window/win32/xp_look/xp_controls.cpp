@@ -1,0 +1,258 @@
+#include "xp_look/xp_controls.h"
+
+#include <algorithm>
+#include <string>
+
+#include "xp_look/xp_paint.h"
+
+namespace kavelo::xp_controls {
+namespace {
+
+using xp_paint::colour;
+
+constexpr int kDropWidth = 17;   // the drop button is as wide as a scroll bar
+constexpr int kFocusInset = 3;   // the dotted focus mark sits this far inside a button
+constexpr int kTitleIndent = 8;  // left end of a group box caption
+constexpr int kTitleGap = 2;     // frame left open either side of the caption
+constexpr int kTextPadding = 2;  // room left of the text of a field or list row
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+std::wstring text_of(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    const int copied = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return text;
+}
+
+HFONT font_of(HWND hwnd) {
+    auto* font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+    return font != nullptr ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+// Text in the control's font, leaving the DC as it was.
+void draw_text(HDC dc, HWND control, const std::wstring& text, RECT area, COLORREF ink,
+               UINT format) {
+    const int saved = SaveDC(dc);
+    SelectObject(dc, font_of(control));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ink);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format | DT_NOCLIP);
+    RestoreDC(dc, saved);
+}
+
+RECT client_of(HWND hwnd) {
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    return r;
+}
+
+RECT inset(const RECT& r, int by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
+
+bool has_style(HWND hwnd, LONG_PTR style) {
+    return (GetWindowLongPtrW(hwnd, GWL_STYLE) & style) == style;
+}
+
+std::wstring combo_item(HWND combo, LRESULT index) {
+    if (index < 0) return {};
+    const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length <= 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                                        reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
+    return text;
+}
+
+std::wstring list_item(HWND list, int index) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length <= 0) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index),
+                                        reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
+    return text;
+}
+
+}  // namespace
+
+void paint_push_button(HWND button, HDC dc, const XpColours& c, bool hot) {
+    const RECT r = client_of(button);
+    const RECT face = inset(r, 1);
+    const COLORREF beneath = colour(c.face);
+    xp_paint::fill(dc, r, beneath);
+    const bool enabled = IsWindowEnabled(button) != FALSE;
+    if (!enabled) {
+        xp_paint::fill(dc, face, colour(c.disabled_face));
+        xp_paint::round_frame(dc, r, colour(c.disabled_border), beneath);
+    } else {
+        const bool down = (SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+        const bool focused = GetFocus() == button;
+        const bool is_default =
+            (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+        if (down) {
+            xp_paint::vertical_gradient(dc, face, colour(c.pressed_top), colour(c.pressed_bottom));
+        } else {
+            xp_paint::vertical_gradient(dc, face, colour(c.button_top), colour(c.button_bottom),
+                                        colour(c.button_mid));
+            if (hot)
+                xp_paint::ring(dc, r, colour(c.hot_ring_top), colour(c.hot_ring_bottom));
+            else if (focused || is_default)
+                xp_paint::ring(dc, r, colour(c.focus_ring_top), colour(c.focus_ring_bottom));
+        }
+        xp_paint::round_frame(dc, r, colour(c.border), beneath);
+    }
+    const COLORREF ink = colour(enabled ? c.text : c.disabled_text);
+    draw_text(dc, button, text_of(button), r, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (enabled && GetFocus() == button)
+        xp_paint::dotted_rect(dc, inset(r, kFocusInset), colour(c.text));
+}
+
+void paint_group_box(HWND box, HDC dc, const XpColours& c) {
+    const RECT r = client_of(box);
+    const std::wstring title = text_of(box);
+    int title_height = 0;
+    SIZE extent{};
+    if (!title.empty()) {
+        const int saved = SaveDC(dc);
+        SelectObject(dc, font_of(box));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        title_height = metrics.tmHeight;
+        GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
+        RestoreDC(dc, saved);
+    }
+    const COLORREF face = colour(c.face);
+    // The frame's top line runs through the middle of the caption.
+    const RECT frame{r.left, r.top + title_height / 2, r.right, r.bottom};
+    xp_paint::round_frame(dc, frame, colour(c.border), face);
+    if (title.empty()) return;
+    const int width =
+        std::min<int>(extent.cx, std::max<int>(0, r.right - r.left - 2 * kTitleIndent));
+    const RECT label{r.left + kTitleIndent, r.top, r.left + kTitleIndent + width,
+                     r.top + title_height};
+    // The caption interrupts the top line of the frame.
+    xp_paint::fill(dc, {label.left - kTitleGap, label.top, label.right + kTitleGap, label.bottom},
+                   face);
+    const bool enabled = IsWindowEnabled(box) != FALSE;
+    draw_text(dc, box, title, label, colour(enabled ? c.text : c.disabled_text),
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+void paint_edit_frame(HWND edit, const XpColours& c) {
+    const LONG_PTR ex_style = GetWindowLongPtrW(edit, GWL_EXSTYLE);
+    const bool edged = (ex_style & WS_EX_CLIENTEDGE) != 0;
+    if (!edged && !has_style(edit, WS_BORDER)) return;
+    RECT outer{};
+    GetWindowRect(edit, &outer);
+    const RECT r{0, 0, outer.right - outer.left, outer.bottom - outer.top};
+    HDC dc = GetWindowDC(edit);
+    if (dc == nullptr) return;
+    xp_paint::square_frame(dc, r, colour(c.border));
+    // The rest of the sunken edge takes the colour of the field inside it.
+    if (edged)
+        xp_paint::square_frame(dc, inset(r, 1),
+                               colour(IsWindowEnabled(edit) != FALSE ? c.field : c.face));
+    ReleaseDC(edit, dc);
+}
+
+void paint_disabled_edit(HWND edit, HDC dc, const XpColours& c) {
+    const RECT area = client_of(edit);
+    xp_paint::fill(dc, area, colour(c.face));
+    const std::wstring text = text_of(edit);
+    if (text.empty()) return;
+    const int saved = SaveDC(dc);
+    SelectObject(dc, font_of(edit));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colour(c.disabled_text));
+    // Each line where the edit control itself places it.
+    const bool multi = has_style(edit, ES_MULTILINE);
+    const LRESULT lines = multi ? SendMessageW(edit, EM_GETLINECOUNT, 0, 0) : 1;
+    for (LRESULT line = 0; line < lines; ++line) {
+        const LRESULT start =
+            multi ? SendMessageW(edit, EM_LINEINDEX, static_cast<WPARAM>(line), 0) : 0;
+        if (start < 0 || static_cast<std::size_t>(start) >= text.size()) continue;
+        const LRESULT length = SendMessageW(edit, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+        const LRESULT at = SendMessageW(edit, EM_POSFROMCHAR, static_cast<WPARAM>(start), 0);
+        if (length <= 0 || at == -1) continue;
+        const auto count = std::min<std::size_t>(static_cast<std::size_t>(length),
+                                                 text.size() - static_cast<std::size_t>(start));
+        ExtTextOutW(dc, static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at)), ETO_CLIPPED,
+                    &area, text.c_str() + start, static_cast<UINT>(count), nullptr);
+    }
+    RestoreDC(dc, saved);
+}
+
+void paint_combo(HWND combo, HDC dc, const XpColours& c, bool hot) {
+    const RECT r = client_of(combo);
+    const RECT inner = inset(r, 1);
+    const bool enabled = IsWindowEnabled(combo) != FALSE;
+    const COLORREF field = colour(enabled ? c.field : c.face);
+    xp_paint::fill(dc, inner, field);
+    xp_paint::square_frame(dc, r, colour(enabled ? c.border : c.disabled_border));
+
+    const int drop_width = std::clamp<int>(inner.right - inner.left, 0, kDropWidth);
+    const RECT drop{inner.right - drop_width, inner.top, inner.right, inner.bottom};
+    const RECT drop_face = inset(drop, 1);
+    const bool down = SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    if (!enabled) {
+        xp_paint::fill(dc, drop_face, colour(c.disabled_face));
+        xp_paint::round_frame(dc, drop, colour(c.disabled_border), field);
+        xp_paint::down_chevron(dc, drop, colour(c.disabled_border));
+    } else {
+        if (down)
+            xp_paint::vertical_gradient(dc, drop_face, colour(c.drop_pressed_top),
+                                        colour(c.drop_pressed_bottom));
+        else if (hot)
+            xp_paint::vertical_gradient(dc, drop_face, colour(c.drop_hot_top),
+                                        colour(c.drop_hot_bottom));
+        else
+            xp_paint::vertical_gradient(dc, drop_face, colour(c.drop_top), colour(c.drop_bottom));
+        xp_paint::round_frame(dc, drop, colour(c.drop_border), field);
+        xp_paint::down_chevron(dc, drop, down ? kWhite : colour(c.drop_arrow));
+    }
+
+    const RECT edit_field{inner.left + 1, inner.top + 1, std::max(inner.left + 1, drop.left - 1),
+                          inner.bottom - 1};
+    // A focused drop-down list shows its selection highlighted, as on XP.
+    const bool highlighted = enabled && !down && GetFocus() == combo;
+    if (highlighted) xp_paint::fill(dc, edit_field, colour(c.selection));
+    const COLORREF ink = !enabled ? colour(c.disabled_text) : highlighted ? kWhite : colour(c.text);
+    RECT text_area = edit_field;
+    text_area.left += kTextPadding;
+    draw_text(dc, combo, combo_item(combo, SendMessageW(combo, CB_GETCURSEL, 0, 0)), text_area, ink,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void paint_combo_list(HWND list, HDC dc, const XpColours& c) {
+    const RECT area = client_of(list);
+    xp_paint::fill(dc, area, colour(c.field));
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    const LRESULT current = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    for (LRESULT i = std::max<LRESULT>(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 0); i < count;
+         ++i) {
+        RECT row{};
+        if (SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(&row)) == LB_ERR ||
+            row.top >= area.bottom)
+            break;
+        const bool selected = i == current;
+        if (selected) xp_paint::fill(dc, row, colour(c.selection));
+        RECT text_area = row;
+        text_area.left += kTextPadding;
+        draw_text(dc, list, list_item(list, static_cast<int>(i)), text_area,
+                  selected ? kWhite : colour(c.text),
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+}
+
+void paint_combo_list_frame(HWND list) {
+    RECT outer{};
+    GetWindowRect(list, &outer);
+    HDC dc = GetWindowDC(list);
+    if (dc == nullptr) return;
+    xp_paint::square_frame(dc, {0, 0, outer.right - outer.left, outer.bottom - outer.top}, kBlack);
+    ReleaseDC(list, dc);
+}
+
+}  // namespace kavelo::xp_controls
