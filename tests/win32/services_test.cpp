@@ -77,6 +77,7 @@ TEST(WindowProgram, RunsCreatedThenLoopThenExitRoutineOnce) {
     if (!have_display()) GTEST_SKIP() << "no display";
     static std::vector<Raised> raised;
     static Window* shown = nullptr;
+    raised.clear();
     int exits = 0;
     const int result = run_window_program(0, nullptr, [&] {
         initialise_window_system();
