@@ -33,14 +33,16 @@ export WINEPREFIX WINEDEBUG=-all DISPLAY='' WINEDLLOVERRIDES="winemenubuilder.ex
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-windows.XXXXXX")"
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
-# A virtual X server on a free display for the window tests.
-display=97
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A virtual X server of our own for the window tests, on a display it picks itself
+# (other X servers may run on this machine).
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-export KAVELO_WINE_DISPLAY=":$display"
+for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
+export KAVELO_WINE_DISPLAY=":$(cat "$work/display")"
 
 cleanup() {
     "$wineserver" -k 2>/dev/null || true

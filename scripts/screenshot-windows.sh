@@ -16,20 +16,23 @@ bash scripts/deps.sh windows
 export WINEPREFIX="$PWD/build/mingw/wine-prefix"
 cmake/wine-prefix.sh "$WINEPREFIX"
 
-display=97
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export KAVELO_WINE_DISPLAY=":$display"
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${kavelo_pid:-}" ] && kill "$kavelo_pid" 2>/dev/null
-    kill "$xvfb_pid" 2>/dev/null
+    if [ -n "${kavelo_pid:-}" ]; then kill "$kavelo_pid" 2>/dev/null || true; fi
+    if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A virtual X server of our own, on a display it picks itself.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+display=$(cat "$work/display")
+export KAVELO_WINE_DISPLAY=":$display"
 
 cmake/wine-run.sh "$exe" &
 kavelo_pid=$!

@@ -66,7 +66,7 @@ TEST_F(CharacterList, OpenListIs160PixelsWithTheField) {
 
 TEST_F(CharacterList, ChoosingTheSelectedItemWithTheMouseRaisesAfterTheListCloses) {
     open_list();
-    pump(GetDoubleClickTime() + 50);  // past the opening click
+    pump(static_cast<int>(GetDoubleClickTime()) + 50);  // past the opening click
     click_item(8);
     ASSERT_TRUE(pump_until([this] { return !choices.empty(); }));
     pump(50);

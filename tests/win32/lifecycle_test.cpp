@@ -10,6 +10,7 @@
 
 #include "input.h"
 #include "message_box_answerer.h"
+#include "message_params.h"
 
 namespace kavelo::test {
 namespace {
@@ -25,7 +26,7 @@ struct MainWindowSearch {
 };
 
 BOOL CALLBACK find_main_window(HWND hwnd, LPARAM lparam) {
-    auto* search = reinterpret_cast<MainWindowSearch*>(lparam);
+    auto* search = from_param<MainWindowSearch*>(lparam);
     DWORD process = 0;
     GetWindowThreadProcessId(hwnd, &process);
     wchar_t name[32] = {};

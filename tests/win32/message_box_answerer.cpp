@@ -1,6 +1,7 @@
 #include "message_box_answerer.h"
 
 #include "input.h"
+#include "message_params.h"
 
 namespace kavelo::test {
 namespace {
@@ -22,7 +23,7 @@ bool is_message_box(HWND hwnd) {
 
 BOOL CALLBACK find_box(HWND hwnd, LPARAM found) {
     if (!is_message_box(hwnd)) return TRUE;
-    *reinterpret_cast<HWND*>(found) = hwnd;
+    *from_param<HWND*>(found) = hwnd;
     return FALSE;
 }
 
@@ -37,7 +38,7 @@ BOOL CALLBACK count_button(HWND hwnd, LPARAM count) {
     wchar_t name[16] = {};
     GetClassNameW(hwnd, name, 16);
     if (lstrcmpiW(name, L"Button") == 0 && IsWindowVisible(hwnd) != FALSE)
-        ++*reinterpret_cast<int*>(count);
+        ++*from_param<int*>(count);
     return TRUE;
 }
 
@@ -60,7 +61,7 @@ struct ProcessBox {
 };
 
 BOOL CALLBACK find_process_box(HWND hwnd, LPARAM lparam) {
-    auto* search = reinterpret_cast<ProcessBox*>(lparam);
+    auto* search = from_param<ProcessBox*>(lparam);
     DWORD process = 0;
     GetWindowThreadProcessId(hwnd, &process);
     if (process != search->process || !is_message_box(hwnd)) return TRUE;

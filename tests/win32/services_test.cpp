@@ -63,11 +63,10 @@ TEST(FatalFault, FailedLookupsEndTheProgram) {
         for (Record& r : description->records)
             if (r.name == gbk("标签1")) r.tag = "42";
         auto window = Window::build(*description, {});
-        if (edit_box) {
-            (void)window->find_edit_box_by_tag(tag);
-        } else {
-            (void)window->find_by_tag(tag);
-        }
+        const ControlRef found =
+            edit_box ? ControlRef{window->find_edit_box_by_tag(tag), ControlKind::edit_box}
+                     : window->find_by_tag(tag);
+        std::fprintf(stderr, "found %s\n", found.name.c_str());
         std::_Exit(3);
     };
     EXPECT_EXIT(lookup(9, false), testing::ExitedWithCode(-1), "");
@@ -78,6 +77,7 @@ TEST(WindowProgram, RunsCreatedThenLoopThenExitRoutineOnce) {
     if (!have_display()) GTEST_SKIP() << "no display";
     static std::vector<Raised> raised;
     static Window* shown = nullptr;
+    raised.clear();
     int exits = 0;
     const int result = run_window_program(0, nullptr, [&] {
         initialise_window_system();

@@ -18,6 +18,9 @@ struct Raised {
     std::string handler;
     Text sender;
     friend bool operator==(const Raised&, const Raised&) = default;
+    friend void PrintTo(const Raised& r, std::ostream* out) {
+        *out << r.handler << " from " << testing::PrintToString(r.sender);
+    }
 };
 
 // Handlers for every handler name of the description; each records itself.

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "message_params.h"
 #include "top_level.h"
 
 namespace kavelo {
@@ -13,7 +14,7 @@ bool key_down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 LRESULT CALLBACK look_at_message(int code, WPARAM removed, LPARAM lparam) {
     if (code == HC_ACTION && removed == PM_REMOVE) {
-        auto* msg = reinterpret_cast<MSG*>(lparam);
+        auto* msg = from_param<MSG*>(lparam);
         const bool plain = !key_down(VK_CONTROL) && !key_down(VK_MENU);
         if (msg->message == WM_KEYDOWN && plain &&
             (msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gbk.h"
+#include "message_params.h"
 #include "segment_images.h"
 #include "top_level.h"
 #include "widgets/edit_box.h"
@@ -138,6 +139,13 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
         }
         if (!build_one(i)) return false;
     }
+    // Transparent labels lie beneath their siblings: they draw on what their
+    // parent draws, and the segment buttons draw themselves over them.
+    for (std::size_t i = 1; i < records_.size(); ++i) {
+        if (records_[i].kind == ControlKind::trans_label)
+            SetWindowPos(hwnds_[i], HWND_BOTTOM, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     return true;
 }
 
@@ -161,11 +169,6 @@ HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& erro
             auto label = std::make_unique<TransparentLabel>(r, font);
             control = label->create(parent, r, instance_);
             transparent_labels_.push_back(std::move(label));
-            // Beneath its siblings: it draws on what its parent draws, and the
-            // segment buttons draw themselves over it.
-            if (control != nullptr)
-                SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0,
-                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             break;
         }
         case ControlKind::edit_box:
@@ -406,12 +409,11 @@ void Win32Window::forget_windows() {
 
 LRESULT CALLBACK Win32Window::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        auto* self = static_cast<Win32Window*>(from_param<CREATESTRUCTW*>(lparam)->lpCreateParams);
         self->hwnds_.at(0) = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* self = from_param<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
@@ -438,17 +440,16 @@ LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_PRINTCLIENT: {
             RECT area{};
             GetClientRect(top, &area);
-            fill_rect(reinterpret_cast<HDC>(wparam), area, face_colour());
+            fill_rect(from_param<HDC>(wparam), area, face_colour());
             return 1;
         }
         case WM_CTLCOLORBTN:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORSTATIC:
-            return control_colours(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam),
-                                   message);
+            return control_colours(from_param<HDC>(wparam), from_param<HWND>(lparam), message);
         case WM_COMMAND:
-            command(reinterpret_cast<HWND>(lparam), HIWORD(wparam));
+            command(from_param<HWND>(lparam), HIWORD(wparam));
             return 0;
         case kListItemChosen:
             if (wparam < records_.size() && records_[wparam].kind == ControlKind::combo_box)

@@ -7,6 +7,7 @@
 #include "control_names.h"
 #include "gbk.h"
 #include "keyboard.h"
+#include "message_params.h"
 #include "native_window.h"
 #include "top_level.h"
 #include "win32_window.h"
@@ -30,16 +31,18 @@ HHOOK ok_caption_hook = nullptr;
 
 LRESULT CALLBACK caption_ok_button(int code, WPARAM wparam, LPARAM lparam) {
     if (code == HCBT_ACTIVATE) {
-        HWND box = reinterpret_cast<HWND>(wparam);
-        if (HWND ok = GetDlgItem(box, IDOK); ok != nullptr)
-            SetWindowTextW(ok, from_gbk(window_texts::kOk).c_str());
+        HWND box = from_param<HWND>(wparam);
+        wchar_t name[16] = {};
+        GetClassNameW(box, name, 16);
+        HWND ok = lstrcmpW(name, L"#32770") == 0 ? GetDlgItem(box, IDOK) : nullptr;
+        if (ok != nullptr) SetWindowTextW(ok, from_gbk(window_texts::kOk).c_str());
     }
     return CallNextHookEx(ok_caption_hook, code, wparam, lparam);
 }
 
 BOOL CALLBACK find_shown_window(HWND hwnd, LPARAM found) {
     if (IsWindowVisible(hwnd) == FALSE || our_top_level(hwnd) != hwnd) return TRUE;
-    *reinterpret_cast<bool*>(found) = true;
+    *from_param<bool*>(found) = true;
     return FALSE;
 }
 

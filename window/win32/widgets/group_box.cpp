@@ -4,6 +4,7 @@
 
 #include "gbk.h"
 #include "look.h"
+#include "message_params.h"
 #include "widgets/container.h"
 
 namespace kavelo {
@@ -19,7 +20,7 @@ LRESULT CALLBACK group_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
             // are clipped out.
             RECT area{};
             GetClientRect(hwnd, &area);
-            fill_rect(reinterpret_cast<HDC>(wparam), area, face_colour());
+            fill_rect(from_param<HDC>(wparam), area, face_colour());
             return 1;
         }
         case WM_NCHITTEST:

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "message_params.h"
 #include "window_system.h"
 
 namespace kavelo {
@@ -107,11 +108,11 @@ void PictureButton::paint(HDC dc) const {
 LRESULT CALLBACK PictureButton::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
         auto* self =
-            static_cast<PictureButton*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+            static_cast<PictureButton*>(from_param<CREATESTRUCTW*>(lparam)->lpCreateParams);
         self->hwnd_ = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<PictureButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* self = from_param<PictureButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
@@ -137,7 +138,7 @@ LRESULT PictureButton::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         }
         case WM_PRINTCLIENT:
-            paint(reinterpret_cast<HDC>(wparam));
+            paint(from_param<HDC>(wparam));
             return 0;
         case WM_LBUTTONDOWN:
             // Only the shape gets here: the window region is the shape.

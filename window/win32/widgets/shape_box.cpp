@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "look.h"
+#include "message_params.h"
 #include "widgets/container.h"
 
 namespace kavelo {
@@ -53,12 +54,11 @@ void ShapeBox::paint(HDC dc) const {
 
 LRESULT CALLBACK ShapeBox::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<ShapeBox*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        auto* self = static_cast<ShapeBox*>(from_param<CREATESTRUCTW*>(lparam)->lpCreateParams);
         self->hwnd_ = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    const auto* self = reinterpret_cast<const ShapeBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const auto* self = from_param<const ShapeBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
     switch (message) {
         case WM_NCDESTROY:
@@ -74,7 +74,7 @@ LRESULT CALLBACK ShapeBox::window_proc(HWND hwnd, UINT message, WPARAM wparam, L
             return 0;
         }
         case WM_PRINTCLIENT:
-            self->paint(reinterpret_cast<HDC>(wparam));
+            self->paint(from_param<HDC>(wparam));
             return 0;
         default: {
             LRESULT result = 0;

@@ -2,6 +2,7 @@
 
 #include "gbk.h"
 #include "look.h"
+#include "message_params.h"
 
 namespace kavelo {
 namespace {
@@ -70,13 +71,12 @@ void TransparentLabel::paint(HDC dc) const {
 LRESULT CALLBACK TransparentLabel::window_proc(HWND hwnd, UINT message, WPARAM wparam,
                                                LPARAM lparam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<TransparentLabel*>(
-            reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        auto* self =
+            static_cast<TransparentLabel*>(from_param<CREATESTRUCTW*>(lparam)->lpCreateParams);
         self->hwnd_ = hwnd;
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    const auto* self =
-        reinterpret_cast<const TransparentLabel*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const auto* self = from_param<const TransparentLabel*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
     switch (message) {
         case WM_NCDESTROY:
