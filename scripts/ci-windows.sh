@@ -104,12 +104,28 @@ else
     fail "engine unit tests under Wine"
 fi
 
+echo "== Window layer core tests under Wine"
+if KAVELO_WINE_DISPLAY='' ctest --test-dir "$mingw_dir/tests/core" -j "$jobs" \
+        --output-on-failure --no-tests=error --timeout 300; then
+    pass "window layer core tests under Wine"
+else
+    fail "window layer core tests under Wine"
+fi
+
 echo "== Win32 window tests under Wine on display $KAVELO_WINE_DISPLAY"
 if ctest --test-dir "$mingw_dir/tests/win32" --output-on-failure --no-tests=error \
         --timeout 300; then
     pass "Win32 window tests under Wine"
 else
     fail "Win32 window tests under Wine"
+fi
+
+echo "== User scenarios: kavelo.exe under Wine, driven with real X11 input"
+# A prefix and an X server of their own, as a user's machine would be.
+if tests/scenarios/run-under-wine.sh "$mingw_dir/window/kavelo.exe" "$gen_native"; then
+    pass "user scenarios against kavelo.exe under Wine"
+else
+    fail "user scenarios against kavelo.exe under Wine"
 fi
 
 echo "== kavelo-gen.exe against the Linux kavelo-gen"
