@@ -72,7 +72,7 @@ cmake -S . -B "$mingw_dir" \
     -DCMAKE_BUILD_TYPE=Release \
     -DKAVELO_BUILD_WINDOW=ON -DKAVELO_BUILD_BENCH=OFF -DKAVELO_BUILD_TESTS=ON
 cmake --build "$mingw_dir" -j "$jobs" \
-    --target kavelo kavelo_win32_tests kavelo_engine_tests kavelo-gen
+    --target kavelo kavelo_win32_tests kavelo_engine_tests kavelo_core_tests kavelo-gen
 gen_exe="$mingw_dir/cli/kavelo-gen.exe"
 window_exe="$mingw_dir/window/kavelo.exe"
 
@@ -96,21 +96,19 @@ gen_native="$native_dir/cli/kavelo-gen"
 
 wait "$wineboot_pid" || { cat "$work/wineboot.log"; fail "Wine prefix creation"; }
 
-echo "== Engine tests under Wine"
-if KAVELO_WINE_DISPLAY='' ctest --test-dir "$mingw_dir/tests/engine" -j "$jobs" \
-        --output-on-failure --no-tests=error --timeout 300; then
-    pass "engine unit tests under Wine"
-else
-    fail "engine unit tests under Wine"
-fi
-
-echo "== Window layer core tests under Wine"
-if KAVELO_WINE_DISPLAY='' ctest --test-dir "$mingw_dir/tests/core" -j "$jobs" \
-        --output-on-failure --no-tests=error --timeout 300; then
-    pass "window layer core tests under Wine"
-else
-    fail "window layer core tests under Wine"
-fi
+# The toolkit-free test programs run straight from here, their output into a file:
+# a Wine service that a program starts keeps the program's output pipe open, which
+# would keep a reader of that pipe (ctest listing the tests) waiting.
+for suite in engine core; do
+    echo "== ${suite} tests under Wine"
+    exe="$mingw_dir/tests/$suite/kavelo_${suite}_tests.exe"
+    if KAVELO_WINE_DISPLAY='' "$wine_run" "$exe" >"$work/$suite.log" 2>&1 </dev/null; then
+        pass "$suite tests under Wine ($(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$work/$suite.log"))"
+    else
+        cat "$work/$suite.log"
+        fail "$suite tests under Wine"
+    fi
+done
 
 echo "== Win32 window tests under Wine on display $KAVELO_WINE_DISPLAY"
 if ctest --test-dir "$mingw_dir/tests/win32" --output-on-failure --no-tests=error \
