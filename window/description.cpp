@@ -287,6 +287,33 @@ const char* kind_name(ControlKind kind) {
     return "";
 }
 
+std::vector<std::size_t> creation_order(const WindowDescription& description) {
+    const std::vector<Record>& records = description.records;
+    std::vector<bool> placed(records.size(), false);
+    std::vector<std::size_t> order;
+    const auto parent_placed = [&](const Record& r) {
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (records[i].name == r.parent) return i == 0 || placed[i];
+        return false;
+    };
+    const auto place = [&](std::size_t i) {
+        placed[i] = true;
+        order.push_back(i);
+    };
+    // Containers first, each once its own parent is there, then the rest.
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (std::size_t i = 1; i < records.size(); ++i) {
+            if (placed[i] || !is_container(records[i].kind) || !parent_placed(records[i])) continue;
+            place(i);
+            progress = true;
+        }
+    }
+    for (std::size_t i = 1; i < records.size(); ++i)
+        if (!placed[i] && !is_container(records[i].kind)) place(i);
+    return order;
+}
+
 std::optional<WindowDescription> parse_description(std::string_view json, std::string* error) {
     try {
         return parse(json);

@@ -110,6 +110,11 @@ struct WindowDescription {
 std::optional<WindowDescription> parse_description(std::string_view json,
                                                    std::string* error = nullptr);
 
+// The order in which a back end creates the controls: the indices 1 .. n of
+// the records, every container before the controls it holds, and otherwise
+// in description order. Parsing guarantees that such an order exists.
+std::vector<std::size_t> creation_order(const WindowDescription& description);
+
 // The main window's description shipped inside the program.
 std::optional<WindowDescription> main_window_description(std::string* error = nullptr);
 

@@ -30,11 +30,6 @@ namespace {
 constexpr int kFrameBorder = 3;
 constexpr int kCaptionHeight = 26;
 
-bool is_container(ControlKind kind) {
-    return kind == ControlKind::window || kind == ControlKind::group_box ||
-           kind == ControlKind::shape_box;
-}
-
 // Esc closes the window, whichever of its controls has the focus. It looks at
 // the key before the control does, so no control can claim it.
 class EscCloses : public QObject {
@@ -135,30 +130,15 @@ bool QtWindow::build(const WindowDescription& description, std::string& error) {
     widgets_.front() = top_level_.get();
     top_level_->setObjectName(from_gbk(window_record.name));
 
-    // Containers first, each once its own parent exists, so that every
-    // control can be placed in its parent whatever the description order.
-    const auto build_one = [&](std::size_t i) -> bool {
-        widgets_[i] = make_widget(records_[i], widget_named(records_[i].parent), error);
-        if (widgets_[i] == nullptr) return false;
-        connect_events(i, widgets_[i]);
-        return true;
-    };
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (std::size_t i = 0; i < records_.size(); ++i) {
-            if (widgets_[i] != nullptr || !is_container(records_[i].kind)) continue;
-            if (widget_named(records_[i].parent) == nullptr) continue;
-            if (!build_one(i)) return false;
-            progress = true;
-        }
-    }
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        if (widgets_[i] != nullptr) continue;
-        if (widget_named(records_[i].parent) == nullptr) {
+    for (const std::size_t i : creation_order(description)) {
+        QWidget* parent = widget_named(records_[i].parent);
+        if (parent == nullptr) {
             error = records_[i].name + ": its parent cannot be built";
             return false;
         }
-        if (!build_one(i)) return false;
+        widgets_[i] = make_widget(records_[i], parent, error);
+        if (widgets_[i] == nullptr) return false;
+        connect_events(i, widgets_[i]);
     }
 
     // Tab visits the controls with the focus flag in description order.

@@ -13,6 +13,7 @@
 #include "widgets/shape_box.h"
 #include "widgets/transparent_label.h"
 #include "win32_window.h"
+#include "window_class.h"
 #include "window_system.h"
 
 namespace kavelo {
@@ -26,11 +27,6 @@ constexpr int kCaptionHeight = 26;
 // resources/kavelo.rc: 1 ICON "kavelo.ico".
 constexpr int kProgramIconId = 1;
 constexpr const char* kProgramIconName = "kavelo.ico";
-
-bool is_container(ControlKind kind) {
-    return kind == ControlKind::window || kind == ControlKind::group_box ||
-           kind == ControlKind::shape_box;
-}
 
 DWORD top_level_style(const Record& r) {
     // A fixed dialog frame with a caption bar, unless the description wants
@@ -80,16 +76,9 @@ Win32Window::~Win32Window() {
 }
 
 bool Win32Window::register_classes(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kTopLevelClass;
-    const bool top_level =
-        RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-    return top_level && PictureButton::register_class(instance) &&
-           ShapeBox::register_class(instance) && TransparentLabel::register_class(instance);
+    return register_window_class(instance, kTopLevelClass, window_proc) &&
+           PictureButton::register_class(instance) && ShapeBox::register_class(instance) &&
+           TransparentLabel::register_class(instance);
 }
 
 bool Win32Window::build(const WindowDescription& description, std::string& error) {
@@ -115,29 +104,15 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
     }
     SendMessageW(hwnds_[0], WM_SETFONT, reinterpret_cast<WPARAM>(look_.font(w.font)), FALSE);
 
-    // Containers first, each once its own parent exists, so that every
-    // control can be placed in its parent whatever the description order.
     // Among siblings, the earlier in the description lies on top.
-    const auto build_one = [&](std::size_t i) -> bool {
-        hwnds_[i] = make_control(i, hwnd_named(records_[i].parent), error);
-        return hwnds_[i] != nullptr;
-    };
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (std::size_t i = 1; i < records_.size(); ++i) {
-            if (hwnds_[i] != nullptr || !is_container(records_[i].kind)) continue;
-            if (hwnd_named(records_[i].parent) == nullptr) continue;
-            if (!build_one(i)) return false;
-            progress = true;
-        }
-    }
-    for (std::size_t i = 1; i < records_.size(); ++i) {
-        if (hwnds_[i] != nullptr) continue;
-        if (hwnd_named(records_[i].parent) == nullptr) {
+    for (const std::size_t i : creation_order(description)) {
+        const HWND parent = hwnd_named(records_[i].parent);
+        if (parent == nullptr) {
             error = records_[i].name + ": its parent cannot be built";
             return false;
         }
-        if (!build_one(i)) return false;
+        hwnds_[i] = make_control(i, parent, error);
+        if (hwnds_[i] == nullptr) return false;
     }
     // Transparent labels lie beneath their siblings: they draw on what their
     // parent draws, and the segment buttons draw themselves over them.

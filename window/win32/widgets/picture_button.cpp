@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "message_params.h"
+#include "window_class.h"
 #include "window_system.h"
 
 namespace kavelo {
@@ -55,16 +56,9 @@ PictureButton::PictureButton(Rgb transparent, std::function<void()> clicked)
       clicked_(std::move(clicked)) {}
 
 bool PictureButton::register_class(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
     // No CS_DBLCLKS: the second press of a double click is a press like the
     // first, so a double click toggles twice.
-    wc.style = 0;
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return register_window_class(instance, kClassName, window_proc, 0);
 }
 
 HWND PictureButton::create(HWND parent, const Record& record, HINSTANCE instance) {

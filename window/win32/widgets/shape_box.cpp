@@ -5,6 +5,7 @@
 #include "look.h"
 #include "message_params.h"
 #include "widgets/container.h"
+#include "window_class.h"
 
 namespace kavelo {
 namespace {
@@ -19,13 +20,7 @@ ShapeBox::ShapeBox(const Record& record)
       fill_(to_colorref(record.fill)) {}
 
 bool ShapeBox::register_class(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return register_window_class(instance, kClassName, window_proc);
 }
 
 HWND ShapeBox::create(HWND parent, const Record& record, HINSTANCE instance) {

@@ -3,6 +3,7 @@
 #include "gbk.h"
 #include "look.h"
 #include "message_params.h"
+#include "window_class.h"
 
 namespace kavelo {
 namespace {
@@ -31,13 +32,7 @@ TransparentLabel::TransparentLabel(const Record& record, HFONT font)
       format_(text_format(record.align)) {}
 
 bool TransparentLabel::register_class(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return register_window_class(instance, kClassName, window_proc);
 }
 
 HWND TransparentLabel::create(HWND parent, const Record& record, HINSTANCE instance) {
