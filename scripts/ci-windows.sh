@@ -95,6 +95,9 @@ cmake --build "$native_dir" -j "$jobs" --target kavelo-gen
 gen_native="$native_dir/cli/kavelo-gen"
 
 wait "$wineboot_pid" || { cat "$work/wineboot.log"; fail "Wine prefix creation"; }
+# Wine's services and its desktop start now, under the server that stays up and with the
+# tests' display, rather than under a test program, whose output they would hold open.
+"$wine_run" wineboot </dev/null >>"$work/wineboot.log" 2>&1 || true
 
 echo "== Engine tests under Wine"
 if KAVELO_WINE_DISPLAY='' ctest --test-dir "$mingw_dir/tests/engine" -j "$jobs" \
