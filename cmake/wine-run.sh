@@ -40,8 +40,16 @@ if [ -n "$DISPLAY" ]; then
     out=$(mktemp)
     err=$(mktemp)
     trap 'rm -f "$out" "$err"' EXIT
+    "$wine" "$@" <&0 >"$out" 2>"$err" &
+    program=$!
+    # Ending this script ends the program.
+    trap 'kill "$program" 2>/dev/null || true' TERM INT
     status=0
-    "$wine" "$@" >"$out" 2>"$err" || status=$?
+    wait "$program" || status=$?
+    if kill -0 "$program" 2>/dev/null; then
+        status=0
+        wait "$program" || status=$?
+    fi
     cat "$out"
     cat "$err" >&2
     exit "$status"
