@@ -33,4 +33,25 @@ mkdir -p "$WINEPREFIX"
 if [ -x "$wineserver" ] && "$wineserver" -p60 </dev/null >/dev/null 2>&1; then
     "$wine" wineboot </dev/null >/dev/null 2>&1 || true
 fi
+if [ -n "$DISPLAY" ]; then
+    # A program with windows starts Wine's desktop process, which outlives it and would
+    # hold the caller's output open (ctest would wait for it): the program's output goes
+    # through files instead.
+    out=$(mktemp)
+    err=$(mktemp)
+    trap 'rm -f "$out" "$err"' EXIT
+    "$wine" "$@" <&0 >"$out" 2>"$err" &
+    program=$!
+    # Ending this script ends the program.
+    trap 'kill "$program" 2>/dev/null || true' TERM INT
+    status=0
+    wait "$program" || status=$?
+    if kill -0 "$program" 2>/dev/null; then
+        status=0
+        wait "$program" || status=$?
+    fi
+    cat "$out"
+    cat "$err" >&2
+    exit "$status"
+fi
 exec "$wine" "$@"

@@ -95,6 +95,9 @@ cmake --build "$native_dir" -j "$jobs" --target kavelo-gen
 gen_native="$native_dir/cli/kavelo-gen"
 
 wait "$wineboot_pid" || { cat "$work/wineboot.log"; fail "Wine prefix creation"; }
+# Wine's services and its desktop start now, under the server that stays up and with the
+# tests' display, rather than under a test program, whose output they would hold open.
+"$wine_run" wineboot </dev/null >>"$work/wineboot.log" 2>&1 || true
 
 # The toolkit-free test programs run straight from here, their output into a file:
 # a Wine service that a program starts keeps the program's output pipe open, which
