@@ -51,28 +51,41 @@ std::string segment_name(std::size_t pin) { return "图形按钮" + std::to_stri
 std::string pin_box_name(std::size_t pin) { return "编辑框" + std::to_string(pin + 1); }
 
 std::string point_text(POINT p) {
-    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    std::string text = "(";
+    text.append(std::to_string(p.x)).append(",").append(std::to_string(p.y)).append(")");
+    return text;
 }
 
-// Coloured in both images of the shape: the pixel is part of the segment.
+// Where the shape's images are coloured: in both (the pixel is part of the
+// segment whatever it shows) and in either (the faint edge pixels differ).
 struct ShapeMask {
     int width = 0;
     int height = 0;
-    std::vector<bool> coloured;
+    std::vector<bool> in_both;
+    std::vector<bool> in_either;
 
-    [[nodiscard]] bool at(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height &&
-               coloured[static_cast<std::size_t>(y * width + x)];
+    [[nodiscard]] bool inside(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height;
+    }
+    [[nodiscard]] bool both(int x, int y) const {
+        return inside(x, y) && in_both[static_cast<std::size_t>(y * width + x)];
+    }
+    [[nodiscard]] bool either(int x, int y) const {
+        return inside(x, y) && in_either[static_cast<std::size_t>(y * width + x)];
     }
 };
 
 ShapeMask mask_of(SegmentShape shape) {
     const auto lit = decode_bmp(segment_image(shape, true));
     const auto unlit = decode_bmp(segment_image(shape, false));
-    ShapeMask mask{lit->width, lit->height, {}};
+    ShapeMask mask{lit->width, lit->height, {}, {}};
     for (int y = 0; y < mask.height; ++y)
-        for (int x = 0; x < mask.width; ++x)
-            mask.coloured.push_back(lit->at(x, y) != 0xFFFFFFU && unlit->at(x, y) != 0xFFFFFFU);
+        for (int x = 0; x < mask.width; ++x) {
+            const bool in_lit = lit->at(x, y) != 0xFFFFFFU;
+            const bool in_unlit = unlit->at(x, y) != 0xFFFFFFU;
+            mask.in_both.push_back(in_lit && in_unlit);
+            mask.in_either.push_back(in_lit || in_unlit);
+        }
     return mask;
 }
 
@@ -87,14 +100,17 @@ const std::array<ShapeMask, 8>& masks() {
 
 }  // namespace
 
-// Which segment the pixel at a screen point belongs to, or -1.
+// Which segment the pixel at a screen point surely belongs to; -1 where it
+// is white in every image, -2 where that depends on the images shown.
 int Storm::segment_at(POINT screen) const {
     int found = -1;
     for (std::size_t pin = 0; pin < 8; ++pin) {
         RECT r{};
         GetWindowRect(win32_control(window_, gbk(segment_name(pin))), &r);
-        if (!masks()[pin].at(screen.x - r.left, screen.y - r.top)) continue;
-        if (found >= 0) return -2;  // on two shapes: the storm clicks neither
+        const int x = screen.x - r.left;
+        const int y = screen.y - r.top;
+        if (!masks()[pin].either(x, y)) continue;
+        if (found != -1 || !masks()[pin].both(x, y)) return -2;
         found = static_cast<int>(pin);
     }
     return found;
@@ -159,6 +175,9 @@ bool Storm::step() {
             if (!click_button("按钮_生成断码表", "generate")) return false;
             if (!pin_map_passes()) return true;
             model_.output = gbk(code_table_text(model_.pins));
+            if (model_.output.size() != 462)
+                return fail("the expected table has " + std::to_string(model_.output.size()) +
+                            " bytes, not 462");
             {
                 // The engine's bits end as those of the last character, F.
                 const Codes f = codes_of(character_pattern(15), model_.pins);
@@ -244,6 +263,13 @@ bool Storm::dismiss_list() {
     log("list dismiss", "open, then Escape");
     if (!open_list()) return false;
     key(VK_ESCAPE);
+    // The closed list keeps the focus, and an arrow key there chooses at once.
+    const int step = pick(2) == 0 ? 0 : (pick(2) == 0 ? -1 : 1);
+    const int row = model_.selection + step;
+    if (step == 0 || row < 0 || row > 15) return true;
+    log("list arrow", step < 0 ? "up" : "down");
+    key(step < 0 ? VK_UP : VK_DOWN);
+    chosen(row);
     return true;
 }
 
