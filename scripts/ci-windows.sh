@@ -72,7 +72,7 @@ cmake -S . -B "$mingw_dir" \
     -DCMAKE_BUILD_TYPE=Release \
     -DKAVELO_BUILD_WINDOW=ON -DKAVELO_BUILD_BENCH=OFF -DKAVELO_BUILD_TESTS=ON
 cmake --build "$mingw_dir" -j "$jobs" \
-    --target kavelo kavelo_win32_tests kavelo_engine_tests kavelo_core_tests kavelo-gen
+    --target kavelo kavelo_win32_tests kavelo_win32_storm kavelo_engine_tests kavelo_core_tests kavelo-gen
 gen_exe="$mingw_dir/cli/kavelo-gen.exe"
 window_exe="$mingw_dir/window/kavelo.exe"
 

@@ -1,0 +1,57 @@
+// The event storm on the real main window under the Win32 back end: random
+// user actions from a seeded generator, each followed by a check of the
+// whole window. The seed is printed; KAVELO_STORM_SEED repeats a run and
+// KAVELO_STORM_ACTIONS sets its length.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+
+#include "handlers.h"
+#include "input.h"
+#include "storm.h"
+#include "window_fixture.h"
+
+namespace kavelo::test {
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20240607;
+constexpr std::uint64_t kDefaultActions = 150;
+
+std::uint64_t env_number(const char* name, std::uint64_t fallback) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return fallback;
+    char* end = nullptr;
+    const unsigned long long number = std::strtoull(value, &end, 10);
+    return *end == '\0' ? number : fallback;
+}
+
+class EventStorm : public WindowTest {
+  protected:
+    void SetUp() override {
+        if (!have_display()) GTEST_SKIP() << "no display: set KAVELO_WINE_DISPLAY";
+        open(main_window_handlers(codes));
+        window->raise_created();
+    }
+
+    SegmentCodes codes;
+};
+
+TEST_F(EventStorm, RandomUserActionsKeepTheWindowConsistent) {
+    const std::uint64_t seed = env_number("KAVELO_STORM_SEED", kDefaultSeed);
+    const auto steps = static_cast<long>(env_number("KAVELO_STORM_ACTIONS", kDefaultActions));
+    std::cout << "storm seed " << seed << ", " << steps
+              << " steps (set KAVELO_STORM_SEED, KAVELO_STORM_ACTIONS to change)" << std::endl;
+    const auto start = std::chrono::steady_clock::now();
+    Storm storm(*window, codes, seed);
+    const bool passed = storm.run(steps);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    storm.print_summary(std::cout);
+    std::cout << "storm took " << took.count() << " s" << std::endl;
+    EXPECT_TRUE(passed);
+}
+
+}  // namespace
+}  // namespace kavelo::test
