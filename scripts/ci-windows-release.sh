@@ -58,7 +58,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display number itself and writes it to the given descriptor.
 exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec {display_fd}>&-
 for _ in $(seq 1 50); do

@@ -35,7 +35,7 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 # A virtual X server of our own for the window tests, on a display it picks itself
 # (other X servers may run on this machine).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break

@@ -24,7 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # A virtual X server of our own, on a display it picks itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break

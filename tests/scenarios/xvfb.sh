@@ -3,13 +3,15 @@
 # start_xvfb DIR starts Xvfb with its log in DIR, waits until it accepts
 # clients and exports DISPLAY; xvfb_pid is then its process, for the caller to
 # end. Xvfb picks the display number itself, so that runs in parallel (other
-# tests, other builds on the machine) cannot take the same one.
+# tests, other builds on the machine) cannot take the same one. -noreset: the
+# server would otherwise reset when a program's last client leaves, and the
+# next program, started in that moment, could not connect.
 xvfb_pid=""
 start_xvfb() {
     local dir=$1 number=""
     : >"$dir/xvfb-display"
     # The number, with a line end, comes on descriptor 3 once clients can connect.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>>"$dir/xvfb-display" >"$dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 300); do
