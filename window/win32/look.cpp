@@ -25,19 +25,19 @@ Look::~Look() {
 }
 
 HFONT Look::font(const std::optional<FontSpec>& given) {
-    const FontSpec spec = given.value_or(default_gui_font());
-    const auto key = std::make_tuple(spec.face, spec.pixel_height);
+    const FontSpec wanted = given.value_or(default_gui_font());
+    const auto key = std::make_tuple(wanted.face, wanted.pixel_height);
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     LOGFONTW logfont{};
     // Negative: the character height without internal leading.
-    logfont.lfHeight = -spec.pixel_height;
+    logfont.lfHeight = -wanted.pixel_height;
     logfont.lfWeight = FW_NORMAL;
     logfont.lfCharSet = GB2312_CHARSET;
     logfont.lfOutPrecision = OUT_DEFAULT_PRECIS;
     logfont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     logfont.lfQuality = DEFAULT_QUALITY;
     logfont.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring face = from_gbk(spec.face);
+    const std::wstring face = from_gbk(wanted.face);
     // The face name field holds 31 characters and the terminating NUL.
     face.copy(logfont.lfFaceName, LF_FACESIZE - 1);
     HFONT font = CreateFontIndirectW(&logfont);
