@@ -383,13 +383,9 @@ void Win32Window::forget_windows() {
 }
 
 LRESULT CALLBACK Win32Window::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<Win32Window*>(from_param<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        self->hwnds_.at(0) = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = from_param<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* self = window_owner<Win32Window>(hwnd, message, lparam);
     if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+    if (message == WM_NCCREATE) self->hwnds_.at(0) = hwnd;
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->forget_windows();

@@ -100,14 +100,9 @@ void PictureButton::paint(HDC dc) const {
 }
 
 LRESULT CALLBACK PictureButton::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<PictureButton*>(from_param<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        self->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = from_param<PictureButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* self = window_owner<PictureButton>(hwnd, message, lparam);
     if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+    if (message == WM_NCCREATE) self->hwnd_ = hwnd;
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;

@@ -48,13 +48,9 @@ void ShapeBox::paint(HDC dc) const {
 }
 
 LRESULT CALLBACK ShapeBox::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<ShapeBox*>(from_param<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        self->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    const auto* self = from_param<const ShapeBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* self = window_owner<ShapeBox>(hwnd, message, lparam);
     if (self == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+    if (message == WM_NCCREATE) self->hwnd_ = hwnd;
     switch (message) {
         case WM_NCDESTROY:
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
