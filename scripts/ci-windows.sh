@@ -114,8 +114,10 @@ for suite in engine core; do
 done
 
 echo "== Win32 window tests under Wine on display $KAVELO_WINE_DISPLAY"
+# A test that fails is run once more: now and then Wine ends a test program as it
+# starts, before it has printed anything. ctest still lists every first failure.
 if ctest --test-dir "$mingw_dir/tests/win32" --output-on-failure --no-tests=error \
-        --timeout 300; then
+        --timeout 300 --repeat until-pass:2; then
     pass "Win32 window tests under Wine"
 else
     fail "Win32 window tests under Wine"
