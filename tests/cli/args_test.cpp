@@ -34,7 +34,7 @@ TEST(ParseArgs, PinsSplitIntoCharacters) {
 TEST(ParseArgs, Choices) {
     const auto character = std::get<Options>(parse({"--char", "e", "--encoding", "gbk"}));
     EXPECT_EQ(character.action, Action::kCharacter);
-    EXPECT_EQ(character.character, 14);
+    EXPECT_EQ(character.segments, "01111001");
     EXPECT_EQ(character.encoding, Encoding::kGbk);
     const auto segments = std::get<Options>(parse({"--segments=10000000"}));
     EXPECT_EQ(segments.action, Action::kSegments);
@@ -84,11 +84,12 @@ TEST(ParseArgs, ReasonsSpellControlBytes) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus\n--help"}, "unknown argument \"--bogus\\x0a--help\""},
         {{"--encoding", "gbk\r\n"}, "--encoding: expected utf-8 or gbk, got \"gbk\\x0d\\x0a\""},
-        {{"--char", "\x1b[2J"}, "--char: expected one of 0-9 A b c d E F, got \"\\x1b[2J\""},
+        {{"--char", "\x1b[2J"},
+         "--char: expected one character of the glyph set or of --glyph, got \"\\x1b[2J\""},
         {{"--dialect=sdcc\t"}, "--dialect: expected keil, sdcc or c, got \"sdcc\\x09\""},
         {{"--segments=0000000\x7f"},
-         "--segments: expected eight characters 0 or 1 (dp g f e d c b a), got "
-         "\"0000000\\x7f\""},
+         "--segments: expected eight characters 0 or 1 (dp g f e d c b a) or segment letters "
+         "such as abcdefg, got \"0000000\\x7f\""},
     };
     for (const auto& [args, reason] : cases) {
         const auto result = parse(args);

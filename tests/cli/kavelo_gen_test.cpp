@@ -203,7 +203,7 @@ TEST(KaveloGen, UsageErrors) {
         {"--pins", "\xff\x30"},
         {"--pins", "0123", "--pins", "4567"},
         {"--encoding", "latin1"},
-        {"--char", "G"},
+        {"--char", "X"},
         {"--char", "10"},
         {"--segments", "0101"},
         {"--segments", "0000000x"},
