@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "quoted.h"
+
 namespace kavelo::cli {
 namespace {
 
@@ -24,6 +26,13 @@ constexpr std::array<Glyph, 36> kGlyphs{{
 
 constexpr std::array<std::string_view, 8> kSegmentLetters = {"a", "b", "c", "d",
                                                              "e", "f", "g", "dp"};
+
+// The bytes of the character that `text` starts with, by its first byte.
+std::size_t character_length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(n, text.size());
+}
 
 // The same letter in the other case, or the text unchanged.
 std::string other_case(std::string_view character) {
@@ -55,8 +64,8 @@ std::variant<unsigned, std::string> segment_code(std::string_view letters) {
             }
         }
         if (segment == kSegmentLetters.size()) {
-            return "segments are a b c d e f g dp, got \"" + std::string(letters.substr(0, 1)) +
-                   "\"";
+            return "segments are a b c d e f g dp, got " +
+                   quoted(letters.substr(0, character_length(letters)));
         }
         const unsigned bit = 1U << segment;
         if ((code & bit) != 0) return "segment " + std::string(kSegmentLetters[segment]) + " twice";

@@ -87,6 +87,13 @@ TEST(ParseArgs, ReasonsSpellControlBytes) {
         {{"--char", "\x1b[2J"},
          "--char: expected one character of the glyph set or of --glyph, got \"\\x1b[2J\""},
         {{"--dialect=sdcc\t"}, "--dialect: expected keil, sdcc or c, got \"sdcc\\x09\""},
+        {{"--glyph", "1=ef\n"},
+         "--glyph \"1=ef\\x0a\": segments are a b c d e f g dp, got \"\\x0a\""},
+        {{"--chars", "1\x1b"},
+         "--chars: no glyph for \"\\x1b\"; define it with --glyph C=SEGMENTS"},
+        {{"--names", "a\r,b"},
+         "--names: \"a\\x0d\" cannot name an array here: a name is letters, digits and _, not "
+         "starting with a digit"},
         {{"--segments=0000000\x7f"},
          "--segments: expected eight characters 0 or 1 (dp g f e d c b a) or segment letters "
          "such as abcdefg, got \"0000000\\x7f\""},
