@@ -182,7 +182,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--glyph", add_glyph, kRepeatable},
 };
 
-std::optional<UsageError> check_names(Parsed& parsed) {
+std::optional<UsageError> check_format_and_names(Parsed& parsed) {
     Options& options = parsed.options;
     if (options.format == Format::kAsm && options.dialect == Dialect::kC) {
         return UsageError{
@@ -307,7 +307,7 @@ ParseResult parse_args(std::span<const std::string> args) {
         }
         if (auto error = option->set(parsed, *value)) return *error;
     }
-    if (auto error = check_names(parsed)) return *error;
+    if (auto error = check_format_and_names(parsed)) return *error;
     if (auto error = resolve_characters(parsed)) return *error;
     if (auto error = check_gbk(parsed.options)) return *error;
     return parsed.options;
