@@ -2,15 +2,15 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <variant>
 
 #include "args.h"
-#include "code_table.h"
-#include "dialect.h"
 #include "gbk_codec.h"
 #include "gbk_texts.h"
 #include "memory_window.h"
 #include "segment_codes.h"
+#include "table_text.h"
 
 #ifndef KAVELO_VERSION
 #error "KAVELO_VERSION must be defined by the build"
@@ -48,15 +48,23 @@ std::string message_lines(const MemoryWindow& window, Encoding encoding) {
 
 int print_table(const Options& options, std::string& out, std::string& err) {
     MemoryWindow window(pin_texts(options));
-    SegmentCodes codes;
-    generate_code_table(window, codes);
-    if (!window.messages().empty()) {
+    const std::optional<PinMap> pins = checked_pin_map(window);
+    if (!pins) {
         err = message_lines(window, options.encoding);
         return kExitInvalidPinMap;
     }
-    out = encode(table_in_dialect(window.text(Text(gbk::kOutputBox)), options.dialect),
-                 options.encoding) +
-          "\r\n";
+    const std::string text = table_text(options, *pins);
+    if (options.encoding == Encoding::kUtf8) {
+        out = text;
+        return kExitOk;
+    }
+    // The arguments were checked for characters GBK lacks.
+    const std::optional<std::string> gbk = utf8_to_gbk(text);
+    if (!gbk) {
+        err = "kavelo-gen: internal error: the table has no GBK form\n";
+        return kExitFailure;
+    }
+    out = *gbk;
     return kExitOk;
 }
 
@@ -66,12 +74,8 @@ int print_codes(const Options& options, std::string& out, std::string& err) {
         err = message_lines(window, options.encoding);
         return kExitInvalidPinMap;
     }
-    const Text segments =
-        options.action == Action::kCharacter
-            ? segment_string_of(standard_codes.at(static_cast<std::size_t>(options.character)))
-            : options.segments;
     SegmentCodes codes;
-    compute_codes(window, codes, segments, 1);
+    compute_codes(window, codes, options.segments, 1);
     out = "cathode bits: " + window.text(Text(gbk::kCathodeBitsBox)) + "\n" +
           "cathode code: " + window.text(Text(gbk::kCathodeCodeBox)) + "\n" +
           "anode bits: " + window.text(Text(gbk::kAnodeBitsBox)) + "\n" +

@@ -18,9 +18,20 @@ enum class Dialect {
     kC,     // const unsigned char
 };
 
+// What the table is written in: C arrays, or labelled byte tables for the
+// dialect's assembler (A51 for keil, sdas8051 for sdcc).
+enum class Format { kC, kAsm };
+
+// One entry of the table: a character and its segment code (a on bit 0 .. g
+// on bit 6, dp on bit 7).
+struct TableEntry {
+    std::string character;  // one UTF-8 character
+    unsigned code = 0;
+};
+
 enum class Action {
     kTable,      // print the generated code table
-    kCharacter,  // print the four codes of one standard character
+    kCharacter,  // print the four codes of one character of the glyph set
     kSegments,   // print the four codes of a segment string
     kHelp,
     kVersion,
@@ -30,13 +41,18 @@ struct Options {
     Action action = Action::kTable;
     Encoding encoding = Encoding::kUtf8;
     Dialect dialect = Dialect::kKeil;
+    Format format = Format::kC;
     // Where the table or the codes go: "-" for standard output, or a file.
     std::string output = "-";
     // The texts of the pin boxes a .. dp, one UTF-8 character each; fewer than
     // eight leaves the remaining boxes empty.
     std::vector<std::string> pins = {"0", "1", "2", "3", "4", "5", "6", "7"};
-    int character = 0;     // index into the standard codes, for kCharacter
-    std::string segments;  // dp .. a, eight "0"/"1", for kSegments
+    // The characters of the table, in order; the standard 16 unless --chars.
+    std::vector<TableEntry> entries;
+    std::string cathode_name = "duan_yin";
+    std::string anode_name = "duan_yang";
+    // dp .. a, eight "0"/"1": the pattern of kCharacter and kSegments.
+    std::string segments;
 };
 
 struct UsageError {

@@ -1,15 +1,15 @@
-// The code table for other C compilers than Keil C51.
+// How each C dialect declares an array in code memory.
 #pragma once
 
+#include <string_view>
+
 #include "args.h"
-#include "text.h"
 
 namespace kavelo::cli {
 
-// The engine declares the arrays as Keil C51 does, "unsigned char code". SDCC
-// spells that storage class __code, and standard C has none, so there the
-// arrays are const. Only the declarations change: the comment lines and the
-// layout stay as the engine wrote them.
-Text table_in_dialect(const Text& keil_table, Dialect dialect);
+// The type that starts a declaration, followed by a blank: Keil C51's
+// "unsigned char code ", SDCC's "unsigned char __code " (SDCC spells the
+// storage class so), or "const unsigned char " in standard C, which has none.
+std::string_view array_type(Dialect dialect);
 
 }  // namespace kavelo::cli

@@ -55,27 +55,96 @@ std::string array_type(cli::Dialect dialect) {
     return std::string(fuzz::kKeilArrayType);
 }
 
-// The code table, in the chosen encoding and dialect, followed by CR LF.
-void check_table(const cli::Options& options, const fuzz::Wiring& wiring, const std::string& out) {
+// "0x3F,0x06,..." of the entries under `wiring`, or their complements.
+std::string entry_list(const cli::Options& options, const fuzz::Wiring& wiring, bool anode) {
+    std::string list;
+    for (const auto& entry : options.entries) {
+        const unsigned cathode = fuzz::cathode_code(wiring, entry.code);
+        if (!list.empty()) list += ',';
+        list += fuzz::code_text(anode ? ~cathode & 0xFFU : cathode);
+    }
+    return list;
+}
+
+// The 16 standard characters in their order, with their own glyphs.
+bool standard_table(const cli::Options& options) {
+    std::string characters;
+    for (std::size_t k = 0; k < options.entries.size(); ++k) {
+        if (k >= fuzz::kStandardCodes.size() ||
+            options.entries[k].code != fuzz::kStandardCodes[k]) {
+            return false;
+        }
+        characters += options.entries[k].character;
+    }
+    return characters == "0123456789AbcdEF" && options.cathode_name == "duan_yin" &&
+           options.anode_name == "duan_yang";
+}
+
+// C arrays, in the chosen encoding and dialect, followed by CR LF.
+void check_c_table(const cli::Options& options, const fuzz::Wiring& wiring,
+                   const std::string& out) {
     const std::string type = array_type(options.dialect);
-    FUZZ_CHECK(out.ends_with("\r\n"));
-    if (options.encoding == cli::Encoding::kGbk) {
+    if (options.encoding == cli::Encoding::kGbk && standard_table(options)) {
         FUZZ_CHECK(out == fuzz::code_table(wiring, type) + "\r\n");
         return;
     }
-    FUZZ_CHECK(cli::split_utf8(out).has_value());
-    // Only the header lines hold Chinese; the arrays are ASCII either way.
-    FUZZ_CHECK(out.find("\r\n" + type + "duan_yin[16]={" + fuzz::code_list(wiring, false) +
-                        "};\r\n") != std::string::npos);
-    FUZZ_CHECK(out.ends_with("\r\n" + type + "duan_yang[16]={" + fuzz::code_list(wiring, true) +
-                             "};\r\n"));
+    // Only the comment lines hold other than ASCII; the arrays are the same
+    // bytes in either encoding.
+    const std::string size = "[" + std::to_string(options.entries.size()) + "]={";
+    FUZZ_CHECK(out.find("\r\n" + type + options.cathode_name + size +
+                        entry_list(options, wiring, false) + "};\r\n") != std::string::npos);
+    FUZZ_CHECK(out.ends_with("\r\n" + type + options.anode_name + size +
+                             entry_list(options, wiring, true) + "};\r\n"));
+}
+
+// Assembler tables: the byte lines hold the cathode codes and then the anode
+// codes, 16 at most to a line, short enough for sdas8051.
+void check_asm_table(const cli::Options& options, const fuzz::Wiring& wiring,
+                     const std::string& out) {
+    const bool a51 = options.dialect == cli::Dialect::kKeil;
+    const std::string directive = a51 ? "        DB      " : "        .db     ";
+    std::string bytes;
+    for (std::size_t start = 0; start < out.size();) {
+        const std::size_t end = out.find("\r\n", start);
+        FUZZ_CHECK(end != std::string::npos);
+        const std::string_view line(out.data() + start, end - start);
+        start = end + 2;
+        if (!line.starts_with(directive)) continue;
+        FUZZ_CHECK(line.size() <= 128);
+        std::string_view entries = line.substr(directive.size());
+        for (;;) {
+            const std::size_t comma = entries.find(',');
+            const std::string_view entry = entries.substr(0, comma);
+            if (!bytes.empty()) bytes += ',';
+            // A51 writes 0x3F as 03FH.
+            if (a51) {
+                FUZZ_CHECK(entry.size() == 4 && entry.front() == '0' && entry.back() == 'H');
+                bytes += "0x" + std::string(entry.substr(1, 2));
+            } else {
+                bytes += entry;
+            }
+            if (comma == std::string_view::npos) break;
+            entries.remove_prefix(comma + 1);
+        }
+    }
+    FUZZ_CHECK(bytes ==
+               entry_list(options, wiring, false) + "," + entry_list(options, wiring, true));
+}
+
+void check_table(const cli::Options& options, const fuzz::Wiring& wiring, const std::string& out) {
+    FUZZ_CHECK(out.ends_with("\r\n"));
+    FUZZ_CHECK(!options.entries.empty());
+    if (options.encoding == cli::Encoding::kUtf8) FUZZ_CHECK(cli::split_utf8(out).has_value());
+    if (options.format == cli::Format::kAsm) {
+        FUZZ_CHECK(options.dialect != cli::Dialect::kC);
+        check_asm_table(options, wiring, out);
+    } else {
+        check_c_table(options, wiring, out);
+    }
 }
 
 void check_codes(const cli::Options& options, const fuzz::Wiring& wiring, const std::string& out) {
-    const unsigned segments =
-        options.action == cli::Action::kCharacter
-            ? fuzz::kStandardCodes.at(static_cast<std::size_t>(options.character))
-            : fuzz::segment_code_of(options.segments);
+    const unsigned segments = fuzz::segment_code_of(options.segments);
     const unsigned cathode = fuzz::cathode_code(wiring, segments);
     const unsigned anode = ~cathode & 0xFFU;
     FUZZ_CHECK(out == "cathode bits: " + fuzz::port_bits(cathode) + "\n" +
@@ -136,10 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& options = std::get<cli::Options>(parsed);
     FUZZ_CHECK(options.pins.size() <= 8);
     FUZZ_CHECK(!options.output.empty());
-    if (options.action == cli::Action::kCharacter) {
-        FUZZ_CHECK(options.character >= 0 && options.character < 16);
-    }
-    if (options.action == cli::Action::kSegments) {
+    for (const auto& entry : options.entries) FUZZ_CHECK(entry.code <= 0xFFU);
+    if (options.action == cli::Action::kCharacter || options.action == cli::Action::kSegments) {
         FUZZ_CHECK(options.segments.size() == 8 &&
                    options.segments.find_first_not_of("01") == std::string::npos);
     }

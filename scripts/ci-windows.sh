@@ -132,7 +132,8 @@ else
 fi
 
 echo "== kavelo-gen.exe against the Linux kavelo-gen"
-# Each case: the arguments, separated by blanks.
+# Each case: the arguments, separated by blanks; the table of other characters,
+# glyphs, names and the assembler formats among them.
 cases=(
     ""
     "--encoding utf-8"
@@ -147,6 +148,16 @@ cases=(
     "--segments 01110110 --pins 76543210"
     "--pins 00000000 --encoding gbk"
     "--pins 0123456"
+    "--chars 0123456789AbcdEF --encoding gbk"
+    "--chars HLPU-_=rno --names seg_k,seg_a --pins 53172064 --encoding gbk"
+    "--format asm --chars 0123456789AbcdEFHLPU --pins 76543210 --encoding gbk"
+    "--format asm --dialect sdcc --glyph 1=ef --glyph 7=aef --chars 17-"
+    "--glyph r=egdp --char r"
+    "--segments bcefg"
+    "--chars HXZ"
+    "--dialect c --format asm"
+    "--glyph r=egg"
+    "--chars °C --encoding gbk"
     "--bogus"
     "--help"
     "--version"
@@ -156,7 +167,8 @@ for args in "${cases[@]}"; do
     set +e
     "$gen_native" "${argv[@]}" >"$work/linux.out" 2>"$work/linux.err"
     linux_status=$?
-    KAVELO_WINE_DISPLAY='' "$wine_run" "$gen_exe" "${argv[@]}" >"$work/wine.out" 2>"$work/wine.err"
+    # Wine reads the arguments in the locale's encoding: UTF-8, as on Linux.
+    LC_ALL=C.UTF-8 KAVELO_WINE_DISPLAY='' "$wine_run" "$gen_exe" "${argv[@]}" >"$work/wine.out" 2>"$work/wine.err"
     wine_status=$?
     set -e
     label="kavelo-gen ${args:-(no arguments)}"

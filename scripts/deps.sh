@@ -6,7 +6,7 @@
 set -euo pipefail
 
 run_packages=(g++ cmake make pkg-config nlohmann-json3-dev qt6-base-dev libgl-dev libxcb1-dev fonts-arphic-uming fonts-arphic-ukai)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev sdcc sdcc-ucsim clang xvfb xauth xdotool xclip x11-utils x11-apps jq)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev sdcc sdcc-ucsim mcu8051ide clang xvfb xauth xdotool xclip x11-utils x11-apps jq)
 package_packages=("${run_packages[@]}" dpkg-dev file gzip groff-base appstream desktop-file-utils xvfb xauth xdotool)
 screenshot_packages=("${run_packages[@]}" xvfb xauth imagemagick)
 fuzz_packages=(clang libclang-rt-14-dev cmake make nlohmann-json3-dev)

@@ -34,7 +34,7 @@ TEST(ParseArgs, PinsSplitIntoCharacters) {
 TEST(ParseArgs, Choices) {
     const auto character = std::get<Options>(parse({"--char", "e", "--encoding", "gbk"}));
     EXPECT_EQ(character.action, Action::kCharacter);
-    EXPECT_EQ(character.character, 14);
+    EXPECT_EQ(character.segments, "01111001");
     EXPECT_EQ(character.encoding, Encoding::kGbk);
     const auto segments = std::get<Options>(parse({"--segments=10000000"}));
     EXPECT_EQ(segments.action, Action::kSegments);
@@ -84,11 +84,19 @@ TEST(ParseArgs, ReasonsSpellControlBytes) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus\n--help"}, "unknown argument \"--bogus\\x0a--help\""},
         {{"--encoding", "gbk\r\n"}, "--encoding: expected utf-8 or gbk, got \"gbk\\x0d\\x0a\""},
-        {{"--char", "\x1b[2J"}, "--char: expected one of 0-9 A b c d E F, got \"\\x1b[2J\""},
+        {{"--char", "\x1b[2J"},
+         "--char: expected one character of the glyph set or of --glyph, got \"\\x1b[2J\""},
         {{"--dialect=sdcc\t"}, "--dialect: expected keil, sdcc or c, got \"sdcc\\x09\""},
+        {{"--glyph", "1=ef\n"},
+         "--glyph \"1=ef\\x0a\": segments are a b c d e f g dp, got \"\\x0a\""},
+        {{"--chars", "1\x1b"},
+         "--chars: no glyph for \"\\x1b\"; define it with --glyph C=SEGMENTS"},
+        {{"--names", "a\r,b"},
+         "--names: \"a\\x0d\" cannot name an array here: a name is letters, digits and _, not "
+         "starting with a digit"},
         {{"--segments=0000000\x7f"},
-         "--segments: expected eight characters 0 or 1 (dp g f e d c b a), got "
-         "\"0000000\\x7f\""},
+         "--segments: expected eight characters 0 or 1 (dp g f e d c b a) or segment letters "
+         "such as abcdefg, got \"0000000\\x7f\""},
     };
     for (const auto& [args, reason] : cases) {
         const auto result = parse(args);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "run_program.h"
 #include "scratch_dir.h"
@@ -15,42 +16,63 @@ namespace {
 
 using test::run_program;
 
-constexpr const char* kMain = R"(#include <stdio.h>
-
-extern const unsigned char duan_yin[16];
-extern const unsigned char duan_yang[16];
-
-int main(void) {
-    int i;
-    for (i = 0; i < 16; ++i) printf("%u %u\n", duan_yin[i], duan_yang[i]);
-    return 0;
+// A program that prints each entry of the two arrays, one pair to a line.
+std::string main_program(const std::string& cathode, const std::string& anode, std::size_t n) {
+    const std::string size = "[" + std::to_string(n) + "]";
+    return "#include <stdio.h>\n\nextern const unsigned char " + cathode + size +
+           ";\nextern const unsigned char " + anode + size +
+           ";\n\nint main(void) {\n    int i;\n    for (i = 0; i < " + std::to_string(n) +
+           "; ++i) printf(\"%u %u\\n\", " + cathode + "[i], " + anode + "[i]);\n    return 0;\n}\n";
 }
-)";
+
+struct Table {
+    std::vector<std::string> args;  // --chars and --names
+    std::string cathode;
+    std::string anode;
+    std::vector<unsigned> codes;  // the segment codes of the characters
+};
+
+std::vector<Table> tables() {
+    std::vector<unsigned> standard(test::kStandardCodes.begin(), test::kStandardCodes.end());
+    return {
+        {{}, "duan_yin", "duan_yang", standard},
+        // Other characters, a degree sign and a blank among them, and other names.
+        {{"--chars", "HLPU-\xc2\xb0 ", "--names", "seg_k,seg_a"},
+         "seg_k",
+         "seg_a",
+         {0x76, 0x38, 0x73, 0x3E, 0x40, 0x63, 0x00}},
+    };
+}
 
 void check_compiler(const std::string& compiler) {
     if (compiler.empty()) GTEST_SKIP() << "the compiler is not installed";
     // Both encodings: a C compiler must not mind GBK bytes in a comment.
     for (const char* encoding : {"utf-8", "gbk"}) {
         for (const std::string pins : {"01234567", "53172064"}) {
-            SCOPED_TRACE(pins + " " + encoding);
-            test::ScratchDir dir;
-            const auto table =
-                run_program(KAVELO_GEN_PATH, {"--dialect", "c", "--pins", pins, "--encoding",
-                                              encoding, "--output", dir / "table.c"});
-            ASSERT_EQ(table.status, 0) << table.err;
-            test::write_file(dir / "main.c", kMain);
-            const auto built =
-                run_program(compiler, {"-std=c99", "-Wall", "-Wextra", "-Werror", "-pedantic",
-                                       dir / "table.c", dir / "main.c", "-o", dir / "codes"});
-            ASSERT_EQ(built.status, 0) << built.err;
+            for (const Table& t : tables()) {
+                SCOPED_TRACE(pins + " " + encoding + " " + t.cathode);
+                test::ScratchDir dir;
+                std::vector<std::string> args = {
+                    "--dialect",  "c",      "--pins",   pins,
+                    "--encoding", encoding, "--output", dir / "table.c"};
+                args.insert(args.end(), t.args.begin(), t.args.end());
+                const auto table = run_program(KAVELO_GEN_PATH, args);
+                ASSERT_EQ(table.status, 0) << table.err;
+                test::write_file(dir / "main.c", main_program(t.cathode, t.anode, t.codes.size()));
+                const auto built =
+                    run_program(compiler, {"-std=c99", "-Wall", "-Wextra", "-Werror", "-pedantic",
+                                           dir / "table.c", dir / "main.c", "-o", dir / "codes"});
+                ASSERT_EQ(built.status, 0) << built.err;
 
-            std::ostringstream expected;
-            for (std::size_t k = 0; k < 16; ++k) {
-                expected << test::cathode_code(pins, k) << ' ' << test::anode_code(pins, k) << '\n';
+                std::ostringstream expected;
+                for (const unsigned code : t.codes) {
+                    const unsigned cathode = test::wired(pins, code);
+                    expected << cathode << ' ' << (~cathode & 0xFFU) << '\n';
+                }
+                const auto printed = run_program(dir / "codes", {});
+                EXPECT_EQ(printed.status, 0);
+                EXPECT_EQ(printed.out, expected.str());
             }
-            const auto printed = run_program(dir / "codes", {});
-            EXPECT_EQ(printed.status, 0);
-            EXPECT_EQ(printed.out, expected.str());
         }
     }
 }

@@ -203,7 +203,7 @@ TEST(KaveloGen, UsageErrors) {
         {"--pins", "\xff\x30"},
         {"--pins", "0123", "--pins", "4567"},
         {"--encoding", "latin1"},
-        {"--char", "G"},
+        {"--char", "X"},
         {"--char", "10"},
         {"--segments", "0101"},
         {"--segments", "0000000x"},
@@ -257,6 +257,13 @@ TEST(KaveloGen, CodesOfOneCharacterOrPattern) {
         {{"--segments", "01000111"}, "01000111", "0x47", "10111000", "0xB8"},
         {{"--pins", "71234560", "--segments", "00000111"}, "10000110", "0x86", "01111001", "0x79"},
         {{"--pins", "12345670", "--segments=00000110"}, "00001100", "0x0C", "11110011", "0xF3"},
+        // The glyph set, the user's glyphs and segment letters.
+        {{"--char", "H"}, "01110110", "0x76", "10001001", "0x89"},
+        {{"--char", "a"}, "01110111", "0x77", "10001000", "0x88"},
+        {{"--glyph", "1=ef", "--char", "1"}, "00110000", "0x30", "11001111", "0xCF"},
+        {{"--char", "x", "--glyph", "x=bcefg"}, "01110110", "0x76", "10001001", "0x89"},
+        {{"--segments", "bcefg"}, "01110110", "0x76", "10001001", "0x89"},
+        {{"--segments", "dp", "--pins", "76543210"}, "00000001", "0x01", "11111110", "0xFE"},
     };
     for (const auto& c : cases) {
         const auto r = gen(c.args);

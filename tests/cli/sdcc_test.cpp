@@ -1,12 +1,14 @@
 // The sdcc dialect compiles with SDCC for the 8051 as it is, and holds the codes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "run_program.h"
 #include "scratch_dir.h"
+#include "wired_codes.h"
 
 namespace kavelo {
 namespace {
@@ -34,6 +36,30 @@ std::vector<std::string> split(const std::string& comma_separated) {
     return items;
 }
 
+// The sdcc table of `args` compiled by SDCC: the bytes it lists under each label.
+void check_table(const std::string& pins, const std::vector<std::string>& args,
+                 const std::string& cathode, const std::string& anode,
+                 const std::vector<std::string>& yin, const std::vector<std::string>& yang) {
+    SCOPED_TRACE(pins + " " + cathode);
+    std::vector<std::string> all = {"--dialect", "sdcc", "--encoding", "gbk", "--pins", pins};
+    all.insert(all.end(), args.begin(), args.end());
+    const auto table = run_program(KAVELO_GEN_PATH, all);
+    ASSERT_EQ(table.status, 0) << table.err;
+
+    // The pasted text followed by a function that uses both arrays, so the
+    // compiler keeps them.
+    test::ScratchDir dir;
+    test::write_file(dir / "table.c", table.out + "unsigned char pick(unsigned char i) { return " +
+                                          cathode + "[i & 3] ^ " + anode + "[i & 3]; }\r\n");
+    const auto compiled =
+        run_program(KAVELO_SDCC_PATH, {"-mmcs51", "-c", dir / "table.c", "-o", dir / ""});
+    EXPECT_EQ(compiled.status, 0) << compiled.err;
+
+    const std::string assembly = test::read_file(dir / "table.asm");
+    EXPECT_EQ(array_bytes(assembly, "_" + cathode), yin);
+    EXPECT_EQ(array_bytes(assembly, "_" + anode), yang);
+}
+
 TEST(Sdcc, SdccDialectCompilesWithoutDefines) {
     if (std::string(KAVELO_SDCC_PATH).empty()) GTEST_SKIP() << "sdcc is not installed";
     struct Case {
@@ -50,25 +76,24 @@ TEST(Sdcc, SdccDialectCompilesWithoutDefines) {
          "0x03,0x9f,0x25,0x0d,0x99,0x49,0x41,0x1f,0x01,0x09,0x11,0xc1,0x63,0x85,0x61,0x71"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pins);
-        const auto table = run_program(
-            KAVELO_GEN_PATH, {"--dialect", "sdcc", "--encoding", "gbk", "--pins", c.pins});
-        ASSERT_EQ(table.status, 0);
-
-        // The pasted text followed by a function that uses both arrays, so the
-        // compiler keeps them.
-        test::ScratchDir dir;
-        test::write_file(dir / "table.c", table.out +
-                                              "unsigned char pick(unsigned char i) { return "
-                                              "duan_yin[i & 15] ^ duan_yang[i & 15]; }\r\n");
-        const auto compiled =
-            run_program(KAVELO_SDCC_PATH, {"-mmcs51", "-c", dir / "table.c", "-o", dir / ""});
-        EXPECT_EQ(compiled.status, 0) << compiled.err;
-
-        const std::string assembly = test::read_file(dir / "table.asm");
-        EXPECT_EQ(array_bytes(assembly, "_duan_yin"), split(c.yin));
-        EXPECT_EQ(array_bytes(assembly, "_duan_yang"), split(c.yang));
+        check_table(c.pins, {}, "duan_yin", "duan_yang", split(c.yin), split(c.yang));
     }
+}
+
+TEST(Sdcc, OtherCharactersAndNames) {
+    if (std::string(KAVELO_SDCC_PATH).empty()) GTEST_SKIP() << "sdcc is not installed";
+    const std::string pins = "53172064";
+    std::vector<std::string> yin;
+    std::vector<std::string> yang;
+    for (const unsigned code : {0x76U, 0x38U, 0x73U, 0x3EU, 0x40U, 0x63U, 0x00U}) {  // HLPU-° blank
+        char text[5];
+        std::snprintf(text, sizeof text, "0x%02x", test::wired(pins, code));
+        yin.emplace_back(text);
+        std::snprintf(text, sizeof text, "0x%02x", ~test::wired(pins, code) & 0xFFU);
+        yang.emplace_back(text);
+    }
+    check_table(pins, {"--chars", "HLPU-\xc2\xb0 ", "--names", "seg_k,seg_a"}, "seg_k", "seg_a",
+                yin, yang);
 }
 
 }  // namespace
