@@ -22,6 +22,10 @@ reg() { "$run" reg add "$@" /f </dev/null >/dev/null 2>&1; }
 substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
 reg "$substitutes" /v '宋体' /t REG_SZ /d 'AR PL UMing CN'
 reg "$substitutes" /v '楷体_GB2312' /t REG_SZ /d 'AR PL UKai CN'
+# A Chinese Windows has SimSun (宋体), the face its default GUI font ("MS Shell
+# Dlg") stands for; under a Chinese locale Wine makes the same substitution,
+# and this gives it a SimSun to find.
+reg 'HKCU\Software\Wine\Fonts\Replacements' /v SimSun /t REG_SZ /d 'AR PL UMing CN'
 reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
     /v Tahoma /t REG_MULTI_SZ /d 'uming.ttc,AR PL UMing CN'
 reg 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N
