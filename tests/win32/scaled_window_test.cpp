@@ -206,7 +206,7 @@ TEST_F(ScaledWindow, ADrawnSegmentPixelTogglesAWhiteOneDoesNot) {
 }
 
 TEST_F(ScaledWindow, SegmentsAreDrawnNotStretched) {
-    if (scale < 2) GTEST_SKIP() << "a stretch by less than 2 repeats no pixel";
+    if (screen_dpi() == 96) GTEST_SKIP() << "at 96 DPI the picture's own pixels are shown";
     // Down the middle of segment a: the outline along the top, the fill, the
     // outline along the bottom, each a solid colour. A stretched picture
     // would show the blends of neighbouring pixels where they meet.
