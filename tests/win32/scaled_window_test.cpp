@@ -12,12 +12,16 @@
 
 #include "expected_controls.h"
 #include "input.h"
+#include "message_params.h"
 #include "segment_images.h"
 #include "win32_window.h"
 #include "window_fixture.h"
 
 namespace kavelo::test {
 namespace {
+
+// The font a control draws with.
+HFONT font_of(HWND control) { return from_param<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)); }
 
 // The DPI the system gives the screen (LogPixels under Wine).
 int screen_dpi() {
@@ -82,7 +86,7 @@ TEST_F(ScaledWindow, FontsAtTheScaledCharacterHeight) {
     HDC dc = GetDC(top());
     for (const ExpectedFont& f : kExpectedFonts) {
         SCOPED_TRACE(f.name);
-        auto* font = reinterpret_cast<HFONT>(SendMessageW(hwnd(f.name), WM_GETFONT, 0, 0));
+        auto* font = font_of(hwnd(f.name));
         ASSERT_NE(font, nullptr);
         LOGFONTW logfont{};
         ASSERT_NE(GetObjectW(font, sizeof logfont, &logfont), 0);
@@ -161,10 +165,9 @@ TEST_F(ScaledWindow, TextsAreWhole) {
         const int shown = ink_in(dc, client);
         const COLORREF background = GetPixel(dc, 0, 0);  // no text reaches the corner
         ReleaseDC(w, dc);
-        const int whole =
-            ink_of(reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)), text, background);
+        const int whole = ink_of(font_of(w), text, background);
         EXPECT_GT(whole, 0);
-        EXPECT_NEAR(shown, whole, whole / 50 + 1);
+        EXPECT_NEAR(shown, whole, whole / 50.0 + 1);  // 2 %: the edges of anti-aliased glyphs
     }
     // The buttons' captions fit inside their frames; the pin boxes, the code
     // boxes and the list's field are a whole line tall.
@@ -177,7 +180,7 @@ TEST_F(ScaledWindow, TextsAreWhole) {
         RECT client{};
         GetClientRect(w, &client);
         HDC dc = GetDC(w);
-        auto* before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)));
+        auto* before = SelectObject(dc, font_of(w));
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
         TEXTMETRICW metrics{};
@@ -252,8 +255,7 @@ TEST_F(ScaledWindow, ADpiChangeRescalesEverything) {
                   std::tie(e->left, e->top, e->width, e->height));
     }
     LOGFONTW logfont{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(hwnd("标签4"), WM_GETFONT, 0, 0)),
-               sizeof logfont, &logfont);
+    GetObjectW(font_of(hwnd("标签4")), sizeof logfont, &logfont);
     EXPECT_EQ(logfont.lfHeight, -std::lround(14 * to));
     // The segment's click shape follows: its middle toggles, its corner does not.
     click(on_screen(hwnd("图形按钮1"), {static_cast<int>(35 * to), static_cast<int>(6 * to)}));

@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "input.h"
+#include "message_params.h"
 #include "window_fixture.h"
 
 namespace kavelo::test {
 namespace {
+
+// The font a control draws with.
+HFONT font_of(HWND control) { return from_param<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)); }
 
 // The face colour the test expects: KAVELO_TEST_FACE ("R G B", what the CI
 // wrote into the prefix's HKCU\Control Panel\Colors ButtonFace), else the
@@ -73,8 +77,7 @@ TEST_F(SystemLook, TheFaceIsTheSystemsButtonFaceAndFollowsItsChanges) {
 TEST_F(SystemLook, ControlsWithoutAFontOfTheirOwnUseTheDefaultGuiFont) {
     const auto* stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     for (const char* name : {"标签1", "编辑框_常用", "按钮_生成断码表", "分组框1"})
-        EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(hwnd(name), WM_GETFONT, 0, 0)), stock)
-            << name;
+        EXPECT_EQ(font_of(hwnd(name)), stock) << name;
 }
 
 // The glyphs of `text` as drawn in `font`, one byte per pixel, ink or not.
@@ -102,7 +105,7 @@ std::vector<bool> glyphs(HFONT font, const std::wstring& text) {
 
 TEST_F(SystemLook, OnAChineseWindowsTheDefaultGuiFontIsSongti) {
     if (GetACP() != 936) GTEST_SKIP() << "the ANSI code page is " << GetACP() << ", not 936";
-    auto* font = reinterpret_cast<HFONT>(SendMessageW(hwnd("标签1"), WM_GETFONT, 0, 0));
+    auto* font = font_of(hwnd("标签1"));
     LOGFONTW logfont{};
     ASSERT_NE(GetObjectW(font, sizeof logfont, &logfont), 0);
     EXPECT_EQ(logfont.lfCharSet, GB2312_CHARSET);
