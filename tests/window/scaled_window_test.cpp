@@ -77,8 +77,16 @@ TEST_F(ScaledWindow, LabelsShowTheirWholeText) {
          {"标签1", "标签2", "标签3", "标签4", "标签5", "标签6", "透明标签1", "透明标签8"}) {
         const auto* label = qobject_cast<const QLabel*>(widget(name));
         if (label == nullptr) continue;  // drawn by the shape box's painter
+        // The ink of the text, placed as the label's alignment places it. (A
+        // full-width colon's advance may pass the edge; its ink does not.)
         const QFontMetricsF metrics(label->font(), label);
-        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width()) << name;
+        const QRectF ink = metrics.tightBoundingRect(label->text());
+        const qreal advance = metrics.horizontalAdvance(label->text());
+        const qreal left =
+            (label->alignment() & Qt::AlignRight) != 0 ? label->width() - advance : 0;
+        EXPECT_GE(left + ink.left(), 0) << name;
+        EXPECT_LE(left + ink.right(), label->width()) << name;
+        EXPECT_LE(ink.height(), label->height()) << name;
     }
 }
 
