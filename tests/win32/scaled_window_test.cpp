@@ -54,6 +54,12 @@ RECT in_parent(HWND w) {
     return r;
 }
 
+TEST(Manifest, TheProgramScalesItselfToEachMonitorsDpi) {
+    // resources/kavelo.rc embeds the manifest in the tests as in kavelo.exe.
+    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()),
+              DPI_AWARENESS_PER_MONITOR_AWARE);
+}
+
 TEST_F(ScaledWindow, ClientAreaAndEveryControlScaledWhileTheirGeometryReadsAsDescribed) {
     RECT client{};
     GetClientRect(top(), &client);
