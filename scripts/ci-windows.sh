@@ -174,7 +174,7 @@ fi
 set_registry "$colours" ButtonFace REG_SZ "${face_before:-240 240 240}"
 restart_wineserver
 # A Chinese Windows: ANSI code page 936, where the default GUI font is 宋体.
-if LANG=zh_CN.UTF-8 run_window_tests "$work/zh.log" --gtest_filter='SystemLook.*:ScaledWindow.*' &&
+if LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 run_window_tests "$work/zh.log" --gtest_filter='SystemLook.*:ScaledWindow.*' &&
     grep -q '^\[       OK \] SystemLook.OnAChineseWindowsTheDefaultGuiFontIsSongti' "$work/zh.log"; then
     pass "under zh_CN.UTF-8 (code page 936) the default GUI font is 宋体"
 else
