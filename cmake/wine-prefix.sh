@@ -9,7 +9,8 @@ set -euo pipefail
 prefix=${1:?usage: wine-prefix.sh PREFIX_DIR}
 mkdir -p "$prefix"
 prefix=$(cd "$prefix" && pwd)
-stamp="$prefix/.kavelo-prefix-ready"
+# Named for the settings below: a prefix made before they changed is set up again.
+stamp="$prefix/.kavelo-prefix-ready-2"
 [ -f "$stamp" ] && exit 0
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all
