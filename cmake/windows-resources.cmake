@@ -16,5 +16,5 @@ if(CMAKE_RC_COMPILER_ID STREQUAL "GNU" OR CMAKE_RC_COMPILER MATCHES "windres")
 endif()
 target_sources(kavelo PRIVATE ${KAVELO_RC})
 set_source_files_properties(${KAVELO_RC} PROPERTIES
-    OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/resources/kavelo.ico)
+    OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/resources/kavelo.ico;${PROJECT_SOURCE_DIR}/resources/kavelo.manifest")
 set_target_properties(kavelo PROPERTIES WIN32_EXECUTABLE ON)

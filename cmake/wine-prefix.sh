@@ -9,7 +9,8 @@ set -euo pipefail
 prefix=${1:?usage: wine-prefix.sh PREFIX_DIR}
 mkdir -p "$prefix"
 prefix=$(cd "$prefix" && pwd)
-stamp="$prefix/.kavelo-prefix-ready"
+# Named for the settings below: a prefix made before they changed is set up again.
+stamp="$prefix/.kavelo-prefix-ready-2"
 [ -f "$stamp" ] && exit 0
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all
@@ -22,6 +23,10 @@ reg() { "$run" reg add "$@" /f </dev/null >/dev/null 2>&1; }
 substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
 reg "$substitutes" /v '宋体' /t REG_SZ /d 'AR PL UMing CN'
 reg "$substitutes" /v '楷体_GB2312' /t REG_SZ /d 'AR PL UKai CN'
+# A Chinese Windows has SimSun (宋体), the face its default GUI font ("MS Shell
+# Dlg") stands for; under a Chinese locale Wine makes the same substitution,
+# and this gives it a SimSun to find.
+reg 'HKCU\Software\Wine\Fonts\Replacements' /v SimSun /t REG_SZ /d 'AR PL UMing CN'
 reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
     /v Tahoma /t REG_MULTI_SZ /d 'uming.ttc,AR PL UMing CN'
 reg 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N

@@ -5,7 +5,8 @@
 #  - everything cross-built with MinGW-w64 (build/mingw): the window program kavelo.exe
 #    (the Win32 back end) must import nothing but Windows system DLLs;
 #  - the engine tests and the Win32 window tests run under Wine, the window tests on a
-#    virtual X server of their own, with real input;
+#    virtual X server of their own, with real input; the window again at 120, 144 and
+#    192 DPI, with another button-face colour, and under a Chinese locale;
 #  - kavelo-gen.exe must write byte for byte what the Linux kavelo-gen (build/package)
 #    writes, with the same exit status.
 # Ends with "N passed, M failed" and fails when any check failed.
@@ -35,7 +36,8 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 # A virtual X server of our own for the window tests, on a display it picks itself
 # (other X servers may run on this machine).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+# Room for the window at 200 % (1438 x 726 and its frame).
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break
@@ -121,6 +123,63 @@ if ctest --test-dir "$mingw_dir/tests/win32" --output-on-failure --no-tests=erro
     pass "Win32 window tests under Wine"
 else
     fail "Win32 window tests under Wine"
+fi
+
+# A window test program run once more when it fails, as ctest does above.
+run_window_tests() {
+    local log=$1
+    shift
+    "$wine_run" "$win32_tests" "$@" >"$log" 2>&1 </dev/null ||
+        "$wine_run" "$win32_tests" "$@" >"$log" 2>&1 </dev/null
+}
+win32_tests="$mingw_dir/tests/win32/kavelo_win32_tests.exe"
+set_registry() {  # key value type data
+    "$wine_run" reg add "$1" /v "$2" /t "$3" /d "$4" /f </dev/null >/dev/null 2>&1
+}
+# The wineserver holds the system colours of its session: a new one reads them anew.
+restart_wineserver() {
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w 2>/dev/null || true
+    "$wineserver" -p </dev/null >/dev/null 2>&1 || true
+    "$wine_run" wineboot </dev/null >/dev/null 2>&1 || true
+}
+
+echo "== The Win32 window at 120, 144 and 192 DPI"
+# LogPixels is read as each program starts. (96 DPI: the window tests above.)
+desktop='HKCU\Control Panel\Desktop'
+for dpi in 120 144 192; do
+    set_registry "$desktop" LogPixels REG_DWORD "$dpi"
+    if run_window_tests "$work/dpi-$dpi.log" --gtest_filter='ScaledWindow.*'; then
+        pass "the window at $dpi DPI: client area, controls, fonts, texts and segments scaled"
+    else
+        cat "$work/dpi-$dpi.log"
+        fail "the window at $dpi DPI"
+    fi
+done
+set_registry "$desktop" LogPixels REG_DWORD 96
+
+echo "== The system's face colour and default GUI font"
+# Another button-face colour, as a desktop theme or a high-contrast scheme gives.
+colours='HKCU\Control Panel\Colors'
+face_before=$("$wine_run" reg query "$colours" /v ButtonFace </dev/null 2>/dev/null |
+    sed -n 's/.*REG_SZ *//p' | tr -d '\r')
+set_registry "$colours" ButtonFace REG_SZ '212 208 200'
+restart_wineserver
+if KAVELO_TEST_FACE='212 208 200' run_window_tests "$work/face.log" --gtest_filter='SystemLook.*'; then
+    pass "the window's face follows the system's button face"
+else
+    cat "$work/face.log"
+    fail "the window's face follows the system's button face"
+fi
+set_registry "$colours" ButtonFace REG_SZ "${face_before:-240 240 240}"
+restart_wineserver
+# A Chinese Windows: ANSI code page 936, where the default GUI font is 宋体.
+if LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 run_window_tests "$work/zh.log" --gtest_filter='SystemLook.*:ScaledWindow.*' &&
+    grep -q '^\[       OK \] SystemLook.OnAChineseWindowsTheDefaultGuiFontIsSongti' "$work/zh.log"; then
+    pass "under zh_CN.UTF-8 (code page 936) the default GUI font is 宋体"
+else
+    cat "$work/zh.log"
+    fail "under zh_CN.UTF-8 (code page 936) the default GUI font is 宋体"
 fi
 
 echo "== User scenarios: kavelo.exe under Wine, driven with real X11 input"

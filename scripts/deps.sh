@@ -8,9 +8,9 @@ set -euo pipefail
 run_packages=(g++ cmake make pkg-config nlohmann-json3-dev qt6-base-dev libgl-dev libxcb1-dev fonts-arphic-uming fonts-arphic-ukai)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev sdcc sdcc-ucsim mcu8051ide clang xvfb xauth xdotool xclip x11-utils x11-apps jq)
 package_packages=("${run_packages[@]}" dpkg-dev file gzip groff-base appstream desktop-file-utils xvfb xauth xdotool)
-screenshot_packages=("${run_packages[@]}" xvfb xauth imagemagick)
+screenshot_packages=("${run_packages[@]}" xvfb xauth imagemagick x11-utils x11-apps)
 fuzz_packages=(clang libclang-rt-14-dev cmake make nlohmann-json3-dev)
-windows_packages=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-wine googletest python3 xvfb xauth x11-apps imagemagick fonts-arphic-uming fonts-arphic-ukai xdotool xclip x11-utils jq)
+windows_packages=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-wine googletest python3 xvfb xauth x11-apps imagemagick fonts-arphic-uming fonts-arphic-ukai xdotool xclip x11-utils jq locales)
 # The Windows installer and zip, and their test under Wine and Xvfb.
 release_packages=("${windows_packages[@]}" nsis zip unzip groff-base xvfb xdotool)
 
@@ -25,13 +25,41 @@ case "${1:-}" in
     *) echo "usage: $0 run|test|package|windows|release|screenshot|fuzz" >&2; exit 2 ;;
 esac
 
+# The Windows checks run Wine under a Chinese and an English locale, so that both
+# ANSI code pages (936 and 1252) are proven; Debian generates them from locale.gen.
+wanted_locales=()
+case "$1" in
+    windows | release) wanted_locales=(zh_CN.UTF-8 en_US.UTF-8) ;;
+esac
+
+generate_locales() {
+    local wanted_locale missing_locale=0
+    for wanted_locale in "${wanted_locales[@]}"; do
+        # locale -a writes "zh_CN.utf8" for "zh_CN.UTF-8".
+        locale -a 2>/dev/null | grep -qix "${wanted_locale/UTF-8/utf8}" || missing_locale=1
+    done
+    [ "$missing_locale" -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Kavelo's Windows checks need the locales ${wanted_locales[*]}: add them to /etc/locale.gen and run locale-gen as root" >&2
+        return 1
+    fi
+    for wanted_locale in "${wanted_locales[@]}"; do
+        sed -i "s/^# *\(${wanted_locale} \)/\1/" /etc/locale.gen
+        grep -q "^${wanted_locale} " /etc/locale.gen || echo "${wanted_locale} UTF-8" >>/etc/locale.gen
+    done
+    locale-gen >/dev/null
+}
+
 missing=()
 for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+    generate_locales
+    exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "Kavelo needs these Debian packages. Install them first:" >&2
@@ -41,3 +69,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"
+generate_locales

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Shows kavelo.exe (the cross build's, Win32 back end) under Wine on a virtual X
 # server and saves its window, frame included, as a PNG.
-# Usage: scripts/screenshot-windows.sh [out.png]   (default: build/screenshot-windows.png)
+# Usage: scripts/screenshot-windows.sh [out.png] [dpi]
+#   (default: build/screenshot-windows.png at 96 DPI; the DPI is the prefix's LogPixels
+#   for this run, set back to 96 afterwards)
 # Needs build/mingw/window/kavelo.exe (see docs/install.md); sets up the test Wine
 # prefix build/mingw/wine-prefix when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshot-windows.png}"
+dpi="${2:-96}"
 mkdir -p "$(dirname "$out")"
 out="$(cd "$(dirname "$out")" && pwd)/$(basename "$out")"
 exe=build/mingw/window/kavelo.exe
@@ -15,16 +18,22 @@ exe=build/mingw/window/kavelo.exe
 bash scripts/deps.sh windows
 export WINEPREFIX="$PWD/build/mingw/wine-prefix"
 cmake/wine-prefix.sh "$WINEPREFIX"
+set_dpi() {
+    cmake/wine-run.sh reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        </dev/null >/dev/null 2>&1
+}
 
 work=$(mktemp -d)
 cleanup() {
     if [ -n "${kavelo_pid:-}" ]; then kill "$kavelo_pid" 2>/dev/null || true; fi
+    [ "$dpi" = 96 ] || set_dpi 96
     if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 # A virtual X server of our own, on a display it picks itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+# Room for the window at 200 %.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break
@@ -34,6 +43,7 @@ done
 display=$(cat "$work/display")
 export KAVELO_WINE_DISPLAY=":$display"
 
+[ "$dpi" = 96 ] || set_dpi "$dpi"
 cmake/wine-run.sh "$exe" &
 kavelo_pid=$!
 window=""

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Shows the main window on a virtual X server and saves its client area as a PNG.
-# Usage: scripts/screenshot.sh [out.png]   (default: build/screenshot.png)
+# Usage: [QT_SCALE_FACTOR=2] scripts/screenshot.sh [out.png]   (default: build/screenshot.png)
 # Builds the program in build/default first when it is missing or out of date.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,21 +12,29 @@ scripts/deps.sh screenshot
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
 cmake --build --preset default --target kavelo -j 2 >/dev/null
 
-screen_w=1024
-screen_h=768
-# Without a window manager there is no frame: the client area (719 x 363)
-# stands where the centred frame's top-left corner would be.
-left=$(( (screen_w - 725) / 2 ))
-top=$(( (screen_h - 395) / 2 ))
+# QT_SCALE_FACTOR, when given, scales the window (e.g. 2 for a screen at 200 %);
+# the screen has room for that.
+screen_w=1920
+screen_h=1200
 
+# Without a window manager there is no frame: the X window of the main window
+# is its client area (719 x 363 times the scale), saved as it is.
 xvfb-run --auto-servernum --server-args="-screen 0 ${screen_w}x${screen_h}x24" \
     bash -c '
         set -euo pipefail
         build/default/window/kavelo &
         pid=$!
-        sleep 3
-        import -window root -crop "719x363+$1+$2" +repage "$3"
+        window=""
+        for _ in $(seq 1 50); do
+            window=$(xwininfo -root -tree 2>/dev/null |
+                sed -n "s/^ *\(0x[0-9a-f]*\) \"Kavelo v1.0.*/\1/p" | head -n 1)
+            [ -n "$window" ] && break
+            sleep 0.2
+        done
+        sleep 2  # drawn
+        [ -n "$window" ] && xwd -silent -id "$window" | convert xwd:- "$1"
         kill "$pid"
         wait "$pid" 2>/dev/null || true
-    ' screenshot "$left" "$top" "$out"
+        [ -n "$window" ]
+    ' screenshot "$out"
 echo "$out"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "bmp_image.h"
 #include "segment_images.h"
-#include "widgets/bmp_image.h"
 
 namespace kavelo {
 namespace {

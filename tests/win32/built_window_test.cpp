@@ -111,11 +111,15 @@ TEST_F(BuiltWindow, EveryControlAsDescribed) {
 }
 
 TEST_F(BuiltWindow, FontsByNameAndCharacterHeight) {
+    const auto description = main_window_description();
+    ASSERT_TRUE(description);
     HDC dc = GetDC(top());
     for (const ExpectedFont& f : kExpectedFonts) {
         SCOPED_TRACE(f.name);
         auto* font = reinterpret_cast<HFONT>(SendMessageW(hwnd(f.name), WM_GETFONT, 0, 0));
         ASSERT_NE(font, nullptr);
+        // No font of its own: the system's default GUI font (system_look_test.cpp).
+        if (const Record* r = description->find(gbk(f.name)); r != nullptr && !r->font) continue;
         LOGFONTW logfont{};
         ASSERT_NE(GetObjectW(font, sizeof logfont, &logfont), 0);
         EXPECT_EQ(std::wstring(logfont.lfFaceName), wide(f.face));

@@ -4,11 +4,11 @@
 #include <array>
 #include <utility>
 
+#include "bmp_image.h"
 #include "gbk.h"
 #include "input.h"
 #include "segment_images.h"
 #include "storm.h"
-#include "widgets/bmp_image.h"
 #include "widgets/list_combo_box.h"
 #include "win32_window.h"
 

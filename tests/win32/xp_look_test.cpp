@@ -88,6 +88,13 @@ void expect_outlined(const Shot& shot, const Colour& border) {
     EXPECT_EQ(shot.at(right, bottom / 2), border);
 }
 
+// The system's face colour: the window's own background, which the XP look
+// leaves to the system.
+Colour system_face() {
+    const COLORREF c = GetSysColor(COLOR_BTNFACE);
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
 // A point of the main window's client area between the controls.
 Colour between_controls(HWND top) {
     HDC dc = GetDC(top);
@@ -121,7 +128,7 @@ TEST_F(XpLookDrawing, SchemeOneOutlinesEachControlAroundWhiteFieldsOnTheXpFace) 
             SCOPED_TRACE(name);
             expect_outlined(shoot(hwnd(name)), kSchemeOneBorder);
         }
-        EXPECT_EQ(between_controls(top()), kFace);
+        EXPECT_EQ(between_controls(top()), system_face());
 
         for (const char* name : {"编辑框_共阴", "编辑框_常用"}) {
             const Shot edit = shoot(hwnd(name));
@@ -132,7 +139,7 @@ TEST_F(XpLookDrawing, SchemeOneOutlinesEachControlAroundWhiteFieldsOnTheXpFace) 
         // Rounded corners: the corner pixel itself belongs to what lies beneath.
         const Shot group = shoot(hwnd("分组框2"));
         EXPECT_EQ(group.at(0, 0), kFace);
-        EXPECT_EQ(group.at(group.width - 6, group.height / 2), kFace);
+        EXPECT_EQ(group.at(group.width - 6, group.height / 2), system_face());
         const Shot button = shoot(hwnd("按钮_确认"));
         EXPECT_EQ(button.at(0, 0), kFace);
 
@@ -214,7 +221,7 @@ TEST_F(XpLookDrawing, TheThreeSchemesDifferInBordersAndDropButtonsButShareTheFac
         const Shot combo = shoot(hwnd("组合框1"));
         EXPECT_EQ(combo.at(0, combo.height / 2), borders.back());
         drops.push_back(combo.at(combo.width - 6, 4));
-        EXPECT_EQ(between_controls(top()), kFace);
+        EXPECT_EQ(between_controls(top()), system_face());
     }
     EXPECT_EQ(borders[0], kSchemeOneBorder);
     for (const auto* colours : {&borders, &drops}) {

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "dpi.h"
 #include "gbk.h"
 
 namespace kavelo {
 
 COLORREF to_colorref(Rgb rgb) { return RGB(rgb.r, rgb.g, rgb.b); }
 
-COLORREF face_colour() { return RGB(236, 233, 216); }
+COLORREF face_colour() { return GetSysColor(COLOR_BTNFACE); }
 
 void fill_rect(HDC dc, const RECT& area, COLORREF colour) {
     // ETO_OPAQUE fills with the background colour, without a brush to free.
@@ -17,27 +18,46 @@ void fill_rect(HDC dc, const RECT& area, COLORREF colour) {
     SetBkColor(dc, before);
 }
 
-FontSpec default_gui_font() { return {"\xcb\xce\xcc\xe5", 12}; }  // 宋体
-
 Look::~Look() {
     for (const auto& [key, font] : fonts_) DeleteObject(font);
+    for (const auto& [dpi, font] : default_fonts_) DeleteObject(font);
     for (const auto& [key, brush] : brushes_) DeleteObject(brush);
 }
 
-HFONT Look::font(const std::optional<FontSpec>& given) {
-    const FontSpec wanted = given.value_or(default_gui_font());
-    const auto key = std::make_tuple(wanted.face, wanted.pixel_height);
+HFONT Look::default_gui_font(UINT dpi) {
+    auto* stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const UINT made_for = system_dpi();
+    if (dpi == made_for) return stock;
+    if (const auto found = default_fonts_.find(dpi); found != default_fonts_.end())
+        return found->second;
+    // The same font, its height carried from the system DPI to the window's.
+    LOGFONTW logfont{};
+    if (GetObjectW(stock, sizeof logfont, &logfont) == 0) return stock;
+    logfont.lfHeight = MulDiv(logfont.lfHeight, static_cast<int>(dpi), static_cast<int>(made_for));
+    HFONT font = CreateFontIndirectW(&logfont);
+    if (font == nullptr) return stock;
+    default_fonts_.emplace(dpi, font);
+    return font;
+}
+
+HFONT Look::font(const std::optional<FontSpec>& given, UINT dpi) {
+    if (!given) return default_gui_font(dpi);
+    return font_of_height(given->face, scaled(given->pixel_height, dpi));
+}
+
+HFONT Look::font_of_height(const Text& face_name, int height) {
+    const auto key = std::make_tuple(face_name, height);
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     LOGFONTW logfont{};
     // Negative: the character height without internal leading.
-    logfont.lfHeight = -wanted.pixel_height;
+    logfont.lfHeight = -height;
     logfont.lfWeight = FW_NORMAL;
     logfont.lfCharSet = GB2312_CHARSET;
     logfont.lfOutPrecision = OUT_DEFAULT_PRECIS;
     logfont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     logfont.lfQuality = DEFAULT_QUALITY;
     logfont.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring face = from_gbk(wanted.face);
+    const std::wstring face = from_gbk(face_name);
     // The face name field holds 31 characters and the terminating NUL.
     face.copy(logfont.lfFaceName, LF_FACESIZE - 1);
     HFONT font = CreateFontIndirectW(&logfont);

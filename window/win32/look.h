@@ -14,15 +14,13 @@ namespace kavelo {
 
 COLORREF to_colorref(Rgb rgb);
 
-// The system face colour: the Windows XP face colour, so that the window
-// looks the same whatever the desktop's colours, and matches the XP look.
+// The system face colour: the button-face colour of the system's current
+// colours (a high-contrast theme included). Read at every use, so that a
+// repaint after WM_SYSCOLORCHANGE shows the new one.
 COLORREF face_colour();
 
 // Fills `area` with one colour.
 void fill_rect(HDC dc, const RECT& area, COLORREF colour);
-
-// The default GUI font of a Chinese Windows: "宋体", 12 pixels.
-FontSpec default_gui_font();
 
 // The fonts and solid brushes of one window, made on first use and deleted
 // with it (after its controls, which draw with them, are gone).
@@ -35,13 +33,20 @@ class Look {
     Look(Look&&) = delete;
     Look& operator=(Look&&) = delete;
 
-    // A description font (face and character height in pixels, normal
-    // weight, GB2312 character set); the default GUI font when none is given.
-    HFONT font(const std::optional<FontSpec>& given);
+    // A description font (face and character height in 96-DPI pixels, normal
+    // weight, GB2312 character set) at `dpi`; when none is given, the
+    // system's default GUI font (the stock DEFAULT_GUI_FONT, which is made
+    // for the system DPI) at `dpi`.
+    HFONT font(const std::optional<FontSpec>& given, UINT dpi);
+    // A description font at a character height in pixels of the screen.
+    HFONT font_of_height(const Text& face, int pixel_height);
     HBRUSH brush(COLORREF colour);
 
   private:
+    HFONT default_gui_font(UINT dpi);
+
     std::map<std::tuple<Text, int>, HFONT> fonts_;
+    std::map<UINT, HFONT> default_fonts_;
     std::map<COLORREF, HBRUSH> brushes_;
 };
 

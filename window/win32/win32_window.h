@@ -56,6 +56,15 @@ class Win32Window final : public NativeWindow {
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
     HWND make_control(std::size_t index, HWND parent, std::string& error);
+    // The font of a control `width` pixels wide on the screen.
+    HFONT control_font(const Record& r, int width);
+    // The client area the description gives, in 96-DPI pixels.
+    [[nodiscard]] SIZE client_size() const;
+    // The window's outer frame around a client area of `client` 96-DPI
+    // pixels, at `dpi`.
+    [[nodiscard]] RECT outer_frame(SIZE client, UINT dpi) const;
+    // Everything placed, sized and drawn again for `dpi`, the window in `suggested`.
+    void rescale(UINT dpi, const RECT& suggested);
     [[nodiscard]] HWND hwnd_named(const Text& name) const;
     // The control that `hwnd` is, or holds it (a combo box's list), or
     // records_.size().
@@ -81,6 +90,8 @@ class Win32Window final : public NativeWindow {
     HICON large_icon_ = nullptr;
     HICON small_icon_ = nullptr;
     Look look_;
+    // The window's DPI: what the description's 96-DPI pixels are scaled to.
+    UINT dpi_ = 96;
 };
 
 // The window of a control of a window built on Win32 (the window's own name

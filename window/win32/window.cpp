@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dpi.h"
 #include "gbk.h"
 #include "message_params.h"
 #include "segment_images.h"
@@ -58,6 +59,27 @@ HICON load_program_icon(HINSTANCE instance, int size_metric) {
                                          size, size, LR_DEFAULTCOLOR));
 }
 
+// A place and size of the description at `dpi`: each edge scaled, so that
+// controls that meet at 96 DPI still meet.
+RECT place_at(const Geometry& g, UINT dpi) {
+    return {scaled(g.left, dpi), scaled(g.top, dpi), scaled(g.left + g.width, dpi),
+            scaled(g.top + g.height, dpi)};
+}
+
+// The record as the screen has it: place, size, open list and outline at `dpi`.
+Record placed_at(Record r, const Geometry& g, UINT dpi) {
+    const RECT place = place_at(g, dpi);
+    if (r.open_height > 0) r.open_height = scaled(g.top + r.open_height, dpi) - place.top;
+    r.left = place.left;
+    r.top = place.top;
+    r.width = place.right - place.left;
+    r.height = place.bottom - place.top;
+    r.outline_width = scaled(r.outline_width, dpi);
+    return r;
+}
+
+Geometry geometry_of(const Record& r) { return {r.left, r.top, r.width, r.height}; }
+
 bool is_single_line_edit(HWND hwnd) {
     wchar_t name[16] = {};
     GetClassNameW(hwnd, name, 16);
@@ -87,14 +109,20 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
     instance_ = GetModuleHandleW(nullptr);
     const Record& w = records_.front();
     const DWORD style = top_level_style(w);
-    RECT frame{0, 0, std::max(0, w.width - 2 * kFrameBorder),
-               std::max(0, w.height - kCaptionHeight - 2 * kFrameBorder)};
-    AdjustWindowRectEx(&frame, style, FALSE, 0);
-    if (CreateWindowExW(0, kTopLevelClass, from_gbk(w.text).c_str(), style, w.left, w.top,
-                        frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                        instance_, this) == nullptr) {
+    // Made at the system's DPI; the screen it lands on may have another.
+    dpi_ = system_dpi();
+    const RECT frame = outer_frame(client_size(), dpi_);
+    if (CreateWindowExW(0, kTopLevelClass, from_gbk(w.text).c_str(), style, scaled(w.left, dpi_),
+                        scaled(w.top, dpi_), frame.right - frame.left, frame.bottom - frame.top,
+                        nullptr, nullptr, instance_, this) == nullptr) {
         error = w.name + ": the window cannot be created";
         return false;
+    }
+    if (const UINT shown_at = window_dpi(hwnds_[0]); shown_at != dpi_) {
+        dpi_ = shown_at;
+        const RECT at_dpi = outer_frame(client_size(), dpi_);
+        SetWindowPos(hwnds_[0], nullptr, 0, 0, at_dpi.right - at_dpi.left,
+                     at_dpi.bottom - at_dpi.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (w.icon == kProgramIconName) {
         large_icon_ = load_program_icon(instance_, SM_CXICON);
@@ -102,7 +130,7 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
         SendMessageW(hwnds_[0], WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large_icon_));
         SendMessageW(hwnds_[0], WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
     }
-    SendMessageW(hwnds_[0], WM_SETFONT, reinterpret_cast<WPARAM>(look_.font(w.font)), FALSE);
+    SendMessageW(hwnds_[0], WM_SETFONT, reinterpret_cast<WPARAM>(look_.font(w.font, dpi_)), FALSE);
 
     // Among siblings, the earlier in the description lies on top.
     for (const std::size_t i : creation_order(description)) {
@@ -124,37 +152,76 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
     return true;
 }
 
+SIZE Win32Window::client_size() const {
+    // The description's outer size assumes a fixed dialog frame.
+    const Record& w = records_.front();
+    return {std::max(0, w.width - 2 * kFrameBorder),
+            std::max(0, w.height - kCaptionHeight - 2 * kFrameBorder)};
+}
+
+RECT Win32Window::outer_frame(SIZE client, UINT dpi) const {
+    RECT frame{0, 0, scaled(client.cx, dpi), scaled(client.cy, dpi)};
+    adjust_window_rect(frame, top_level_style(records_.front()), 0, dpi);
+    return frame;
+}
+
+HFONT Win32Window::control_font(const Record& r, int width) {
+    HFONT font = look_.font(r.font, dpi_);
+    if (dpi_ == kBaseDpi || !r.font ||
+        (r.kind != ControlKind::label && r.kind != ControlKind::trans_label))
+        return font;
+    // Glyph widths grow in whole pixels: where a caption that fits at 96 DPI
+    // would be cut at the scaled height, a pixel or two less keeps it whole.
+    const std::wstring text = from_gbk(r.text);
+    HDC dc = GetDC(hwnds_[0]);
+    if (dc == nullptr) return font;
+    const auto fits = [&](HFONT f) {
+        HGDIOBJ before = SelectObject(dc, f);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(dc, before);
+        return extent.cx <= width;
+    };
+    for (int height = scaled(r.font->pixel_height, dpi_) - 1;
+         !fits(font) && height >= r.font->pixel_height; --height)
+        font = look_.font_of_height(r.font->face, height);
+    ReleaseDC(hwnds_[0], dc);
+    return font;
+}
+
 HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& error) {
     const Record& r = records_[index];
-    HFONT font = look_.font(r.font);
+    // Places, sizes and fonts as the screen has them.
+    const Record s = placed_at(r, geometry_of(r), dpi_);
+    HFONT font = control_font(r, s.width);
     HWND control = nullptr;
     switch (r.kind) {
         case ControlKind::window:
             error = r.name + ": a second window";
             return nullptr;
         case ControlKind::group_box:
-            control = create_group_box(parent, r, instance_);
+            control = create_group_box(parent, s, instance_);
             break;
         case ControlKind::label:
             control =
-                CreateWindowExW(0, L"STATIC", from_gbk(r.text).c_str(), label_style(r), r.left,
-                                r.top, r.width, r.height, parent, nullptr, instance_, nullptr);
+                CreateWindowExW(0, L"STATIC", from_gbk(r.text).c_str(), label_style(r), s.left,
+                                s.top, s.width, s.height, parent, nullptr, instance_, nullptr);
             break;
         case ControlKind::trans_label: {
             auto label = std::make_unique<TransparentLabel>(r, font);
-            control = label->create(parent, r, instance_);
+            control = label->create(parent, s, instance_);
             transparent_labels_.push_back(std::move(label));
             break;
         }
         case ControlKind::edit_box:
-            control = create_edit_box(parent, r, font, instance_);
+            control = create_edit_box(parent, s, font, instance_);
             break;
         case ControlKind::button: {
             // BS_PUSHBUTTON: never the default button, so Enter presses none.
             DWORD style = WS_CHILD | WS_CLIPSIBLINGS | BS_PUSHBUTTON | BS_CENTER | BS_VCENTER;
             if (r.has(flag_focus)) style |= WS_TABSTOP;
-            control = CreateWindowExW(0, L"BUTTON", from_gbk(r.text).c_str(), style, r.left, r.top,
-                                      r.width, r.height, parent, nullptr, instance_, nullptr);
+            control = CreateWindowExW(0, L"BUTTON", from_gbk(r.text).c_str(), style, s.left, s.top,
+                                      s.width, s.height, parent, nullptr, instance_, nullptr);
             break;
         }
         case ControlKind::picture_button: {
@@ -165,17 +232,19 @@ HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& erro
             }
             auto button = std::make_unique<PictureButton>(
                 r.transparent_colour, [this, index] { events_.raise(index, 0); });
-            control = button->create(parent, r, instance_);
+            control = button->create(parent, r, {s.left, s.top, s.left + s.width, s.top + s.height},
+                                     dpi_, instance_);
             if (control != nullptr) button->set_picture(Picture(image.begin(), image.end()));
             picture_buttons_[index] = std::move(button);
             break;
         }
         case ControlKind::combo_box:
-            control = create_list_combo_box(parent, r, font, instance_);
+            control = create_list_combo_box(parent, s, font, instance_);
             break;
         case ControlKind::shape_box: {
             auto box = std::make_unique<ShapeBox>(r);
-            control = box->create(parent, r, instance_);
+            control = box->create(parent, s, instance_);
+            box->set_outline_width(s.outline_width);
             shape_boxes_.push_back(std::move(box));
             break;
         }
@@ -198,8 +267,8 @@ void Win32Window::show() {
     const Record& r = records_.front();
     if (r.centred) {
         // The outer frame of the description's size, centred on the primary screen.
-        const int left = (GetSystemMetrics(SM_CXSCREEN) - r.width) / 2;
-        const int top_edge = (GetSystemMetrics(SM_CYSCREEN) - r.height) / 2;
+        const int left = (GetSystemMetrics(SM_CXSCREEN) - scaled(r.width, dpi_)) / 2;
+        const int top_edge = (GetSystemMetrics(SM_CYSCREEN) - scaled(r.height, dpi_)) / 2;
         SetWindowPos(top, nullptr, left, top_edge, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -232,12 +301,84 @@ Geometry Win32Window::geometry(std::size_t control) const {
     RECT r{};
     if (w == nullptr || GetWindowRect(w, &r) == FALSE) return {};
     if (control != 0) MapWindowPoints(HWND_DESKTOP, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    if (dpi_ == kBaseDpi) return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    const int left = unscaled(r.left, dpi_);
+    const int top = unscaled(r.top, dpi_);
+    if (control != 0)
+        return {left, top, unscaled(r.right, dpi_) - left, unscaled(r.bottom, dpi_) - top};
+    // The window: its client area back at 96 DPI, in the frame it has there.
+    RECT client{};
+    GetClientRect(w, &client);
+    const RECT frame =
+        outer_frame({unscaled(client.right, dpi_), unscaled(client.bottom, dpi_)}, kBaseDpi);
+    return {left, top, frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void Win32Window::set_geometry(std::size_t control, const Geometry& g) {
-    if (HWND w = hwnd(control); w != nullptr)
-        SetWindowPos(w, nullptr, g.left, g.top, g.width, g.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND w = hwnd(control);
+    if (w == nullptr) return;
+    RECT place = place_at(g, dpi_);
+    if (control == 0 && dpi_ != kBaseDpi) {
+        // The client area that the size gives at 96 DPI, at the window's DPI.
+        const RECT base = outer_frame({0, 0}, kBaseDpi);
+        const RECT frame = outer_frame(
+            {g.width - (base.right - base.left), g.height - (base.bottom - base.top)}, dpi_);
+        place.right = place.left + frame.right - frame.left;
+        place.bottom = place.top + frame.bottom - frame.top;
+    }
+    SetWindowPos(w, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::rescale(UINT dpi, const RECT& suggested) {
+    if (dpi == 0 || dpi == dpi_) return;
+    // Every control's place in 96-DPI pixels, as the handlers may have moved it.
+    std::vector<Geometry> places(records_.size());
+    for (std::size_t i = 1; i < records_.size(); ++i) places[i] = geometry(i);
+    dpi_ = dpi;
+    HWND top = hwnds_[0];
+    SetWindowPos(top, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the frame at the new DPI is not what the suggestion assumed, the
+    // client area still gets the description's size.
+    const SIZE wanted{scaled(client_size().cx, dpi_), scaled(client_size().cy, dpi_)};
+    RECT client{};
+    GetClientRect(top, &client);
+    if (client.right != wanted.cx || client.bottom != wanted.cy) {
+        SetWindowPos(top, nullptr, 0, 0,
+                     suggested.right - suggested.left + wanted.cx - client.right,
+                     suggested.bottom - suggested.top + wanted.cy - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SendMessageW(top, WM_SETFONT, reinterpret_cast<WPARAM>(look_.font(records_[0].font, dpi_)),
+                 FALSE);
+    for (std::size_t i = 1; i < records_.size(); ++i) {
+        HWND w = hwnds_[i];
+        if (w == nullptr) continue;
+        const Record& r = records_[i];
+        HFONT font = control_font(r, placed_at(r, places[i], dpi_).width);
+        if (r.kind == ControlKind::combo_box) {
+            // Its window's height is that of field and open list together.
+            const Record s = placed_at(r, places[i], dpi_);
+            SetWindowPos(w, nullptr, s.left, s.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            fit_list_combo_box(w, s, font);
+            continue;
+        }
+        set_geometry(i, places[i]);
+        switch (r.kind) {
+            case ControlKind::picture_button:
+                if (const auto found = picture_buttons_.find(i); found != picture_buttons_.end())
+                    found->second->rescale(dpi_);
+                break;
+            default:
+                SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+                break;
+        }
+    }
+    for (auto& box : shape_boxes_) box->set_outline_width(scaled(box->base_outline_width(), dpi_));
+    RedrawWindow(top, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 bool Win32Window::visible(std::size_t control) const {
@@ -401,8 +542,20 @@ LRESULT CALLBACK Win32Window::window_proc(HWND hwnd, UINT message, WPARAM wparam
 LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     HWND top = hwnds_[0];
     switch (message) {
+        case WM_NCCREATE:
+            scale_frame_with_dpi(top);
+            break;
         case WM_CREATE:
             top_level_created();
+            break;
+        case WM_DPICHANGED:
+            // Dragged to a screen of another DPI: the system's suggested frame.
+            rescale(LOWORD(wparam), *from_param<const RECT*>(lparam));
+            return 0;
+        case WM_SYSCOLORCHANGE:
+            // The face colour is read as each part is drawn.
+            RedrawWindow(top, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
             break;
         case WM_DESTROY:
             top_level_destroyed();

@@ -28,14 +28,22 @@ class PictureButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The whole rectangle counts for the release; the press only reaches the
     // button on its shape, because the shape is the widget's mask.
     [[nodiscard]] bool hitButton(const QPoint& pos) const override;
 
   private:
+    // The shape and the picture as the screen shows them: at a device pixel
+    // ratio of 1 the picture's own pixels; at any other, drawn at the
+    // device's resolution (see screen_picture.h).
+    void redraw_for_screen();
+
     QColor transparent_;
     Picture bytes_;
     QImage image_;
+    QImage drawn_;  // at the device pixel ratio, the transparent colour clear
+    qreal ratio_ = 1.0;
     QRegion shape_;
 };
 

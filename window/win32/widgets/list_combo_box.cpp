@@ -12,17 +12,32 @@ HWND create_list_combo_box(HWND parent, const Record& record, HFONT font, HINSTA
     HWND combo = CreateWindowExW(0, L"COMBOBOX", L"", style, record.left, record.top, record.width,
                                  open_height, parent, nullptr, instance, nullptr);
     if (combo == nullptr) return nullptr;
-    SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     for (const Text& item : record.items)
         SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(from_gbk(item).c_str()));
+    fit_list_combo_box(combo, record, font);
+    select_combo_item(combo, record.selected);
+    return combo;
+}
 
+void fit_list_combo_box(HWND combo, const Record& record, HFONT font) {
+    SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const int open_height = record.open_height > 0 ? record.open_height : record.height;
     // The field as tall as the description says.
-    RECT closed{};
-    GetWindowRect(combo, &closed);
+    const auto closed_height = [combo] {
+        RECT closed{};
+        GetWindowRect(combo, &closed);
+        return closed.bottom - closed.top;
+    };
     const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    const LRESULT wanted = field + (record.height - (closed.bottom - closed.top));
-    if (field > 0 && wanted > 0 && wanted != field)
+    LRESULT wanted = field + (record.height - closed_height());
+    // Wine makes the field 2 pixels taller than asked: a second request
+    // corrects by what the first one missed.
+    for (int attempt = 0; attempt < 2 && field > 0 && wanted > 0; ++attempt) {
+        const int missed = record.height - closed_height();
+        if (missed == 0) break;
+        if (attempt > 0) wanted += missed;
         SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+    }
     // The list's height follows from the control's height and the field's,
     // so the height is given again now that the field is settled.
     SetWindowPos(combo, nullptr, 0, 0, record.width, open_height,
@@ -36,9 +51,6 @@ HWND create_list_combo_box(HWND parent, const Record& record, HFONT font, HINSTA
             list != nullptr && SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) != row + 1)
             SendMessageW(list, LB_SETITEMHEIGHT, 0, row + 1);
     }
-
-    select_combo_item(combo, record.selected);
-    return combo;
 }
 
 HWND combo_list_of(HWND combo) {

@@ -13,6 +13,10 @@ namespace kavelo {
 // nullptr on failure.
 HWND create_list_combo_box(HWND parent, const Record& record, HFONT font, HINSTANCE instance);
 
+// Gives the combo box `font` and sizes its field, list and rows for it to
+// the record's place and size; again whenever the font changes.
+void fit_list_combo_box(HWND combo, const Record& record, HFONT font);
+
 // The list window of a combo box, or nullptr.
 HWND combo_list_of(HWND combo);
 

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "dpi.h"
 #include "message_params.h"
+#include "screen_picture.h"
 #include "window_class.h"
 #include "window_system.h"
 
@@ -61,16 +63,43 @@ bool PictureButton::register_class(HINSTANCE instance) {
     return register_window_class(instance, kClassName, window_proc, 0);
 }
 
-HWND PictureButton::create(HWND parent, const Record& record, HINSTANCE instance) {
-    hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, record.left, record.top,
-                            record.width, record.height, parent, nullptr, instance, this);
+HWND PictureButton::create(HWND parent, const Record& record, const RECT& place, UINT dpi,
+                           HINSTANCE instance) {
+    base_width_ = record.width;
+    base_height_ = record.height;
+    dpi_ = dpi;
+    hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, parent, nullptr,
+                            instance, this);
     if (hwnd_ != nullptr) SetWindowRgn(hwnd_, CreateRectRgn(0, 0, 0, 0), FALSE);
     return hwnd_;
 }
 
+void PictureButton::rescale(UINT dpi) {
+    dpi_ = dpi;
+    set_picture(Picture(bytes_));
+}
+
+std::optional<BmpImage> PictureButton::screen_image() const {
+    // At 96 DPI the picture's own pixels, at its own size, as ever.
+    if (dpi_ == kBaseDpi) return decode_bmp(bytes_);
+    const auto own = decode_bmp(bytes_);
+    if (!own) return std::nullopt;
+    int width = scaled(own->width, dpi_);
+    int height = scaled(own->height, dpi_);
+    // A picture of the button's size fills the button as placed on the screen.
+    RECT client{};
+    if (own->width == base_width_ && own->height == base_height_ && hwnd_ != nullptr &&
+        GetClientRect(hwnd_, &client) != FALSE && client.right > 0 && client.bottom > 0) {
+        width = client.right;
+        height = client.bottom;
+    }
+    return picture_at_size(bytes_, width, height);
+}
+
 void PictureButton::set_picture(const Picture& bytes) {
     bytes_ = bytes;
-    image_ = decode_bmp(bytes_);
+    image_ = screen_image();
     if (hwnd_ == nullptr) return;
     HRGN shape = image_ ? shape_region(*image_, to_pixel(transparent_)) : CreateRectRgn(0, 0, 0, 0);
     // The window owns the region from here on.

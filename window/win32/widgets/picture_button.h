@@ -8,9 +8,9 @@
 #include <functional>
 #include <optional>
 
+#include "bmp_image.h"
 #include "description.h"
 #include "native_window.h"
-#include "widgets/bmp_image.h"
 
 namespace kavelo {
 
@@ -27,8 +27,11 @@ class PictureButton {
 
     static bool register_class(HINSTANCE instance);
 
-    // Creates the window, hidden and without shape; nullptr on failure.
-    HWND create(HWND parent, const Record& record, HINSTANCE instance);
+    // Creates the window at `place` (the record's place and size at `dpi`),
+    // hidden and without shape; nullptr on failure.
+    HWND create(HWND parent, const Record& record, const RECT& place, UINT dpi, HINSTANCE instance);
+    // Draws the picture again for `dpi`, once the button has its new size.
+    void rescale(UINT dpi);
     [[nodiscard]] HWND hwnd() const { return hwnd_; }
 
     // Keeps a copy of the bytes, recomputes the shape and redraws before
@@ -41,12 +44,18 @@ class PictureButton {
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
     void paint(HDC dc) const;
+    // The picture as the screen shows it: its own pixels at 96 DPI, else
+    // drawn at the scaled size (see screen_picture.h).
+    [[nodiscard]] std::optional<BmpImage> screen_image() const;
 
     COLORREF transparent_;
     std::function<void()> clicked_;
     HWND hwnd_ = nullptr;
     Picture bytes_;
-    std::optional<BmpImage> image_;
+    std::optional<BmpImage> image_;  // as drawn on the screen
+    int base_width_ = 0;             // the record's size, in 96-DPI pixels
+    int base_height_ = 0;
+    UINT dpi_ = 96;
     bool pressed_ = false;
 };
 

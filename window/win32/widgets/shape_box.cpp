@@ -17,6 +17,7 @@ constexpr const wchar_t* kClassName = L"KaveloShapeBox";
 ShapeBox::ShapeBox(const Record& record)
     : outline_(to_colorref(record.outline_colour)),
       outline_width_(record.outline_width),
+      base_outline_width_(record.outline_width),
       fill_(to_colorref(record.fill)) {}
 
 bool ShapeBox::register_class(HINSTANCE instance) {
@@ -28,6 +29,11 @@ HWND ShapeBox::create(HWND parent, const Record& record, HINSTANCE instance) {
                             record.left, record.top, record.width, record.height, parent, nullptr,
                             instance, this);
     return hwnd_;
+}
+
+void ShapeBox::set_outline_width(int width) {
+    outline_width_ = width;
+    if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void ShapeBox::paint(HDC dc) const {

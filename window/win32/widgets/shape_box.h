@@ -16,6 +16,9 @@ class ShapeBox {
 
     // Creates the window, hidden; nullptr on failure.
     HWND create(HWND parent, const Record& record, HINSTANCE instance);
+    // The outline's width in pixels of the screen, redrawn.
+    void set_outline_width(int width);
+    [[nodiscard]] int base_outline_width() const { return base_outline_width_; }
 
   private:
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
@@ -23,6 +26,7 @@ class ShapeBox {
 
     COLORREF outline_;
     int outline_width_;
+    int base_outline_width_;  // the description's, at 96 DPI
     COLORREF fill_;
     HWND hwnd_ = nullptr;
 };

@@ -42,6 +42,11 @@ HWND TransparentLabel::create(HWND parent, const Record& record, HINSTANCE insta
     return hwnd_;
 }
 
+void TransparentLabel::set_font(HFONT font) {
+    font_ = font;
+    if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
 void TransparentLabel::paint(HDC dc) const {
     // What the parent draws here first, so that only the text is our own.
     HWND parent = GetParent(hwnd_);
@@ -85,6 +90,9 @@ LRESULT CALLBACK TransparentLabel::window_proc(HWND hwnd, UINT message, WPARAM w
         }
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(self->font_);
+        case WM_SETFONT:
+            self->set_font(from_param<HFONT>(wparam));
+            return 0;
         default:
             break;
     }

@@ -18,6 +18,8 @@ class TransparentLabel {
 
     // Creates the window, hidden; nullptr on failure.
     HWND create(HWND parent, const Record& record, HINSTANCE instance);
+    // Draws the text in `font` from now on.
+    void set_font(HFONT font);
 
   private:
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);

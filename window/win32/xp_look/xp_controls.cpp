@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dpi.h"
 #include "xp_look/xp_paint.h"
 
 namespace kavelo::xp_controls {
@@ -191,7 +192,9 @@ void paint_combo(HWND combo, HDC dc, const XpColours& c, bool hot) {
     xp_paint::fill(dc, inner, field);
     xp_paint::square_frame(dc, r, colour(enabled ? c.border : c.disabled_border));
 
-    const int drop_width = std::clamp<int>(inner.right - inner.left, 0, kDropWidth);
+    // As the system scales its scroll bars with the window's DPI.
+    const int drop_width =
+        std::clamp<int>(inner.right - inner.left, 0, scaled(kDropWidth, window_dpi(combo)));
     const RECT drop{inner.right - drop_width, inner.top, inner.right, inner.bottom};
     const RECT drop_face = inset(drop, 1);
     const bool down = SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
