@@ -57,9 +57,11 @@ TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
         R"("codes":["","","",""],"output":""})");
     EXPECT_FALSE(lean.focus);
     EXPECT_FALSE(lean.box);
-    for (const char* bad : {"", "{", "[]", R"({"window_shown":true})",
-                            R"({"window_shown":1,"list_open":false,"selection":8,"pins":[],)"
-                            R"("pins_enabled":[],"segments":"","codes":[],"output":""})"})
+    const std::string wrong_types =
+        R"({"window_shown":1,"list_open":false,"selection":8,"pins":[],)"
+        R"("pins_enabled":[],"segments":"","codes":[],"output":""})";
+    for (const std::string& bad : {std::string(), std::string("{"), std::string("[]"),
+                                   std::string(R"({"window_shown":true})"), wrong_types})
         EXPECT_THROW(parse_state(bad), std::runtime_error) << bad;
 }
 

@@ -57,7 +57,7 @@ class Storm {
     bool arrow_on_closed_list();
     bool dismiss_list();
     bool click_button(const char* name, const char* kind);
-    bool edit_pin(std::size_t pin, Edit edit, std::string text);
+    bool edit_pin(std::size_t pin, Edit edit, const std::string& text);
     void select_all_of_pin();
     bool rewire();
     bool swap_pins();

@@ -256,7 +256,7 @@ void Storm::select_all_of_pin() {
     }
 }
 
-bool Storm::edit_pin(std::size_t pin, Edit edit, std::string text) {
+bool Storm::edit_pin(std::size_t pin, Edit edit, const std::string& text) {
     if ((edit == Edit::pasted && !capabilities_.paste) ||
         (edit == Edit::committed && !capabilities_.commit))
         edit = Edit::replace_typed;
