@@ -193,9 +193,6 @@ void StormDriver::perform(const storm::Action& action) {
             paste(action.text);
             break;
     }
-    // Queued events (the list's choice), and any box still to come, have
-    // their turn.
-    pump(20);
 }
 
 std::string StormDriver::text_of(const std::string& utf8_name) const {
@@ -211,6 +208,9 @@ std::string StormDriver::focus_name() const {
 }
 
 storm::ObservedState StormDriver::observe() {
+    // Queued events (the list's choice), and any box still to come, have
+    // their turn.
+    pump(20);
     storm::ObservedState state;
     state.window_shown = IsWindowVisible(top_) != FALSE;
     state.list_open = list_dropped();
