@@ -177,6 +177,11 @@ void StormDriver::perform(const storm::Action& action) {
             std::vector<WORD> modifiers;
             for (const std::string& name : action.modifiers) modifiers.push_back(key_named(name));
             const WORD vk = key_named(action.key);
+            // The dropped list highlights the row under a resting pointer:
+            // the hand that opens it with the keyboard rests on the field.
+            const bool opens =
+                vk == VK_F4 || (vk == VK_DOWN && modifiers == std::vector<WORD>{VK_MENU});
+            if (opens && !list_dropped()) move_to(centre_of(combo_));
             if (modifiers.empty()) {
                 key(vk);
             } else if (modifiers.size() == 1) {
