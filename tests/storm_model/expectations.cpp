@@ -1,9 +1,9 @@
-#include "storm_model.h"
+#include "expectations.h"
 
 #include <cstdio>
 #include <string_view>
 
-namespace kavelo::test {
+namespace kavelo::storm {
 namespace {
 
 // The lit segments of 0-9, A, b, c, d, E, F.
@@ -77,4 +77,15 @@ std::string code_table_text(const PinTexts& pins) {
            "};";
 }
 
-}  // namespace kavelo::test
+std::string complement(const std::string& bits) {
+    std::string result = bits;
+    for (char& c : result) c = c == '0' ? '1' : '0';
+    return result;
+}
+
+bool code_matches(const std::string& bits, const std::string& code) {
+    if (bits.size() != 8 || bits.find_first_not_of("01") != std::string::npos) return false;
+    return code == hex_code(std::stoi(bits, nullptr, 2));
+}
+
+}  // namespace kavelo::storm
