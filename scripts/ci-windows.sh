@@ -123,13 +123,28 @@ else
     fail "Win32 window tests under Wine"
 fi
 
-echo "== User scenarios: kavelo.exe under Wine, driven with real X11 input"
-# A prefix and an X server of their own, as a user's machine would be.
-if tests/scenarios/run-under-wine.sh "$mingw_dir/window/kavelo.exe" "$gen_native"; then
-    pass "user scenarios against kavelo.exe under Wine"
-else
-    fail "user scenarios against kavelo.exe under Wine"
-fi
+# The user scenarios run under an English and a Chinese Wine: Wine takes the
+# Windows locale, and with it the ANSI code page (1252 or 936), from the Unix
+# locale, which Debian's locales package generates.
+scenario_locales=(en_US.UTF-8 zh_CN.UTF-8)
+have_locale() { [ "$(LC_ALL="$1" locale charmap 2>/dev/null)" = UTF-8 ]; }
+for wanted in "${scenario_locales[@]}"; do
+    have_locale "$wanted" && continue
+    if [ "$(id -u)" -eq 0 ]; then
+        localedef -i "${wanted%.*}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$wanted" || true
+    fi
+    have_locale "$wanted" || fail "the locale $wanted can be made (as root, with the package locales)"
+done
+for wanted in "${scenario_locales[@]}"; do
+    have_locale "$wanted" || continue
+    echo "== User scenarios: kavelo.exe under Wine in $wanted, driven with real X11 input"
+    # A prefix and an X server of their own, as a user's machine would be.
+    if tests/scenarios/run-under-wine.sh "$mingw_dir/window/kavelo.exe" "$gen_native" --locale "$wanted"; then
+        pass "user scenarios against kavelo.exe under Wine in $wanted"
+    else
+        fail "user scenarios against kavelo.exe under Wine in $wanted"
+    fi
+done
 
 echo "== kavelo-gen.exe against the Linux kavelo-gen"
 # Each case: the arguments, separated by blanks.

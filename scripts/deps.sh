@@ -10,7 +10,7 @@ test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev s
 package_packages=("${run_packages[@]}" dpkg-dev file gzip groff-base appstream desktop-file-utils xvfb xauth xdotool)
 screenshot_packages=("${run_packages[@]}" xvfb xauth imagemagick)
 fuzz_packages=(clang libclang-rt-14-dev cmake make nlohmann-json3-dev)
-windows_packages=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-wine googletest python3 xvfb xauth x11-apps imagemagick fonts-arphic-uming fonts-arphic-ukai xdotool xclip x11-utils jq)
+windows_packages=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-wine googletest python3 locales xvfb xauth x11-apps imagemagick fonts-arphic-uming fonts-arphic-ukai xdotool xclip x11-utils jq)
 # The Windows installer and zip, and their test under Wine and Xvfb.
 release_packages=("${windows_packages[@]}" nsis zip unzip groff-base xvfb xdotool)
 
