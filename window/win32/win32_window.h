@@ -65,6 +65,7 @@ class Win32Window final : public NativeWindow {
     // A combo box's notification: a choice raises the list-item-selected
     // event, a cancelled one puts the earlier choice back into the field.
     void list_notification(std::size_t combo, WORD code);
+    void list_closed(std::size_t combo);
     // Moves the focus to the next control in the order from `from` (a control
     // index; one outside the order starts before the first or after the last).
     bool move_focus(bool backwards, std::size_t from);
@@ -83,6 +84,7 @@ class Win32Window final : public NativeWindow {
     bool in_move_size_ = false;
     struct OpenList {
         bool open = false;
+        bool taken = false;      // an item was chosen since the list opened
         int chosen_before = -1;  // the selection when the list opened
     };
     std::map<std::size_t, OpenList> open_lists_;

@@ -383,10 +383,7 @@ void Win32Window::list_notification(std::size_t combo, WORD code) {
     OpenList& list = open_lists_[combo];
     switch (code) {
         case CBN_DROPDOWN:
-            list = {true, static_cast<int>(SendMessageW(w, CB_GETCURSEL, 0, 0))};
-            break;
-        case CBN_CLOSEUP:
-            list.open = false;
+            list = {true, false, static_cast<int>(SendMessageW(w, CB_GETCURSEL, 0, 0))};
             break;
         case CBN_SELENDCANCEL:
             // Esc, a click outside the list or the focus going elsewhere: the
@@ -399,12 +396,26 @@ void Win32Window::list_notification(std::size_t combo, WORD code) {
                 select_combo_item(w, list.chosen_before);
                 break;
             }
+            list.taken = true;
             // The choice is handled once the list has closed and the selection is in place.
             PostMessageW(hwnds_[0], kListItemChosen, combo, 0);
+            break;
+        case CBN_CLOSEUP:
+            // Closed without a choice in any other way: looked at once the
+            // notifications of the closing, in whatever order, are through.
+            list.open = false;
+            PostMessageW(hwnds_[0], kListClosed, combo, 0);
             break;
         default:
             break;
     }
+}
+
+void Win32Window::list_closed(std::size_t combo) {
+    const auto found = open_lists_.find(combo);
+    if (found == open_lists_.end() || found->second.open) return;
+    if (!found->second.taken) select_combo_item(hwnds_[combo], found->second.chosen_before);
+    open_lists_.erase(found);
 }
 
 void Win32Window::forget_windows() {
@@ -455,6 +466,9 @@ LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case kListItemChosen:
             if (wparam < records_.size() && records_[wparam].kind == ControlKind::combo_box)
                 events_.raise(wparam, 0);
+            return 0;
+        case kListClosed:
+            list_closed(wparam);
             return 0;
         case kTabKey:
             move_focus(wparam != 0);
