@@ -1,43 +1,62 @@
 // Linked into a Win32 program to time its start-up from outside, without
-// hooks in the program itself: once the first top-level window has painted
-// and no paint of any of its windows is pending any more, it prints
-// "first-paint" on standard output and ends the message loop. The reader
-// takes the time when the line arrives (see startup_driver.cpp).
+// hooks in the program itself: once a top-level window of the program's
+// thread is shown and neither it nor any of its controls has anything left
+// to paint, it prints "first-paint" on standard output and ends the
+// program's message loop. The reader takes the time when the line arrives
+// (see startup_driver.cpp).
 //
-// The thread's timer messages come only when no paint is pending, so a timer
-// set at the first paint of a top-level window fires once the whole window,
-// its controls too, has been drawn (or 10 ms later, the shortest timer).
+// A thread of its own looks every millisecond. (A message hook installed
+// before the program's entry point is never called under Wine.)
 #include <windows.h>
 
 namespace {
 
-HHOOK hook = nullptr;
-bool seen = false;
+DWORD main_thread = 0;
 
-void CALLBACK report(HWND /*hwnd*/, UINT /*message*/, UINT_PTR id, DWORD /*time*/) {
-    KillTimer(nullptr, id);
+BOOL CALLBACK child_painted(HWND child, LPARAM all) {
+    if (IsWindowVisible(child) != FALSE && GetUpdateRect(child, nullptr, FALSE) != FALSE) {
+        *reinterpret_cast<bool*>(all) = false;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK find_painted_window(HWND hwnd, LPARAM found) {
+    if (IsWindowVisible(hwnd) == FALSE || GetAncestor(hwnd, GA_ROOT) != hwnd) return TRUE;
+    bool all = GetUpdateRect(hwnd, nullptr, FALSE) == FALSE;
+    if (all) EnumChildWindows(hwnd, child_painted, reinterpret_cast<LPARAM>(&all));
+    if (!all) return TRUE;
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+}
+
+bool painted() {
+    bool found = false;
+    EnumThreadWindows(main_thread, find_painted_window, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+DWORD WINAPI watch(void* /*unused*/) {
+    // Painted on two looks in a row: not caught between showing and invalidating.
+    int in_a_row = 0;
+    while (in_a_row < 2) {
+        Sleep(1);
+        in_a_row = painted() ? in_a_row + 1 : 0;
+    }
     static const char line[] = "first-paint\n";
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line, sizeof line - 1, &written, nullptr);
-    PostQuitMessage(0);
-}
-
-LRESULT CALLBACK look_at_message(int code, WPARAM removed, LPARAM lparam) {
-    if (code == HC_ACTION && removed == PM_REMOVE && !seen) {
-        const auto* msg = reinterpret_cast<const MSG*>(lparam);
-        if (msg->message == WM_PAINT && msg->hwnd != nullptr &&
-            GetAncestor(msg->hwnd, GA_ROOT) == msg->hwnd) {
-            seen = true;
-            SetTimer(nullptr, 0, 0, report);
-        }
-    }
-    return CallNextHookEx(hook, code, removed, lparam);
+    PostThreadMessageW(main_thread, WM_QUIT, 0, 0);
+    return 0;
 }
 
 // Runs before the program's entry point, on its one thread.
-const bool installed = [] {
-    hook = SetWindowsHookExW(WH_GETMESSAGE, look_at_message, nullptr, GetCurrentThreadId());
-    return hook != nullptr;
+const bool started = [] {
+    main_thread = GetCurrentThreadId();
+    HANDLE thread = CreateThread(nullptr, 0, watch, nullptr, 0, nullptr);
+    if (thread == nullptr) return false;
+    CloseHandle(thread);
+    return true;
 }();
 
 }  // namespace
