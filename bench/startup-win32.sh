@@ -56,8 +56,10 @@ cmake/wine-prefix.sh "$WINEPREFIX" </dev/null >"$work/prefix.log" 2>&1
 "$wineserver" -p </dev/null >/dev/null 2>&1
 "$wine" wineboot </dev/null >/dev/null 2>&1 || true
 bin="$mingw/bench/startup"
-# Wine's desktop process starts with the first window and stays: started here,
-# it holds no pipe of the driver's open.
+# Wine's desktop process starts with the first window and ends a while after
+# the last: a minimised Notepad keeps it up for the whole run, started here, so
+# that it holds no pipe of the driver's open and no measured run starts it.
+"$wine" start /min notepad </dev/null >/dev/null 2>&1 || true
 "$wine" "$bin/kavelo-startup-minimal.exe" </dev/null >/dev/null 2>&1 || true
 
 echo "Wine $("$wine" --version); load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
