@@ -12,28 +12,27 @@
 namespace {
 
 DWORD main_thread = 0;
+bool all_painted = false;  // of the window being looked at, by the watching thread
 
-BOOL CALLBACK child_painted(HWND child, LPARAM all) {
+BOOL CALLBACK child_painted(HWND child, LPARAM /*unused*/) {
     if (IsWindowVisible(child) != FALSE && GetUpdateRect(child, nullptr, FALSE) != FALSE) {
-        *reinterpret_cast<bool*>(all) = false;
+        all_painted = false;
         return FALSE;
     }
     return TRUE;
 }
 
-BOOL CALLBACK find_painted_window(HWND hwnd, LPARAM found) {
+BOOL CALLBACK find_painted_window(HWND hwnd, LPARAM /*unused*/) {
     if (IsWindowVisible(hwnd) == FALSE || GetAncestor(hwnd, GA_ROOT) != hwnd) return TRUE;
-    bool all = GetUpdateRect(hwnd, nullptr, FALSE) == FALSE;
-    if (all) EnumChildWindows(hwnd, child_painted, reinterpret_cast<LPARAM>(&all));
-    if (!all) return TRUE;
-    *reinterpret_cast<bool*>(found) = true;
-    return FALSE;
+    all_painted = GetUpdateRect(hwnd, nullptr, FALSE) == FALSE;
+    if (all_painted) EnumChildWindows(hwnd, child_painted, 0);
+    return all_painted ? FALSE : TRUE;
 }
 
 bool painted() {
-    bool found = false;
-    EnumThreadWindows(main_thread, find_painted_window, reinterpret_cast<LPARAM>(&found));
-    return found;
+    all_painted = false;
+    EnumThreadWindows(main_thread, find_painted_window, 0);
+    return all_painted;
 }
 
 DWORD WINAPI watch(void* /*unused*/) {
