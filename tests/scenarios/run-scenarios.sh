@@ -461,7 +461,8 @@ code_boxes() {
 
 do_codes() {
     local want="$1 $2 $3 $4"
-    if poll_value 5 code_boxes "$want"; then
+    # A copy that is lost costs its 3 s wait: time for a second round.
+    if poll_value 10 code_boxes "$want"; then
         step_passed "code boxes show $want"
     else
         step_failed "code boxes show $want, not \"$got\""
