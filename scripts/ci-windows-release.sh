@@ -240,14 +240,14 @@ reg_is() { # NAME VALUE
 no_uninstall_entry() {
     ! wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1
 }
-# EstimatedSize is in KiB: at most a KiB per file off the folder's size.
+# EstimatedSize is in KiB: the release's files, rounded up, as counted when
+# the installer was built (the uninstaller is not one of them).
 size_estimated() {
-    local estimate bytes files
+    local estimate bytes
     estimate=$(($(reg_value EstimatedSize)))
-    bytes=$(find "$prefix_dir" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
-    files=$(find "$prefix_dir" -type f | wc -l)
-    echo "EstimatedSize $estimate KiB, files $bytes bytes"
-    [ $((estimate - bytes / 1024)) -le "$files" ] && [ $((bytes / 1024 - estimate)) -le "$files" ]
+    bytes=$(find "$stage" -maxdepth 1 -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
+    echo "EstimatedSize $estimate KiB, the release's files $bytes bytes"
+    [ "$estimate" -eq $(((bytes + 1023) / 1024)) ]
 }
 installed_as_staged() {
     { list_files "$stage"; echo uninstall.exe; } | sort >"$work/staged"

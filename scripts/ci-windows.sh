@@ -182,13 +182,24 @@ else
     fail "under zh_CN.UTF-8 (code page 936) the default GUI font is 宋体"
 fi
 
-echo "== User scenarios: kavelo.exe under Wine, driven with real X11 input"
-# A prefix and an X server of their own, as a user's machine would be.
-if tests/scenarios/run-under-wine.sh "$mingw_dir/window/kavelo.exe" "$gen_native"; then
-    pass "user scenarios against kavelo.exe under Wine"
-else
-    fail "user scenarios against kavelo.exe under Wine"
-fi
+# The user scenarios run under an English and a Chinese Wine: Wine takes the
+# Windows locale, and with it the ANSI code page (1252 or 936), from the Unix
+# locale (scripts/deps.sh has generated both).
+scenario_locales=(en_US.UTF-8 zh_CN.UTF-8)
+have_locale() { [ "$(LC_ALL="$1" locale charmap 2>/dev/null)" = UTF-8 ]; }
+for wanted in "${scenario_locales[@]}"; do
+    if ! have_locale "$wanted"; then
+        fail "the locale $wanted exists (scripts/deps.sh windows makes it as root)"
+        continue
+    fi
+    echo "== User scenarios: kavelo.exe under Wine in $wanted, driven with real X11 input"
+    # A prefix and an X server of their own, as a user's machine would be.
+    if tests/scenarios/run-under-wine.sh "$mingw_dir/window/kavelo.exe" "$gen_native" --locale "$wanted"; then
+        pass "user scenarios against kavelo.exe under Wine in $wanted"
+    else
+        fail "user scenarios against kavelo.exe under Wine in $wanted"
+    fi
+done
 
 echo "== kavelo-gen.exe against the Linux kavelo-gen"
 # Each case: the arguments, separated by blanks; the table of other characters,

@@ -4,7 +4,12 @@
 // the peak resident memory the kernel accounts to it. Prints the medians and
 // the ratios of every program to the first.
 //
-//   kavelo-startup-driver [--runs N] reference-program program...
+//   kavelo-startup-driver [--runs N] [--wine WINE] reference-program program...
+//
+// With --wine the programs are Windows programs, each started as WINE
+// PROGRAM (under the wineserver that the caller keeps running). Their probe
+// prints "first-paint" without a time: a Windows program cannot read the
+// host's clock, so the time is taken when its line arrives.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -40,7 +45,7 @@ long long monotonic_ns() {
 // Starts `program`, reads what it prints until it ends, and returns the run,
 // or nothing (with a message) when it did not report a first paint and end
 // with exit code 0.
-std::optional<Run> run_once(const std::string& program) {
+std::optional<Run> run_once(const std::string& program, const std::string& wine) {
     std::array<int, 2> pipe_ends{};
     if (pipe(pipe_ends.data()) != 0) {
         std::perror("pipe");
@@ -56,11 +61,14 @@ std::optional<Run> run_once(const std::string& program) {
     posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
     std::vector<char> path(program.begin(), program.end());
     path.push_back('\0');
-    std::array<char*, 2> argv{path.data(), nullptr};
+    std::vector<char> loader(wine.begin(), wine.end());
+    loader.push_back('\0');
+    std::array<char*, 3> argv{path.data(), nullptr, nullptr};
+    if (!wine.empty()) argv = {loader.data(), path.data(), nullptr};
 
     const long long start = monotonic_ns();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.data(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipe_ends[1]);
     if (spawned != 0) {
@@ -71,10 +79,17 @@ std::optional<Run> run_once(const std::string& program) {
 
     std::string output;
     std::array<char, 512> buffer{};
+    long long arrived = 0;  // when "first-paint" was read
     for (;;) {
         const ssize_t n = read(pipe_ends[0], buffer.data(), buffer.size());
         if (n > 0) {
             output.append(buffer.data(), static_cast<std::size_t>(n));
+            // Read no further: a helper process that the program started (Wine's
+            // desktop) may hold the pipe open after the program has ended.
+            if (output.find("first-paint") != std::string::npos && output.back() == '\n') {
+                arrived = monotonic_ns();
+                break;
+            }
         } else if (n == 0 || errno != EINTR) {
             break;
         }
@@ -89,12 +104,14 @@ std::optional<Run> run_once(const std::string& program) {
         std::fprintf(stderr, "%s did not end normally (status %d)\n", program.c_str(), status);
         return std::nullopt;
     }
-    const std::size_t at = output.find("first-paint ");
+    const std::size_t at = output.find("first-paint");
     if (at == std::string::npos) {
         std::fprintf(stderr, "%s reported no first paint\n", program.c_str());
         return std::nullopt;
     }
-    const long long painted = std::strtoll(output.c_str() + at + 12, nullptr, 10);
+    // The probe's own time where it gives one, else the line's arrival.
+    long long painted = std::strtoll(output.c_str() + at + 11, nullptr, 10);
+    if (painted <= 0) painted = arrived;
     return Run{static_cast<double>(painted - start) / 1e6,
                static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in KiB
 }
@@ -114,17 +131,21 @@ const char* base_name(const std::string& path) {
 
 int main(int argc, char** argv) {
     int runs = 20;
+    std::string wine;
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--wine" && i + 1 < argc) {
+            wine = argv[++i];
         } else {
             programs.push_back(arg);
         }
     }
     if (programs.size() < 2) {
-        std::fprintf(stderr, "usage: %s [--runs N] reference-program program...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--runs N] [--wine WINE] reference-program program...\n",
+                     argv[0]);
         return 2;
     }
     if (getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -132,7 +153,7 @@ int main(int argc, char** argv) {
     // One run of each first, unmeasured, so that every measured run finds
     // the libraries and font caches in memory.
     for (const std::string& program : programs)
-        if (!run_once(program)) return 1;
+        if (!run_once(program, wine)) return 1;
 
     std::vector<std::vector<Run>> results(programs.size());
     for (int round = 0; round < runs; ++round) {
@@ -140,7 +161,7 @@ int main(int argc, char** argv) {
         // neither gets the better moments of a busy machine.
         for (std::size_t k = 0; k < programs.size(); ++k) {
             const std::size_t p = round % 2 == 0 ? k : programs.size() - 1 - k;
-            const std::optional<Run> run = run_once(programs[p]);
+            const std::optional<Run> run = run_once(programs[p], wine);
             if (!run) return 1;
             results[p].push_back(*run);
         }

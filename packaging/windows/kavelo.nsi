@@ -2,7 +2,8 @@
 ; under Program Files, a Start-menu shortcut, an entry in the installed-programs
 ; list and an uninstaller. Built by packaging/windows/make-installer.sh, which runs
 ; makensis in a folder holding files.nsh (the file lists), files\ (the files) and
-; kavelo.ico, and defines VERSION (e.g. 1.0.0) and VERSION4 (e.g. 1.0.0.0).
+; kavelo.ico, and defines VERSION (e.g. 1.0.0), VERSION4 (e.g. 1.0.0.0) and
+; INSTALLED_KIB, the size of the installed files in KiB, known when it is built.
 Unicode true
 Target amd64-unicode
 
@@ -12,13 +13,15 @@ Target amd64-unicode
 !ifndef VERSION4
     !error "VERSION4 must be defined (makensis -DVERSION4=1.0.0.0)"
 !endif
+!ifndef INSTALLED_KIB
+    !error "INSTALLED_KIB must be defined (makensis -DINSTALLED_KIB=972)"
+!endif
 
 !define PUBLISHER "the Kavelo developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kavelo"
 
 !include MUI2.nsh
 !include LogicLib.nsh
-!include FileFunc.nsh
 !include files.nsh
 
 Name "Kavelo ${VERSION}"
@@ -128,9 +131,9 @@ Section "Kavelo" SectionMain
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-    ; In KiB, as the installed-programs list expects.
-    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+    ; In KiB, as the installed-programs list expects: the files of the release,
+    ; counted when the installer was built (the uninstaller is not among them).
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${INSTALLED_KIB}
 SectionEnd
 
 ; Only what the installer put there is deleted: the folder itself goes only if the

@@ -46,6 +46,7 @@ mkdir "$scratch/files"
 # The file lists: what the installer writes is what the uninstaller deletes.
 install_list=""
 uninstall_list=""
+installed_bytes=0
 for path in "$stage"/*; do
     name=$(basename "$path")
     if [ ! -f "$path" ] || [ -L "$path" ]; then
@@ -62,6 +63,7 @@ for path in "$stage"/*; do
         exit 2
     fi
     cp "$path" "$scratch/files/$name"
+    installed_bytes=$((installed_bytes + $(stat -c %s "$path")))
     install_list+="    File \"files\\$name\""$'\n'
     uninstall_list+="    Delete \"\$INSTDIR\\$name\""$'\n'
 done
@@ -78,6 +80,7 @@ cp "$repo/resources/kavelo.ico" "$scratch/kavelo.ico"
 cp "$here/kavelo.nsi" "$scratch/kavelo.nsi"
 
 (cd "$scratch" && makensis -V2 -WX -INPUTCHARSET UTF8 -NOCD \
-    "-DVERSION=$version" "-DVERSION4=$version4" kavelo.nsi)
+    "-DVERSION=$version" "-DVERSION4=$version4" \
+    "-DINSTALLED_KIB=$(((installed_bytes + 1023) / 1024))" kavelo.nsi)
 mkdir -p "$(dirname "$output")"
 mv "$scratch/kavelo-setup.exe" "$output"

@@ -9,6 +9,8 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "gbk.h"
@@ -23,6 +25,15 @@ namespace kavelo::test {
 
 // The four code boxes: cathode bits, cathode code, anode bits, anode code.
 using CodeBoxes = std::array<std::string, 4>;
+
+struct KeyPress {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// A key named as an X11 keysym with its modifiers joined by '+' ("Escape",
+// "shift+Tab", "alt+Down", "9"), or nothing for a name it does not know.
+std::optional<KeyPress> key_named(const std::string& name);
 
 class AppTest : public ::testing::Test {
   protected:
@@ -42,6 +53,10 @@ class AppTest : public ::testing::Test {
     // The same for the edit box of that name.
     void type_text(const char* utf8_name, const QString& text) const;
     void press_escape() const;
+    // The key goes to the window that has the keyboard (an open list, a
+    // message box, the main window), as the system delivers it; with no
+    // such window it goes nowhere.
+    void press_key(const KeyPress& press) const;
 
     [[nodiscard]] CodeBoxes code_boxes() const;
     [[nodiscard]] bool segment_lit(int n) const;

@@ -16,7 +16,10 @@ struct ScenarioStep {
 
 struct Scenario {
     std::string title;
+    std::vector<std::string> only;  // the back ends it is for; empty: all
     std::vector<ScenarioStep> steps;
+
+    [[nodiscard]] bool plays_on(const std::string& backend) const;
 };
 
 // The scenarios of the table at `path`, in table order. A table that cannot

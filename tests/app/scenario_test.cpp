@@ -50,7 +50,8 @@ void ScenarioTest::play(const ScenarioStep& step) {
     const std::string& action = step.action;
     const std::vector<std::string>& args = step.args;
     const auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : std::string(); };
-    const bool user_action = action == "choose" || action == "click" || action == "type" || action == "close";
+    const bool user_action =
+        action == "choose" || action == "click" || action == "type" || action == "close";
     if (user_action) expect_no_message_box();
 
     if (action == "choose" && args.size() == 1) {
@@ -93,11 +94,24 @@ void ScenarioTest::play(const ScenarioStep& step) {
         const Text head = "unsigned char code " + arg(0) + "[16]={";
         Text entries = "(no declaration of " + arg(0) + "[16])";
         for (const Text& line : lines_of(output_text()))
-            if (line.starts_with(head)) entries = line.substr(head.size(), line.find('}') - head.size());
+            if (line.starts_with(head))
+                entries = line.substr(head.size(), line.find('}') - head.size());
         EXPECT_EQ(entries, arg(1));
     } else if (action == "close" && args.empty()) {
         press_escape();
         EXPECT_FALSE(window_visible());
+    } else if (action == "keys" && !args.empty()) {
+        for (const std::string& name : args) {
+            const std::optional<KeyPress> press = key_named(name);
+            ASSERT_TRUE(press) << "no key " << name;
+            press_key(*press);
+        }
+    } else if (action == "running" && args.empty()) {
+        EXPECT_TRUE(window_visible());
+    } else if (action == "ended" && args.empty()) {
+        EXPECT_FALSE(window_visible());
+    } else if (action == "text" && (args.size() == 1 || args.size() == 2)) {
+        EXPECT_EQ(window->text(gbk(arg(0))), gbk(arg(1)));
     } else {
         ADD_FAILURE() << "cannot read this step";
     }
@@ -105,6 +119,7 @@ void ScenarioTest::play(const ScenarioStep& step) {
 
 TEST_P(ScenarioTest, Plays) {
     const Scenario& scenario = scenarios().at(GetParam());
+    if (!scenario.plays_on("qt")) GTEST_SKIP() << "for other back ends only";
     for (const ScenarioStep& step : scenario.steps) {
         std::string where = "table line " + std::to_string(step.line) + ": " + step.action;
         for (const std::string& a : step.args) where += " " + a;

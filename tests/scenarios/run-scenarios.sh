@@ -15,6 +15,8 @@
 #   --table FILE the scenario table (default: scenarios.tsv beside this script)
 #   --window-timeout S  seconds to wait for the main window (default 60)
 #   --work DIR   keep the program's output and the clipboard texts in DIR
+#   --backend qt|win32  the build that COMMAND starts (default: qt); a
+#                scenario marked for other back ends only is skipped
 #   --message-text clipboard|wine-trace
 #                how a message box's text is read: copied with Ctrl+C (the
 #                default), or, for Wine, whose message boxes copy nothing,
@@ -39,6 +41,7 @@ table="$here/scenarios.tsv"
 window_timeout=60
 work=""
 message_text_from=clipboard
+backend=qt
 own_xvfb=0
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -49,6 +52,7 @@ while [ $# -gt 0 ]; do
         --window-timeout) window_timeout="${2:?}"; shift 2 ;;
         --work) work="${2:?}"; shift 2 ;;
         --message-text) message_text_from="${2:?}"; shift 2 ;;
+        --backend) backend="${2:?}"; shift 2 ;;
         --) shift; break ;;
         *) usage ;;
     esac
@@ -63,6 +67,7 @@ fi
     { echo "run-scenarios.sh: no X display (--display, --xvfb or DISPLAY)" >&2; exit 2; }
 [[ "$window_timeout" =~ ^[0-9]+$ ]] || usage
 case "$message_text_from" in clipboard|wine-trace) ;; *) usage ;; esac
+case "$backend" in qt|win32) ;; *) usage ;; esac
 [ -r "$table" ] || { echo "run-scenarios.sh: cannot read $table" >&2; exit 2; }
 for tool in xdotool xclip xwd xwininfo jq iconv od perl; do
     command -v "$tool" >/dev/null || { echo "run-scenarios.sh: $tool is missing (scripts/deps.sh test)" >&2; exit 2; }
@@ -371,6 +376,12 @@ begin_scenario() {
     scenario_count=$((scenario_count + 1))
     scenario_broken=0
     echo "== [$scenario_count] $scenario_title"
+    # Marked for some back ends only: the others skip it.
+    if [ -n "${2-}" ] && [[ ",$2," != *",$backend,"* ]]; then
+        echo "-- skipped: only for $2"
+        scenario_broken=1
+        return
+    fi
     local started
     started=$(date +%s%N)
     if start_program "$scenario_count"; then
@@ -450,7 +461,8 @@ code_boxes() {
 
 do_codes() {
     local want="$1 $2 $3 $4"
-    if poll_value 5 code_boxes "$want"; then
+    # A copy that is lost costs its 3 s wait: time for a second round.
+    if poll_value 10 code_boxes "$want"; then
         step_passed "code boxes show $want"
     else
         step_failed "code boxes show $want, not \"$got\""
@@ -558,9 +570,40 @@ do_array() {
     fi
 }
 
+# Keys go to whatever has the keyboard now: the window is not given the
+# focus first, so that the keys show where the focus is.
+do_keys() {
+    xdotool key --delay 150 "$@"
+}
+
+# The program still runs and shows its window, a second after the last step.
+do_running() {
+    sleep 1
+    if program_running && is_viewable "$win"; then
+        step_passed "the window is still shown and the program runs"
+    else
+        step_failed "the window is still shown and the program runs"
+    fi
+}
+
+do_text() {
+    local box=$1 text=$2
+    if poll_value 3 read_text "$text" "$box"; then
+        step_passed "$box holds \"$text\""
+    else
+        step_failed "$box holds \"$text\", not \"$got\""
+    fi
+}
+
 do_close() {
     focus_main
     xdotool key Escape
+    do_ended "Esc closes the window"
+}
+
+# The program ends by itself within 15 s, with exit status 0.
+do_ended() {
+    local what=${1:-"the window goes"}
     if wait_for 15 program_ended; then
         set +e
         wait "$pid"
@@ -568,12 +611,12 @@ do_close() {
         set -e
         pid=""
         if [ "$status" -eq 0 ]; then
-            step_passed "Esc closes the window; the program ends with exit status 0"
+            step_passed "$what; the program ends with exit status 0"
         else
-            step_failed "Esc closes the window; the program ended with exit status $status"
+            step_failed "$what; the program ended with exit status $status"
         fi
     else
-        step_failed "Esc closes the window; the program still runs 15 s later"
+        step_failed "$what; the program still runs 15 s later"
     fi
 }
 
@@ -600,7 +643,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     action=${fields[0]}
     args=("${fields[@]:1}")
     if [ "$action" = scenario ]; then
-        begin_scenario "${args[0]-}"
+        begin_scenario "${args[0]-}" "${args[1]-}"
         continue
     fi
     if [ -z "$scenario_title" ]; then
@@ -609,13 +652,13 @@ while IFS= read -r line || [ -n "$line" ]; do
         continue
     fi
     [ "$scenario_broken" -eq 0 ] || continue
-    if [ "$action" != close ] && ! program_running; then
+    if [ "$action" != close ] && [ "$action" != ended ] && ! program_running; then
         step_failed "the program ended before \"$action ${args[*]}\" (log: $(tr '\n' ' ' <"$log"))"
         scenario_broken=1
         continue
     fi
     case "$action" in
-        choose|click|type|close)
+        choose|click|type|keys|close)
             expect_no_other_window
             output_cached=""
             echo "-- $action ${args[*]}"
@@ -636,6 +679,12 @@ while IFS= read -r line || [ -n "$line" ]; do
         line:1|line:2) do_line "${args[0]}" "${args[1]-}" ;;
         array:2) do_array "${args[0]}" "${args[1]}" ;;
         close:0) do_close ;;
+        keys:*)
+            if [ "${#args[@]}" -gt 0 ]; then do_keys "${args[@]}"; else bad_step "keys without a key"; fi ;;
+        running:0) do_running ;;
+        ended:0) do_ended ;;
+        text:1|text:2)
+            if known_control "${args[0]}"; then do_text "${args[0]}" "${args[1]-}"; else bad_step "no control ${args[0]}"; fi ;;
         *) bad_step "cannot read \"$line\"" ;;
     esac
 done <"$table"

@@ -36,6 +36,27 @@ TEST(ModalMessageBox, TitleTextOneOkButtonNoIconNoOwnerAndTheWindowWaits) {
     EXPECT_NE(IsWindowEnabled(win32_top_level(*window)), FALSE);
 }
 
+TEST(ModalMessageBox, GivesTheKeyboardBackToTheControlThatHadIt) {
+    if (!have_display()) GTEST_SKIP() << "no display";
+    std::vector<Raised> raised;
+    auto window = Window::build(*main_window_description(), recording_handlers(raised));
+    ASSERT_NE(window, nullptr);
+    window->show();
+    HWND top = win32_top_level(*window);
+    HWND confirm = win32_control(*window, gbk("按钮_确认"));
+    SetForegroundWindow(top);
+    SetFocus(confirm);
+    ASSERT_TRUE(pump_until([&] { return GetForegroundWindow() == top && GetFocus() == confirm; }));
+    SeenBox seen;
+    answer_next_box(seen, top);
+    message_box(gbk("管脚定义重复！"), gbk("错误！"));
+    ASSERT_TRUE(seen.seen);
+    pump(50);
+    EXPECT_EQ(GetForegroundWindow(), top);
+    EXPECT_EQ(GetActiveWindow(), top);
+    EXPECT_EQ(GetFocus(), confirm);
+}
+
 // The report of a fatal fault is answered by the user, after which the
 // process ends; it prints what the report said first.
 [[noreturn]] void fault_after_report(int number) {
@@ -103,6 +124,38 @@ TEST(WindowProgram, RunsCreatedThenLoopThenExitRoutineOnce) {
     run_exit_routine();  // the slot is empty now
     EXPECT_EQ(exits, 1);
     initialise_window_system();  // for the tests that follow
+}
+
+// The window goes while a loop of the system's own runs (here the keyboard
+// move of Alt+Space, M), which ends on the quit message and takes it: the
+// program's loop ends all the same.
+TEST(WindowProgram, LoopEndsWhenTheWindowGoesInsideASystemLoop) {
+    if (!have_display()) GTEST_SKIP() << "no display";
+    static std::vector<Raised> raised;
+    static HWND top = nullptr;
+    auto window = Window::build(*main_window_description(), recording_handlers(raised));
+    ASSERT_NE(window, nullptr);
+    window->show();
+    top = win32_top_level(*window);
+    SetForegroundWindow(top);
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        // Inside the move loop, which dispatches this thread's timers.
+        SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR inner, DWORD) {
+            KillTimer(nullptr, inner);
+            DestroyWindow(top);
+        });
+        SendMessageW(top, WM_SYSCOMMAND, SC_MOVE, 0);
+    });
+    // Should the loop wait for good, this ends it with another code.
+    const UINT_PTR watchdog = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        PostQuitMessage(99);
+    });
+    EXPECT_EQ(run_message_loop(), 0);
+    KillTimer(nullptr, watchdog);
+    EXPECT_EQ(IsWindow(top), FALSE);
+    pump(10);
 }
 
 TEST(WindowProgram, LoopReturnsAtOnceWithoutAWindow) { EXPECT_EQ(run_message_loop(), 0); }

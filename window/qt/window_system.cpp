@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <memory>
@@ -44,9 +45,10 @@ class MessageBox final : public QMessageBox {
         }
         const QString rule = QStringLiteral("---------------------------\n");
         QString captions;
-        for (const QAbstractButton* button : buttons()) captions += button->text() + QStringLiteral("   ");
-        QApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text() + u'\n' + rule +
-                                           captions + u'\n' + rule);
+        for (const QAbstractButton* button : buttons())
+            captions += button->text() + QStringLiteral("   ");
+        QApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text() + u'\n' +
+                                           rule + captions + u'\n' + rule);
     }
 };
 
@@ -86,7 +88,16 @@ void message_box(const Text& text, const Text& title, bool fault_report) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.button(QMessageBox::Ok)->setText(from_gbk(window_texts::kOk));
+    // Without an owner nobody hands the activation back when the box closes:
+    // the window that was active gets it again, with the focus where it was.
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     box.exec();
+    if (active != nullptr && active->isVisible()) {
+        active->activateWindow();
+        if (focus != nullptr && focus->window() == active && focus->isEnabled())
+            focus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void shut_down() { state().application.reset(); }

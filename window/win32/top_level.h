@@ -16,6 +16,8 @@ inline constexpr UINT kTabKey = WM_APP + 1;
 inline constexpr UINT kEscapeKey = WM_APP + 2;
 // Posted by a combo box when the user has chosen an item: wParam the control.
 inline constexpr UINT kListItemChosen = WM_APP + 3;
+// Posted by a combo box when its list has closed: wParam the control.
+inline constexpr UINT kListClosed = WM_APP + 4;
 
 // The window of our class that `hwnd` is or belongs to, or nullptr.
 HWND our_top_level(HWND hwnd);

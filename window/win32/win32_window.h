@@ -71,6 +71,10 @@ class Win32Window final : public NativeWindow {
     [[nodiscard]] std::size_t control_of(HWND hwnd) const;
     LRESULT control_colours(HDC dc, HWND control, UINT message);
     void command(HWND control, WORD code);
+    // A combo box's notification: a choice raises the list-item-selected
+    // event, a cancelled one puts the earlier choice back into the field.
+    void list_notification(std::size_t combo, WORD code);
+    void list_closed(std::size_t combo);
     // Moves the focus to the next control in the order from `from` (a control
     // index; one outside the order starts before the first or after the last).
     bool move_focus(bool backwards, std::size_t from);
@@ -84,6 +88,15 @@ class Win32Window final : public NativeWindow {
     std::vector<HWND> hwnds_;
     HINSTANCE instance_ = nullptr;
     HWND last_focus_ = nullptr;
+    // The system's menu loop (system menu) or move/size loop is running.
+    bool in_menu_loop_ = false;
+    bool in_move_size_ = false;
+    struct OpenList {
+        bool open = false;
+        bool taken = false;      // an item was chosen since the list opened
+        int chosen_before = -1;  // the selection when the list opened
+    };
+    std::map<std::size_t, OpenList> open_lists_;
     std::map<std::size_t, std::unique_ptr<PictureButton>> picture_buttons_;
     std::vector<std::unique_ptr<ShapeBox>> shape_boxes_;
     std::vector<std::unique_ptr<TransparentLabel>> transparent_labels_;

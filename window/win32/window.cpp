@@ -471,6 +471,9 @@ void Win32Window::focus_first() {
 
 bool Win32Window::close_by_escape() {
     if (!records_.front().esc_closes) return false;
+    // Inside the system's menu or move/size loop Esc is the loop's: it closes
+    // the menu or cancels the move, and the window stays.
+    if (in_menu_loop_ || in_move_size_) return false;
     // An open list takes Esc to close itself.
     HWND focus = GetFocus();
     const std::size_t i = control_of(focus);
@@ -513,9 +516,47 @@ void Win32Window::command(HWND control, WORD code) {
     const std::size_t i = control_of(control);
     if (i >= records_.size()) return;
     if (records_[i].kind == ControlKind::button && code == BN_CLICKED) events_.raise(i, 0);
-    // The choice is handled once the list has closed and the selection is in place.
-    if (records_[i].kind == ControlKind::combo_box && code == CBN_SELENDOK)
-        PostMessageW(hwnds_[0], kListItemChosen, i, 0);
+    if (records_[i].kind == ControlKind::combo_box) list_notification(i, code);
+}
+
+void Win32Window::list_notification(std::size_t combo, WORD code) {
+    HWND w = hwnds_[combo];
+    OpenList& list = open_lists_[combo];
+    switch (code) {
+        case CBN_DROPDOWN:
+            list = {true, false, static_cast<int>(SendMessageW(w, CB_GETCURSEL, 0, 0))};
+            break;
+        case CBN_SELENDCANCEL:
+            // Esc, a click outside the list or the focus going elsewhere: the
+            // field shows the last choice again, as the diagram does.
+            if (list.open) select_combo_item(w, list.chosen_before);
+            break;
+        case CBN_SELENDOK:
+            // The list took no item (a click where none is): nothing chosen.
+            if (list.open && SendMessageW(w, CB_GETCURSEL, 0, 0) < 0) {
+                select_combo_item(w, list.chosen_before);
+                break;
+            }
+            list.taken = true;
+            // The choice is handled once the list has closed and the selection is in place.
+            PostMessageW(hwnds_[0], kListItemChosen, combo, 0);
+            break;
+        case CBN_CLOSEUP:
+            // Closed without a choice in any other way: looked at once the
+            // notifications of the closing, in whatever order, are through.
+            list.open = false;
+            PostMessageW(hwnds_[0], kListClosed, combo, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void Win32Window::list_closed(std::size_t combo) {
+    const auto found = open_lists_.find(combo);
+    if (found == open_lists_.end() || found->second.open) return;
+    if (!found->second.taken) select_combo_item(hwnds_[combo], found->second.chosen_before);
+    open_lists_.erase(found);
 }
 
 void Win32Window::forget_windows() {
@@ -579,11 +620,22 @@ LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             if (wparam < records_.size() && records_[wparam].kind == ControlKind::combo_box)
                 events_.raise(wparam, 0);
             return 0;
+        case kListClosed:
+            list_closed(wparam);
+            return 0;
         case kTabKey:
             move_focus(wparam != 0);
             return 1;  // Tab moves the focus or nothing: no control takes it
         case kEscapeKey:
             return close_by_escape() ? 1 : 0;
+        case WM_ENTERMENULOOP:
+        case WM_EXITMENULOOP:
+            in_menu_loop_ = message == WM_ENTERMENULOOP;
+            break;
+        case WM_ENTERSIZEMOVE:
+        case WM_EXITSIZEMOVE:
+            in_move_size_ = message == WM_ENTERSIZEMOVE;
+            break;
         case WM_ACTIVATE:
             if (LOWORD(wparam) == WA_INACTIVE) {
                 HWND focus = GetFocus();

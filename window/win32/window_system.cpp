@@ -90,6 +90,15 @@ int run_message_loop() {
     while ((got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
+        // A modal loop of the system (moving the window, a menu) ends on the
+        // quit message and takes it from the queue: once the last window has
+        // gone the program ends all the same.
+        if (s.top_levels == 0) {
+            PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+            got = 0;
+            msg.wParam = 0;
+            break;
+        }
     }
     // Windows made after the loop has ended do not end another one.
     s.quit_on_last_window = false;
@@ -105,10 +114,21 @@ void message_box(const Text& text, const Text& title, bool fault_report) {
     if (hooked)
         ok_caption_hook =
             SetWindowsHookExW(WH_CBT, caption_ok_button, nullptr, GetCurrentThreadId());
+    // Without an owner nobody hands the activation back when the box closes:
+    // the window that was active gets it again, with the focus where it was.
+    HWND active = GetActiveWindow();
+    HWND focus = GetFocus();
     MessageBoxW(nullptr, from_gbk(text).c_str(), from_gbk(title).c_str(), style);
     if (hooked && ok_caption_hook != nullptr) {
         UnhookWindowsHookEx(ok_caption_hook);
         ok_caption_hook = nullptr;
+    }
+    if (active != nullptr && IsWindow(active) != FALSE && IsWindowVisible(active) != FALSE) {
+        SetForegroundWindow(active);
+        SetActiveWindow(active);
+        if (focus != nullptr && IsWindow(focus) != FALSE && IsChild(active, focus) != FALSE &&
+            IsWindowEnabled(focus) != FALSE && IsWindowVisible(focus) != FALSE)
+            SetFocus(focus);
     }
 }
 

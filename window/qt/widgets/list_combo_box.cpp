@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyledItemDelegate>
 
@@ -25,12 +26,40 @@ class RowDelegate : public QStyledItemDelegate {
     const ListComboBox* combo_;
 };
 
+// Tab and Shift+Tab in the open list close it without a choice and move the
+// focus on from the combo box, as a Windows drop-down list does.
+class TabLeavesList : public QObject {
+  public:
+    TabLeavesList(ListComboBox* combo, QObject* parent) : QObject(parent), combo_(combo) {}
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool backwards =
+            key->key() == Qt::Key_Backtab ||
+            (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
+        if (!backwards && key->key() != Qt::Key_Tab) return false;
+        combo_->leave_list(!backwards);
+        return true;
+    }
+
+  private:
+    ListComboBox* combo_;
+};
+
 }  // namespace
 
 ListComboBox::ListComboBox(int open_height, QWidget* parent)
     : QComboBox(parent), open_height_(open_height) {
     setEditable(false);
     setItemDelegate(new RowDelegate(this, this));
+    view()->installEventFilter(new TabLeavesList(this, this));
+}
+
+void ListComboBox::leave_list(bool forward) {
+    hidePopup();
+    focusNextPrevChild(forward);
 }
 
 int ListComboBox::item_height() const { return fontMetrics().height() + 1; }

@@ -17,6 +17,9 @@ class ListComboBox : public QComboBox {
     // Height of one list row: the font's height plus one pixel.
     [[nodiscard]] int item_height() const;
 
+    // Closes the open list without a choice and moves the focus on.
+    void leave_list(bool forward);
+
   private:
     int open_height_;
 };

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Start-up of the Win32 window program under Wine against a minimal Win32
+# window: time from process spawn to the whole window painted, and peak
+# resident memory, as medians of interleaved runs and as ratios, all under one
+# wineserver that is kept warm (started, booted and shown a window once before
+# the first measured run), on a virtual X server of its own.
+#
+# Usage: bench/startup-win32.sh [runs]    (default 20 runs of each program)
+# Cross-builds the three programs in build/mingw-bench and the driver in the
+# native build (build/default, or KAVELO_BENCH_BUILD_DIR). Needs the packages
+# of scripts/deps.sh windows.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-20}"
+jobs="${KAVELO_JOBS:-2}"
+mingw=build/mingw-bench
+
+if [[ -n "${KAVELO_BENCH_BUILD_DIR:-}" ]]; then
+    native="$KAVELO_BENCH_BUILD_DIR"
+    cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVELO_BUILD_BENCH=ON >/dev/null
+else
+    native=build/default
+    cmake --preset default >/dev/null
+fi
+cmake --build "$native" --target kavelo-startup-driver -j "$jobs"
+cmake -S . -B "$mingw" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DKAVELO_BUILD_BENCH=ON -DKAVELO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$mingw" -j "$jobs" \
+    --target kavelo-startup kavelo-startup-minimal kavelo-startup-cjk-label
+
+wine=""
+for candidate in wine64 /usr/lib/wine/wine64; do
+    if command -v "$candidate" >/dev/null 2>&1; then
+        wine="$(command -v "$candidate")"
+        break
+    fi
+done
+[ -n "$wine" ] || { echo "startup-win32.sh: no wine64 (scripts/deps.sh windows)" >&2; exit 2; }
+wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
+
+# shellcheck source=tests/scenarios/xvfb.sh
+source tests/scenarios/xvfb.sh
+work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-bench-win32.XXXXXX")"
+export WINEPREFIX="$PWD/$mingw/wine-prefix" WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+cleanup() {
+    "$wineserver" -k 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb "$work"
+# The prefix of the window tests: the AR PL fonts for 宋体 and 楷体_GB2312.
+cmake/wine-prefix.sh "$WINEPREFIX" </dev/null >"$work/prefix.log" 2>&1
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -p </dev/null >/dev/null 2>&1
+"$wine" wineboot </dev/null >/dev/null 2>&1 || true
+bin="$mingw/bench/startup"
+# Wine's desktop process starts with the first window and ends a while after
+# the last: a minimised Notepad keeps it up for the whole run, started here, so
+# that it holds no pipe of the driver's open and no measured run starts it.
+"$wine" start /min notepad </dev/null >/dev/null 2>&1 || true
+"$wine" "$bin/kavelo-startup-minimal.exe" </dev/null >/dev/null 2>&1 || true
+
+echo "Wine $("$wine" --version); load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "== start-up under Wine: process spawn to the window painted, and peak resident memory"
+"$native/bench/startup/kavelo-startup-driver" --runs "$runs" --wine "$wine" \
+    "$bin/kavelo-startup-minimal.exe" "$bin/kavelo-startup.exe" "$bin/kavelo-startup-cjk-label.exe"
+echo "goal: kavelo-startup.exe within 1.2x of kavelo-startup-minimal.exe on both"
+echo
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
