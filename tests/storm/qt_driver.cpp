@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "gbk.h"
 #include "expectations.h"
+#include "gbk.h"
 #include "layout.h"
 #include "qt_window.h"
 #include "segment_codes.h"
