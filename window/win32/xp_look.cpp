@@ -5,22 +5,19 @@
 #include "xp_look.h"
 
 #include <windows.h>
-// After windows.h, which it builds on.
-#include <commctrl.h>
 
 #include <initializer_list>
 #include <map>
 #include <optional>
 
 #include "native_window.h"
+#include "subclass.h"
 #include "xp_look/xp_controls.h"
 #include "xp_look/xp_paint.h"
 #include "xp_scheme.h"
 
 namespace kavelo {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 0x5850;
 
 enum class Kind { button, edit, combo, combo_list, dialog };
 
@@ -139,14 +136,14 @@ LRESULT painted_control(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, T
             track_hover(hwnd, taken, message);
             const bool changed = was_hot != taken.hot || follows_mouse;
             // `taken` is not touched past here: the call may end the window or the look.
-            const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+            const LRESULT result = call_next_subclass(hwnd, message, wparam, lparam);
             if (changed) repaint(hwnd);
             return result;
         }
         default:
             break;
     }
-    const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+    const LRESULT result = call_next_subclass(hwnd, message, wparam, lparam);
     for (const UINT m : redrawn_after) {
         if (m == message) {
             repaint(hwnd);
@@ -180,7 +177,7 @@ LRESULT button_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, Ta
                                 WM_KEYDOWN, WM_KEYUP, WM_CAPTURECHANGED, WM_UPDATEUISTATE});
     if (is_group_box(hwnd) && (message == WM_PAINT || message == WM_PRINTCLIENT))
         return paint_with(hwnd, message, wparam, paint_group, false, false);
-    const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+    const LRESULT result = call_next_subclass(hwnd, message, wparam, lparam);
     if (is_group_box(hwnd) && (message == WM_ENABLE || message == WM_SETTEXT))
         InvalidateRect(hwnd, nullptr, TRUE);
     return result;
@@ -192,7 +189,7 @@ LRESULT edit_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             // Scroll bars, if any, are the system's to draw.
             LRESULT result = 0;
             if ((style_of(hwnd) & (WS_VSCROLL | WS_HSCROLL)) != 0)
-                result = DefSubclassProc(hwnd, message, wparam, lparam);
+                result = call_next_subclass(hwnd, message, wparam, lparam);
             xp_controls::paint_edit_frame(hwnd, colours());
             return result;
         }
@@ -202,7 +199,7 @@ LRESULT edit_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
                 return paint_with(hwnd, message, wparam, paint_disabled_edit, false);
             break;
         case WM_ENABLE: {
-            const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+            const LRESULT result = call_next_subclass(hwnd, message, wparam, lparam);
             RedrawWindow(hwnd, nullptr, nullptr,
                          RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
             return result;
@@ -210,16 +207,16 @@ LRESULT edit_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         default:
             break;
     }
-    return DefSubclassProc(hwnd, message, wparam, lparam);
+    return call_next_subclass(hwnd, message, wparam, lparam);
 }
 
 LRESULT combo_list_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, Taken& taken) {
     if (message == WM_NCPAINT) {
-        const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+        const LRESULT result = call_next_subclass(hwnd, message, wparam, lparam);
         xp_controls::paint_combo_list_frame(hwnd);
         return result;
     }
-    if (message == WM_MOUSELEAVE) return DefSubclassProc(hwnd, message, wparam, lparam);
+    if (message == WM_MOUSELEAVE) return call_next_subclass(hwnd, message, wparam, lparam);
     return painted_control(hwnd, message, wparam, lparam, taken, paint_list,
                            {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_KEYDOWN, LB_SETCURSEL, LB_SETTOPINDEX,
                             WM_VSCROLL, WM_MOUSEWHEEL, WM_TIMER},
@@ -237,18 +234,17 @@ LRESULT dialog_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             return reinterpret_cast<LRESULT>(state().face);
         }
         default:
-            return DefSubclassProc(hwnd, message, wparam, lparam);
+            return call_next_subclass(hwnd, message, wparam, lparam);
     }
 }
 
-LRESULT CALLBACK look_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
-                           DWORD_PTR /*data*/) {
+LRESULT look_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     State& s = state();
     const auto found = s.windows.find(hwnd);
     if (message == WM_NCDESTROY || found == s.windows.end()) {
         if (found != s.windows.end()) s.windows.erase(found);
-        RemoveWindowSubclass(hwnd, look_proc, kSubclassId);
-        return DefSubclassProc(hwnd, message, wparam, lparam);
+        remove_subclass(hwnd, look_proc);
+        return call_next_subclass(hwnd, message, wparam, lparam);
     }
     Taken& taken = found->second;
     switch (taken.kind) {
@@ -267,14 +263,14 @@ LRESULT CALLBACK look_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
         case Kind::dialog:
             return dialog_message(hwnd, message, wparam, lparam);
     }
-    return DefSubclassProc(hwnd, message, wparam, lparam);
+    return call_next_subclass(hwnd, message, wparam, lparam);
 }
 
 void give_look(HWND hwnd) {
     State& s = state();
     const auto kind = kind_of(hwnd);
     if (!kind || s.windows.count(hwnd) != 0) return;
-    if (SetWindowSubclass(hwnd, look_proc, kSubclassId, 0) == FALSE) return;
+    if (!add_subclass(hwnd, look_proc)) return;
     s.windows.emplace(hwnd, Taken{*kind});
     if (*kind == Kind::combo) {
         COMBOBOXINFO info{};
@@ -313,7 +309,7 @@ void remove_look() {
     if (s.hook != nullptr) UnhookWindowsHookEx(s.hook);
     s.hook = nullptr;
     const bool was_on = s.scheme != 0;
-    for (const auto& [hwnd, taken] : s.windows) RemoveWindowSubclass(hwnd, look_proc, kSubclassId);
+    for (const auto& [hwnd, taken] : s.windows) remove_subclass(hwnd, look_proc);
     s.windows.clear();
     s.scheme = 0;
     if (was_on) redraw_thread_windows();

@@ -1,15 +1,12 @@
 #include "widgets/edit_box.h"
 
-#include <commctrl.h>
-
 #include <string>
 
 #include "gbk.h"
+#include "subclass.h"
 
 namespace kavelo {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
 
 bool is_multi_line(HWND box) { return (GetWindowLongPtrW(box, GWL_STYLE) & ES_MULTILINE) != 0; }
 
@@ -19,8 +16,7 @@ bool control_key_down() {
 
 // Ctrl+A selects the whole text, which the system's edit control does not
 // do everywhere.
-LRESULT CALLBACK edit_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
-                               UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+LRESULT edit_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_KEYDOWN:
             if (wparam == 'A' && control_key_down()) {
@@ -32,12 +28,12 @@ LRESULT CALLBACK edit_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
             if (wparam == 0x01) return 0;  // the character of Ctrl+A
             break;
         case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, edit_box_proc, kSubclassId);
+            remove_subclass(hwnd, edit_box_proc);
             break;
         default:
             break;
     }
-    return DefSubclassProc(hwnd, message, wparam, lparam);
+    return call_next_subclass(hwnd, message, wparam, lparam);
 }
 
 // Every line end as CR LF, the form a multi-line edit control shows.
@@ -89,7 +85,7 @@ HWND create_edit_box(HWND parent, const Record& record, HFONT font, HINSTANCE in
         CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style_of(record), record.left, record.top,
                         record.width, record.height, parent, nullptr, instance, nullptr);
     if (box == nullptr) return nullptr;
-    if (SetWindowSubclass(box, edit_box_proc, kSubclassId, 0) == FALSE) {
+    if (!add_subclass(box, edit_box_proc)) {
         DestroyWindow(box);
         return nullptr;
     }

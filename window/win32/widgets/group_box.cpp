@@ -1,19 +1,15 @@
 #include "widgets/group_box.h"
 
-#include <commctrl.h>
-
 #include "gbk.h"
 #include "look.h"
 #include "message_params.h"
+#include "subclass.h"
 #include "widgets/container.h"
 
 namespace kavelo {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
-
-LRESULT CALLBACK group_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
-                                UINT_PTR /*id*/, DWORD_PTR /*data*/) {
+LRESULT group_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_ERASEBKGND: {
             // The frame is drawn over the face colour; the controls inside
@@ -34,7 +30,7 @@ LRESULT CALLBACK group_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
             // control inside, whose clicks come here.
             return 0;
         case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, group_box_proc, kSubclassId);
+            remove_subclass(hwnd, group_box_proc);
             break;
         default: {
             LRESULT result = 0;
@@ -42,7 +38,7 @@ LRESULT CALLBACK group_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
             break;
         }
     }
-    return DefSubclassProc(hwnd, message, wparam, lparam);
+    return call_next_subclass(hwnd, message, wparam, lparam);
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ HWND create_group_box(HWND parent, const Record& record, HINSTANCE instance) {
                                WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BS_GROUPBOX,
                                record.left, record.top, record.width, record.height, parent,
                                nullptr, instance, nullptr);
-    if (box != nullptr && SetWindowSubclass(box, group_box_proc, kSubclassId, 0) == FALSE) {
+    if (box != nullptr && !add_subclass(box, group_box_proc)) {
         DestroyWindow(box);
         return nullptr;
     }
