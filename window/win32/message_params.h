@@ -9,9 +9,10 @@ namespace kavelo {
 
 template <typename Pointer, typename Integer>
 Pointer from_param(Integer value) {
+    // The size of the pointer type itself is meant here.
     static_assert(std::is_pointer_v<Pointer> && std::is_integral_v<Integer> &&
-                  sizeof(Integer) == sizeof(Pointer));
-    return reinterpret_cast<Pointer>(value);  // NOLINT(performance-no-int-to-ptr)
+                  sizeof(Integer) == sizeof(Pointer));  // NOLINT(bugprone-sizeof-expression)
+    return reinterpret_cast<Pointer>(value);            // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace kavelo
