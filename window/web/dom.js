@@ -10,6 +10,7 @@
 
 mergeInto(LibraryManager.library, {
   $KV__postset: 'KV.init();',
+  $KV__deps: ['malloc', 'free'],
   $KV: {
     windows: {},
     stopped: false, // after a fault report: no more input reaches the program
@@ -20,10 +21,39 @@ mergeInto(LibraryManager.library, {
 
     init: function () {
       KV.decoder = new TextDecoder('gbk');
+      // For pages that embed Kavelo, and for tests: the text property of an
+      // edit box as the program reads it (GBK bytes), and the page's state.
+      window.kavelo = {
+        text: function (name) {
+          return KV.programText(name);
+        },
+        textHex: function (name) {
+          return Array.from(KV.programText(name), function (b) {
+            return (b < 16 ? '0' : '') + b.toString(16);
+          }).join('');
+        },
+        state: function () {
+          return document.body.dataset.kavelo;
+        },
+      };
       document.addEventListener('keydown', KV.onKeyDown, true);
       document.addEventListener('mousedown', KV.onMouseDown, true);
       document.addEventListener('mouseup', KV.onMouseUp, true);
       document.addEventListener('mousemove', KV.onMouseMove, true);
+    },
+
+    programText: function (name) {
+      var win = KV.onlyWindow();
+      if (!win || KV.stopped) return new Uint8Array(0);
+      var c = win.controls.find(function (c) {
+        return c && c.el.dataset.name === name;
+      });
+      if (!c || c.kind !== 'edit') return new Uint8Array(0);
+      var lengthPtr = _malloc(4);
+      var ptr = Module['_kavelo_web_text'](win.id, c.index, lengthPtr);
+      var bytes = HEAPU8.slice(ptr, ptr + HEAPU32[lengthPtr >> 2]);
+      _free(lengthPtr);
+      return bytes;
     },
 
     text: function (ptr, length) {
