@@ -337,7 +337,11 @@ mergeInto(LibraryManager.library, {
       win.openCombo = c;
       c.el.classList.add('kv-open');
       c.list.hidden = false;
-      c.list.style.height = Math.max(0, c.openHeight - c.height) + 'px';
+      // The list takes what the open height leaves below the field, or less
+      // when the items need less.
+      c.list.style.height = '';
+      var room = Math.max(0, (c.openHeight || 0) - c.height);
+      if (room > 0 && c.list.offsetHeight > room) c.list.style.height = room + 'px';
       KV.highlight(c, c.selected, false);
       if (c.selected >= 0) {
         var row = c.rows[c.selected];
@@ -605,6 +609,11 @@ mergeInto(LibraryManager.library, {
     c.items.push(row.textContent);
     c.rows.push(row);
     c.list.append(row);
+  },
+
+  kv_set_open_height__deps: ['$KV'],
+  kv_set_open_height: function (id, index, openHeight) {
+    KV.windows[id].controls[index].openHeight = openHeight;
   },
 
   kv_set_shape__deps: ['$KV'],

@@ -80,6 +80,7 @@ bool WebWindow::build(const WindowDescription& description, std::string& error) 
                 break;
             case ControlKind::combo_box:
                 for (const Text& item : r.items) kv_add_item(id_, index, item.data(), item.size());
+                kv_set_open_height(id_, index, r.open_height);
                 kv_set_current_selection(id_, index, r.selected);
                 break;
             case ControlKind::picture_button: {
