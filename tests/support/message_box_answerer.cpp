@@ -42,7 +42,8 @@ bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show) return false;
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (box == nullptr) return false;
-    seen_.push_back({box->windowTitle(), box->text(), box->button(QMessageBox::Ok) != nullptr});
+    seen_.push_back({box->windowTitle(), box->text(), box->button(QMessageBox::Ok) != nullptr,
+                     static_cast<int>(box->buttons().size())});
     if (on_show_) on_show_(seen_.back());
     // Clicked once the box is up and its own event loop runs.
     QMetaObject::invokeMethod(

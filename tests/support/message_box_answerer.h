@@ -17,6 +17,7 @@ class MessageBoxAnswerer : public QObject {
         QString title;
         QString text;
         bool has_ok = false;
+        int buttons = 0;
     };
 
     // `on_show` runs as each box appears, before it is answered (a fatal

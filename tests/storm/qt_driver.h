@@ -1,0 +1,60 @@
+// The storm's hands and eyes on the Qt build: platform input events sent to
+// the main window (or to the open list's popup), and the window read back
+// through its widgets. Message boxes are answered as they come up, by a
+// click on their OK button inside the handler's modal loop.
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <map>
+#include <string>
+
+#include "driver.h"
+#include "message_box_answerer.h"
+
+class QComboBox;
+class QPoint;
+class QWidget;
+class QWindow;
+
+namespace kavelo {
+class Window;
+struct SegmentCodes;
+}  // namespace kavelo
+
+namespace kavelo::storm {
+
+class QtDriver : public Driver {
+  public:
+    QtDriver(Window& window, const SegmentCodes& codes);
+
+    void perform(const Action& action) override;
+    ObservedState observe() override;
+
+    // The control named `utf8_name`.
+    [[nodiscard]] QWidget* control(const std::string& utf8_name) const;
+    // Controls whose place on the window differs from the description's.
+    [[nodiscard]] std::string misplaced_controls() const;
+
+  private:
+    [[nodiscard]] QComboBox* list() const;
+    [[nodiscard]] QWidget* open_popup() const;
+    // The window that takes input at a client point, and the point in it.
+    [[nodiscard]] std::pair<QWindow*, QPoint> target(Point at) const;
+    [[nodiscard]] QWindow* key_target() const;
+    void click(Point at) const;
+    void double_click(Point at);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers) const;
+    void type(const std::string& text) const;
+    void commit(const std::string& text) const;
+    [[nodiscard]] std::string text_of(const char* utf8_name) const;
+    [[nodiscard]] std::string focus_name() const;
+
+    Window& window_;
+    const SegmentCodes& codes_;
+    QWidget* top_;
+    std::map<const QWidget*, std::string> names_;
+    test::MessageBoxAnswerer answerer_;
+};
+
+}  // namespace kavelo::storm

@@ -1,0 +1,53 @@
+#include "action.h"
+
+namespace kavelo::storm {
+
+const char* kind_name(ActionKind kind) {
+    switch (kind) {
+        case ActionKind::observe:
+            return "observe";
+        case ActionKind::click:
+            return "click";
+        case ActionKind::double_click:
+            return "double_click";
+        case ActionKind::key:
+            return "key";
+        case ActionKind::type:
+            return "type";
+        case ActionKind::paste:
+            return "paste";
+        case ActionKind::commit:
+            return "commit";
+        case ActionKind::answer_box:
+            return "answer_box";
+    }
+    return "?";
+}
+
+std::string Action::describe() const {
+    std::string text = kind_name(kind);
+    switch (kind) {
+        case ActionKind::click:
+        case ActionKind::double_click:
+            text += " (" + std::to_string(at.x) + "," + std::to_string(at.y) + ")";
+            break;
+        case ActionKind::key:
+            text += " ";
+            for (const std::string& modifier : modifiers) text += modifier + "+";
+            text += key;
+            break;
+        case ActionKind::type:
+        case ActionKind::paste:
+        case ActionKind::commit:
+            text += " \"" + this->text + "\"";
+            break;
+        case ActionKind::answer_box:
+            text += " by " + (how == " " ? std::string("Space") : how);
+            break;
+        case ActionKind::observe:
+            break;
+    }
+    return text;
+}
+
+}  // namespace kavelo::storm

@@ -1,0 +1,43 @@
+// What the storm asks a back end to do: plain user input that any back end
+// can send its own way (Qt events, SendInput, a browser's mouse and keyboard).
+// Points are in the main window's client coordinates, 96-DPI units.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "layout.h"
+
+namespace kavelo::storm {
+
+enum class ActionKind {
+    observe,       // nothing: only report the state
+    click,         // move to `at`, press and release the left button there
+    double_click,  // two clicks at `at` within the double-click time
+    key,           // press and release `key` with `modifiers` held
+    type,          // one key press per character of `text`
+    paste,         // put `text` on the clipboard, press Control+V
+    commit,        // an input method hands over `text` (a composition committed)
+    answer_box,    // press the OK button of the message box showing now
+};
+
+// Keys are named as browsers name them (KeyboardEvent.key, and "KeyA",
+// "KeyV" for letters): "ArrowDown", "ArrowUp", "Home", "End", "Enter",
+// "Escape", "F4", "Backspace", "Delete", "KeyA", "KeyV"; modifiers
+// "Control", "Alt", "Shift".
+struct Action {
+    ActionKind kind = ActionKind::observe;
+    Point at;
+    std::string key;
+    std::vector<std::string> modifiers;
+    std::string text;  // UTF-8
+    std::string how;   // answer_box: "click" the OK button, or the key "Enter" or " "
+    long step = 0;     // the storm's user action this input belongs to (0: before the first)
+
+    // One line for the storm's report.
+    [[nodiscard]] std::string describe() const;
+};
+
+const char* kind_name(ActionKind kind);
+
+}  // namespace kavelo::storm

@@ -1,0 +1,58 @@
+// What a back end reads from the main window after an action: everything the
+// storm's model predicts, and what the storm needs to aim its next input.
+// Texts are UTF-8.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "layout.h"
+
+namespace kavelo::storm {
+
+struct SeenBox {
+    std::string title;
+    std::string text;
+    int buttons = 1;  // how many push buttons the box offers
+    friend bool operator==(const SeenBox&, const SeenBox&) = default;
+};
+
+// A row of the open character list, shown whole, and its middle in the main
+// window's client coordinates.
+struct ListRow {
+    int row = 0;
+    Point centre;
+};
+
+struct ObservedState {
+    bool window_shown = true;
+    // The character list: whether it is open, its highlighted row while it
+    // is, the rows shown whole, and the current selection of the closed field.
+    bool list_open = false;
+    int list_highlight = -1;
+    std::vector<ListRow> list_rows;
+    int selection = -1;
+    // The name of the control with the keyboard focus ("" none); nullopt when
+    // the back end cannot tell.
+    std::optional<std::string> focus;
+    // The pin boxes 编辑框1 .. 编辑框8: texts and whether each is enabled.
+    std::array<std::string, 8> pins;
+    std::array<bool, 8> pins_enabled{};
+    // 图形按钮1 .. 图形按钮8: '1' shows the lit image of its shape, '0' the
+    // unlit one, '?' anything else.
+    std::string segments;
+    // 编辑框_共阴2, 编辑框_共阴, 编辑框_共阳2, 编辑框_共阳.
+    std::array<std::string, 4> codes;
+    std::string output;  // 编辑框_常用
+    // The engine's cathode_bits and anode_bits, where the back end reaches them.
+    std::optional<std::array<std::string, 2>> engine_bits;
+    // Message boxes the back end answered itself (a desktop's modal boxes),
+    // in order, since the last state it reported.
+    std::vector<SeenBox> answered_boxes;
+    // The message box showing now, waiting for the storm to answer it.
+    std::optional<SeenBox> box;
+};
+
+}  // namespace kavelo::storm

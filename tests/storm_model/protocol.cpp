@@ -1,0 +1,115 @@
+#include "protocol.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace kavelo::storm {
+namespace {
+
+using nlohmann::json;
+
+SeenBox box_from(const json& j) {
+    return {j.at("title").get<std::string>(), j.at("text").get<std::string>(),
+            j.value("buttons", 1)};
+}
+
+json box_json(const SeenBox& box) {
+    return {{"title", box.title}, {"text", box.text}, {"buttons", box.buttons}};
+}
+
+template <std::size_t N>
+std::array<std::string, N> strings(const json& j, const char* name) {
+    const json& list = j.at(name);
+    if (!list.is_array() || list.size() != N)
+        throw std::runtime_error(std::string(name) + " must be an array of " + std::to_string(N));
+    std::array<std::string, N> result;
+    for (std::size_t i = 0; i < N; ++i) result[i] = list[i].get<std::string>();
+    return result;
+}
+
+}  // namespace
+
+std::string action_line(const Action& action) {
+    json line{{"do", kind_name(action.kind)}, {"step", action.step}};
+    switch (action.kind) {
+        case ActionKind::click:
+        case ActionKind::double_click:
+            line["x"] = action.at.x;
+            line["y"] = action.at.y;
+            break;
+        case ActionKind::key:
+            line["key"] = action.key;
+            line["modifiers"] = action.modifiers;
+            break;
+        case ActionKind::type:
+        case ActionKind::paste:
+        case ActionKind::commit:
+            line["text"] = action.text;
+            break;
+        case ActionKind::answer_box:
+            line["how"] = action.how;
+            break;
+        case ActionKind::observe:
+            break;
+    }
+    return line.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+ObservedState parse_state(const std::string& line) {
+    try {
+        const json j = json::parse(line);
+        ObservedState state;
+        state.window_shown = j.at("window_shown").get<bool>();
+        state.list_open = j.at("list_open").get<bool>();
+        state.list_highlight = j.value("list_highlight", -1);
+        for (const json& row : j.value("list_rows", json::array()))
+            state.list_rows.push_back(
+                {row.at("row").get<int>(), {row.at("x").get<int>(), row.at("y").get<int>()}});
+        state.selection = j.at("selection").get<int>();
+        if (j.contains("focus") && !j.at("focus").is_null())
+            state.focus = j.at("focus").get<std::string>();
+        state.pins = strings<8>(j, "pins");
+        const json& enabled = j.at("pins_enabled");
+        if (!enabled.is_array() || enabled.size() != 8)
+            throw std::runtime_error("pins_enabled must be an array of 8");
+        for (std::size_t i = 0; i < 8; ++i) state.pins_enabled.at(i) = enabled[i].get<bool>();
+        state.segments = j.at("segments").get<std::string>();
+        state.codes = strings<4>(j, "codes");
+        state.output = j.at("output").get<std::string>();
+        if (j.contains("engine_bits") && !j.at("engine_bits").is_null())
+            state.engine_bits = strings<2>(j, "engine_bits");
+        for (const json& box : j.value("answered_boxes", json::array()))
+            state.answered_boxes.push_back(box_from(box));
+        if (j.contains("box") && !j.at("box").is_null()) state.box = box_from(j.at("box"));
+        return state;
+    } catch (const json::exception& e) {
+        throw std::runtime_error(std::string("not a valid state: ") + e.what());
+    }
+}
+
+std::string state_line(const ObservedState& state) {
+    json rows = json::array();
+    for (const ListRow& row : state.list_rows)
+        rows.push_back({{"row", row.row}, {"x", row.centre.x}, {"y", row.centre.y}});
+    json answered = json::array();
+    for (const SeenBox& box : state.answered_boxes) answered.push_back(box_json(box));
+    json line{
+        {"window_shown", state.window_shown},
+        {"list_open", state.list_open},
+        {"list_highlight", state.list_highlight},
+        {"list_rows", rows},
+        {"selection", state.selection},
+        {"focus", state.focus ? json(*state.focus) : json(nullptr)},
+        {"pins", state.pins},
+        {"pins_enabled", state.pins_enabled},
+        {"segments", state.segments},
+        {"codes", state.codes},
+        {"output", state.output},
+        {"engine_bits", state.engine_bits ? json(*state.engine_bits) : json(nullptr)},
+        {"answered_boxes", answered},
+        {"box", state.box ? box_json(*state.box) : json(nullptr)},
+    };
+    return line.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace kavelo::storm

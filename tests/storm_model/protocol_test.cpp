@@ -1,0 +1,96 @@
+// The remote protocol's lines, and the storm's report when a driver's window
+// does not follow the model.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+
+#include "protocol.h"
+#include "remote_driver.h"
+#include "storm.h"
+
+namespace kavelo::storm {
+namespace {
+
+ObservedState start_state() {
+    ObservedState state;
+    state.selection = 8;
+    state.pins = {"0", "1", "2", "3", "4", "5", "6", "7"};
+    state.segments = "11111111";
+    state.output = control("编辑框_常用").text;
+    return state;
+}
+
+TEST(StormProtocol, ActionLines) {
+    Action click;
+    click.kind = ActionKind::double_click;
+    click.at = {64, 48};
+    click.step = 3;
+    EXPECT_EQ(action_line(click), R"({"do":"double_click","step":3,"x":64,"y":48})");
+    Action key;
+    key.kind = ActionKind::key;
+    key.key = "ArrowDown";
+    key.modifiers = {"Alt"};
+    EXPECT_EQ(action_line(key), R"({"do":"key","key":"ArrowDown","modifiers":["Alt"],"step":0})");
+    Action paste;
+    paste.kind = ActionKind::paste;
+    paste.text = "中😀";
+    EXPECT_EQ(action_line(paste), R"({"do":"paste","step":0,"text":"中😀"})");
+}
+
+TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
+    ObservedState state = start_state();
+    state.focus = "编辑框1";
+    state.list_rows = {{3, {636, 60}}};
+    state.engine_bits = std::array<std::string, 2>{"01111111", "10000000"};
+    state.box = SeenBox{"错误！", "管脚定义重复！", 1};
+    const ObservedState back = parse_state(state_line(state));
+    EXPECT_EQ(back.focus, state.focus);
+    EXPECT_EQ(back.list_rows.at(0).centre, (Point{636, 60}));
+    EXPECT_EQ(back.engine_bits, state.engine_bits);
+    EXPECT_EQ(back.box, state.box);
+    EXPECT_EQ(back.pins, state.pins);
+    // What a driver may leave out: focus, engine bits, boxes, list rows.
+    const ObservedState lean = parse_state(
+        R"({"window_shown":true,"list_open":false,"selection":8,"pins":["0","1","2","3","4","5","6","7"],)"
+        R"("pins_enabled":[false,false,false,false,false,false,false,false],"segments":"11111111",)"
+        R"("codes":["","","",""],"output":""})");
+    EXPECT_FALSE(lean.focus);
+    EXPECT_FALSE(lean.box);
+    const std::string wrong_types =
+        R"({"window_shown":1,"list_open":false,"selection":8,"pins":[],)"
+        R"("pins_enabled":[],"segments":"","codes":[],"output":""})";
+    for (const std::string& bad : {std::string(), std::string("{"), std::string("[]"),
+                                   std::string(R"({"window_shown":true})"), wrong_types})
+        EXPECT_THROW(parse_state(bad), std::runtime_error) << bad;
+}
+
+// A driver whose window never changes: the first action that must change it
+// ends the storm with a report that names the seed.
+class FrozenWindow : public Driver {
+  public:
+    void perform(const Action&) override { ++inputs; }
+    ObservedState observe() override { return start_state(); }
+    int inputs = 0;
+};
+
+TEST(StormProtocol, FirstDifferenceIsReportedWithTheSeed) {
+    FrozenWindow driver;
+    Storm storm(driver, 7);
+    EXPECT_FALSE(storm.run(50));
+    EXPECT_GT(driver.inputs, 0);
+    EXPECT_NE(storm.report().find("seed 7"), std::string::npos) << storm.report();
+    EXPECT_NE(storm.report().find("#1 "), std::string::npos) << storm.report();
+}
+
+TEST(StormProtocol, RemoteDriverExchangesLines) {
+    std::istringstream answers(state_line(start_state()) + "\n");
+    std::ostringstream actions;
+    RemoteDriver driver(answers, actions);
+    EXPECT_EQ(driver.observe().selection, 8);
+    EXPECT_EQ(actions.str(), "{\"do\":\"observe\",\"step\":0}\n");
+    EXPECT_THROW(driver.observe(), std::runtime_error);  // the driver said no more
+}
+
+}  // namespace
+}  // namespace kavelo::storm
