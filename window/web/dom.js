@@ -264,6 +264,39 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // A length limit as a Windows edit box keeps it, in characters (a
+    // surrogate pair counts once): what the user types or pastes is cut to
+    // the room left, and an insertion with no room is refused.
+    limitCharacters: function (input, limit) {
+      var count = function (s) {
+        return Array.from(s).length;
+      };
+      var first = function (s, n) {
+        return Array.from(s).slice(0, Math.max(0, n)).join('');
+      };
+      input.addEventListener('beforeinput', function (e) {
+        if (!e.inputType.startsWith('insert') || !e.cancelable) return;
+        var text = e.data;
+        if (text == null && e.dataTransfer) text = e.dataTransfer.getData('text/plain');
+        if (text == null) return;
+        var v = input.value;
+        var kept = v.slice(0, input.selectionStart) + v.slice(input.selectionEnd);
+        var room = limit - count(kept);
+        if (count(text) <= room) return;
+        e.preventDefault();
+        if (room > 0) input.setRangeText(first(text, room), input.selectionStart, input.selectionEnd, 'end');
+      });
+      // Text an input method composed cannot be refused before it goes in:
+      // what goes beyond the limit is cut afterwards.
+      input.addEventListener('input', function () {
+        if (count(input.value) > limit) {
+          var caret = input.selectionStart;
+          input.value = first(input.value, limit);
+          input.setSelectionRange(Math.min(caret, input.value.length), Math.min(caret, input.value.length));
+        }
+      });
+    },
+
     // ---- the combo box: a drop-down list drawn by us
 
     comboKey: function (win, c, e) {
@@ -586,7 +619,7 @@ mergeInto(LibraryManager.library, {
     } else {
       input.type = 'text';
       // The limit holds for typing and pasting; the program's writes pass whole.
-      if (maxLength > 0) input.maxLength = maxLength;
+      if (maxLength > 0) KV.limitCharacters(input, maxLength);
     }
     input.spellcheck = false;
     input.autocomplete = 'off';
