@@ -9,8 +9,8 @@
 extern "C" {
 
 // The window and its frame (caption bar with icon, caption and close button).
-void kv_make_window(int id, const char* caption, std::size_t caption_length, int width,
-                    int height, int esc_closes);
+void kv_make_window(int id, const char* caption, std::size_t caption_length, int width, int height,
+                    int esc_closes);
 // A control: `index` in the description, its name, its parent's index (0: the
 // window's client area), kind (as ControlKind), place, size and flags.
 void kv_make_control(int id, int index, const char* name, std::size_t name_length, int parent,

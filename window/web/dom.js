@@ -221,13 +221,22 @@ mergeInto(LibraryManager.library, {
           e.stopPropagation();
           return;
         }
-        if (e.button !== 0 || !win.client.contains(e.target)) continue;
-        var picture = KV.pictureAt(win, e.clientX, e.clientY);
+        if (!win.client.contains(e.target)) continue;
+        var picture = e.button === 0 && KV.pictureAt(win, e.clientX, e.clientY);
         if (picture) {
           win.pressed = picture;
           e.preventDefault(); // the press holds the mouse; the focus stays
           e.stopPropagation();
+          continue;
         }
+        // A press on what cannot take the focus (a label, a disabled box,
+        // the window's face) leaves the focus where it is.
+        var owner = e.target.closest('[data-name]');
+        var c = owner && win.controls.find(function (c) {
+          return c && c.el === owner;
+        });
+        if (!c || !c.enabled || !c.focusFlag || (c.kind !== 'edit' && c.kind !== 'button' && c.kind !== 'combo'))
+          e.preventDefault();
       }
     },
 

@@ -58,8 +58,8 @@ std::string look_css(const XpColours& c) {
             std::string_view(name) == "drop-border") {
             css += "--xp-";
             css += name;
-            css += "-soft:rgba(" + std::to_string(colour.r) + "," + std::to_string(colour.g) +
-                   "," + std::to_string(colour.b) + ",0.4314);";
+            css += "-soft:rgba(" + std::to_string(colour.r) + "," + std::to_string(colour.g) + "," +
+                   std::to_string(colour.b) + ",0.4314);";
         }
     }
     css += '}';
