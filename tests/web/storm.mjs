@@ -157,7 +157,9 @@ try {
     if (action.do === 'end') break;
     await perform(action);
     await settle();
-    storm.stdin.write(`${JSON.stringify(await observe())}\n`);
+    const state = await observe();
+    if (process.env.KAVELO_STORM_TRACE) console.error(`trace: ${line} -> box ${JSON.stringify(state.box)}, focus ${state.focus}`);
+    storm.stdin.write(`${JSON.stringify(state)}\n`);
   }
 } catch (e) {
   console.error(`storm.mjs: ${e.stack}`);

@@ -211,7 +211,12 @@ mergeInto(LibraryManager.library, {
     },
 
     onMouseDown: function (e) {
-      if (KV.boxShown || KV.stopped) return;
+      if (KV.boxShown) {
+        // The box keeps the focus on its button, wherever the press lands.
+        if (!e.target.closest || !e.target.closest('.kv-box-ok')) e.preventDefault();
+        return;
+      }
+      if (KV.stopped) return;
       for (var id in KV.windows) {
         var win = KV.windows[id];
         if (win.openCombo && !win.openCombo.el.contains(e.target)) {
@@ -260,6 +265,14 @@ mergeInto(LibraryManager.library, {
         var row = e.target.closest && e.target.closest('.kv-item');
         if (row && win.openCombo.list.contains(row)) KV.highlight(win.openCombo, +row.dataset.item);
       }
+    },
+
+    // Centred in the page in whole pixels, as a desktop centres a window on
+    // the screen, so that every pixel of the window lies on one of the page.
+    centre: function (win) {
+      var f = win.frame;
+      f.style.left = Math.max(0, Math.floor((document.documentElement.clientWidth - f.offsetWidth) / 2)) + 'px';
+      f.style.top = Math.max(0, Math.floor((document.documentElement.clientHeight - f.offsetHeight) / 2)) + 'px';
     },
 
     close: function (win) {
@@ -320,7 +333,7 @@ mergeInto(LibraryManager.library, {
         else if (e.key === 'Home') KV.highlight(c, 0, true);
         else if (e.key === 'End') KV.highlight(c, n - 1, true);
         else if (e.key === 'F4' || (e.altKey && (e.key === 'ArrowUp' || e.key === 'ArrowDown')))
-          KV.closeList(c, true);
+          KV.closeList(c, false); // dismissed: the field keeps the last choice
         else if (e.key === 'Tab') return false;
         else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey) {
           var found = KV.findItem(c, e.key, c.hot);
@@ -670,6 +683,10 @@ mergeInto(LibraryManager.library, {
   kv_show_window: function (id) {
     var win = KV.windows[id];
     win.frame.hidden = false;
+    KV.centre(win);
+    window.addEventListener('resize', function () {
+      KV.centre(win);
+    });
     document.body.dataset.kavelo = 'running';
   },
 
