@@ -2,7 +2,8 @@
 # CI for the browser build: builds the site (scripts/web.sh build), then plays
 # in headless Chromium the scenario table (compared with the native
 # kavelo-gen), the window checks (XP look pixels, shapes, list, message box,
-# keyboard, bytes) and the offline check. Installs what it needs: the Debian
+# keyboard, bytes), the event storm (the shared model in the native
+# kavelo-storm-remote) and the offline check. Installs what it needs: the Debian
 # packages of scripts/deps.sh web and puppeteer-core from the committed
 # tests/web/package-lock.json.
 # Ends with "N passed, M failed" and fails when any check failed.
@@ -27,10 +28,11 @@ source scripts/checks.sh
 echo "== The site (build/web/site)"
 check "bash scripts/web.sh build makes the site" bash scripts/web.sh build
 
-echo "== The native kavelo-gen, which the generated table is compared with"
+echo "== The native kavelo-gen and kavelo-storm-remote"
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
-cmake --build --preset default --target kavelo-gen -j 2 >/dev/null
+cmake --build --preset default --target kavelo-gen kavelo-storm-remote -j 2 >/dev/null
 gen="$PWD/build/default/cli/kavelo-gen"
+storm_remote="$PWD/build/default/tests/storm_model/kavelo-storm-remote"
 
 echo "== puppeteer-core (npm ci)"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
@@ -44,6 +46,8 @@ run_part() {
 }
 run_part "the scenario table in Chromium" tests/web/scenarios.mjs --site "$site" --gen "$gen"
 run_part "the window checks in Chromium" tests/web/window_checks.mjs --site "$site"
+run_part "the event storm in Chromium" tests/web/storm.mjs --site "$site" --remote "$storm_remote" \
+    --actions "${KAVELO_WEB_STORM_ACTIONS:-300}"
 run_part "the offline check in Chromium" tests/web/offline.mjs --site "$site"
 
 echo "ci-web.sh took $((SECONDS - started)) s"
