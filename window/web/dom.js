@@ -511,6 +511,8 @@ mergeInto(LibraryManager.library, {
 
     // The page after the program: closed normally, or stopped by a fault.
     showEnd: function (how) {
+      // The program has ended: its window goes, as a desktop's goes with the process.
+      for (var id in KV.windows) KV.windows[id].frame.hidden = true;
       document.body.dataset.kavelo = how;
       var end = document.getElementById('kavelo-' + how);
       if (end) end.hidden = false;
