@@ -52,4 +52,7 @@ class WebWindow final : public NativeWindow {
 // The window the page knows by `id`, or nullptr once it is gone.
 WebWindow* web_window(int id);
 
+// Whether any window of the program is shown.
+bool any_web_window_shown();
+
 }  // namespace kavelo

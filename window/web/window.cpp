@@ -31,6 +31,12 @@ WebWindow* web_window(int id) {
     return found == windows().end() ? nullptr : found->second;
 }
 
+bool any_web_window_shown() {
+    for (const auto& [id, window] : windows())
+        if (window->visible(0)) return true;
+    return false;
+}
+
 WebWindow::WebWindow(WindowEvents& events) : events_(events) {
     static int next_id = 0;
     id_ = ++next_id;
@@ -115,7 +121,9 @@ void WebWindow::set_geometry(std::size_t control, const Geometry& g) {
     kv_set_geometry(id_, static_cast<int>(control), g.left, g.top, g.width, g.height);
 }
 
-bool WebWindow::visible(std::size_t control) const { return visible_.at(control); }
+bool WebWindow::visible(std::size_t control) const {
+    return control < visible_.size() && visible_[control];
+}
 
 void WebWindow::set_visible(std::size_t control, bool visible) {
     visible_.at(control) = visible;

@@ -15,7 +15,6 @@ namespace {
 
 struct Platform {
     bool initialised = false;
-    bool window_shown = false;
 };
 
 Platform& state() {
@@ -30,13 +29,12 @@ void initialise(std::string_view /*program_name*/) { state().initialised = true;
 bool initialised() { return state().initialised; }
 
 std::unique_ptr<NativeWindow> make_window(WindowEvents& events) {
-    state().window_shown = true;
     return std::make_unique<WebWindow>(events);
 }
 
 std::optional<int> run_message_loop() {
     // The page runs the loop: return at once and let the window run on.
-    if (!state().window_shown) return 0;
+    if (!any_web_window_shown()) return 0;
     return std::nullopt;
 }
 
@@ -54,7 +52,6 @@ void message_box(const Text& text, const Text& title, bool fault_report) {
 
 void shut_down() {
     state().initialised = false;
-    state().window_shown = false;
     kv_program_stopped(0);
 }
 
