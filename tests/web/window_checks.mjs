@@ -31,6 +31,8 @@ const gbk = new TextDecoder('gbk');
 const server = new SiteServer(resolve(site));
 const url = await server.start();
 const browser = await launch();
+await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
+                                                                'clipboard-sanitized-write']);
 
 async function fresh() {
   const page = await openPage(browser);
@@ -187,6 +189,13 @@ try {
     await w.page.keyboard.type('0');
     await w.click('图形按钮7');
     checks.say(await w.box(), 'an invalid pin map opens the message box');
+    await w.page.keyboard.down('Control');
+    await w.page.keyboard.press('KeyC');
+    await w.page.keyboard.up('Control');
+    const copied = await w.page.evaluate(() => navigator.clipboard.readText());
+    const rule = '---------------------------\n';
+    checks.say(copied === `${rule}错误！\n${rule}管脚定义重复！\n${rule}确定   \n${rule}`,
+               'Ctrl+C copies the box as a Windows message box does', JSON.stringify(copied));
     const before = await w.codes();
     await w.click('图形按钮4');
     await w.page.keyboard.press('Tab');
