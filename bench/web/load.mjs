@@ -18,6 +18,8 @@ import {SiteServer} from '../../tests/web/lib/site_server.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(option('--site', 'build/web/site'));
 const runs = Number(option('--runs', '10'));
+const quiet = Number(option('--quiet-ms', '1500'));
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function files(dir) {
   return readdirSync(dir).flatMap((name) => {
@@ -70,11 +72,15 @@ try {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({width: 1024, height: 768});
+      // Chromium loads pages of its own (its WebUI) beside a new tab; they
+      // are left to finish before the clock starts.
+      await sleep(quiet);
       times[name].cold.push(await firstPaint(page, url, name === 'kavelo'));
       if (name === 'kavelo') await page.evaluate(() => navigator.serviceWorker.ready);
       const again = await context.newPage();
       await again.setViewport({width: 1024, height: 768});
       await page.close();
+      await sleep(quiet);
       times[name].warm.push(await firstPaint(again, url, name === 'kavelo'));
       await context.close();
     }

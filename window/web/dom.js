@@ -270,9 +270,10 @@ mergeInto(LibraryManager.library, {
     // Centred in the page in whole pixels, as a desktop centres a window on
     // the screen, so that every pixel of the window lies on one of the page.
     centre: function (win) {
+      // The viewport's size needs no layout, so nothing waits for one here.
       var f = win.frame;
-      f.style.left = Math.max(0, Math.floor((document.documentElement.clientWidth - f.offsetWidth) / 2)) + 'px';
-      f.style.top = Math.max(0, Math.floor((document.documentElement.clientHeight - f.offsetHeight) / 2)) + 'px';
+      f.style.left = Math.max(0, Math.floor((window.innerWidth - win.width) / 2)) + 'px';
+      f.style.top = Math.max(0, Math.floor((window.innerHeight - win.height) / 2)) + 'px';
     },
 
     close: function (win) {
@@ -547,6 +548,7 @@ mergeInto(LibraryManager.library, {
     frame.append(bar, client);
     var win = {
       id: id, frame: frame, client: client, escCloses: !!escCloses, controls: [], pictures: [],
+      width: width, height: height,
       openCombo: null, pressed: null, closing: false,
       focused: function () {
         var a = document.activeElement;
@@ -703,7 +705,12 @@ mergeInto(LibraryManager.library, {
   kv_set_geometry__deps: ['$KV'],
   kv_set_geometry: function (id, index, left, top, width, height) {
     var c = KV.windows[id].controls[index];
-    var el = index === 0 ? KV.windows[id].frame : c.el;
+    var win = KV.windows[id];
+    var el = index === 0 ? win.frame : c.el;
+    if (index === 0) {
+      win.width = width;
+      win.height = height;
+    }
     if (index !== 0) {
       el.style.left = left + 'px';
       el.style.top = top + 'px';
