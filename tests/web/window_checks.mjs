@@ -254,6 +254,13 @@ try {
     await w.page.keyboard.up('Control');
     const selected = await w.page.$eval('[data-name="编辑框_常用"] textarea', (t) => t.selectionEnd - t.selectionStart === t.value.length);
     checks.say(selected, 'Ctrl+A selects the whole output box');
+    await w.page.keyboard.down('Control');
+    await w.page.keyboard.press('KeyC');
+    await w.page.keyboard.up('Control');
+    const copied = await w.page.evaluate(() => navigator.clipboard.readText());
+    const lines = gbk.decode(typed).split('\r\n');
+    checks.say(copied === lines.join('\n'), 'Ctrl+C copies the output box with LF line ends, as editors here expect',
+               JSON.stringify(copied.slice(0, 40)));
 
     await w.click('按钮_修改');
     await w.click('编辑框1');

@@ -647,6 +647,17 @@ mergeInto(LibraryManager.library, {
       // The limit holds for typing and pasting; the program's writes pass whole.
       if (maxLength > 0) KV.limitCharacters(input, maxLength);
     }
+    if (multiLine) {
+      // Copied text has the line ends the platform's editors expect: CR LF
+      // on Windows, LF elsewhere.
+      input.addEventListener('copy', function (e) {
+        var text = input.value.slice(input.selectionStart, input.selectionEnd);
+        if (!text) return;
+        var platform = (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '';
+        e.clipboardData.setData('text/plain', /^win/i.test(platform) ? text.replace(/\n/g, '\r\n') : text);
+        e.preventDefault();
+      });
+    }
     input.spellcheck = false;
     input.autocomplete = 'off';
     input.setAttribute('autocapitalize', 'off');
