@@ -1,6 +1,7 @@
 #include "storm.h"
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <sstream>
 

@@ -1,6 +1,8 @@
 // The event storm on the real main window under the Win32 back end: random
 // user actions from a seeded generator, each followed by a check of the
-// whole window. The seed is printed; KAVELO_STORM_SEED repeats a run and
+// whole window. The model and the action mix are shared with the other back
+// ends (tests/storm_model); this program only sends input through SendInput.
+// The seed is printed; KAVELO_STORM_SEED repeats a run and
 // KAVELO_STORM_ACTIONS sets its length.
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "handlers.h"
 #include "input.h"
 #include "storm.h"
+#include "storm_driver.h"
 #include "window_fixture.h"
 
 namespace kavelo::test {
@@ -44,13 +47,16 @@ TEST_F(EventStorm, RandomUserActionsKeepTheWindowConsistent) {
     const auto steps = static_cast<long>(env_number("KAVELO_STORM_ACTIONS", kDefaultActions));
     std::cout << "storm seed " << seed << ", " << steps
               << " steps (set KAVELO_STORM_SEED, KAVELO_STORM_ACTIONS to change)" << std::endl;
+    StormDriver driver(*window, codes);
+    // The storm aims by the description's places: they must be the window's.
+    ASSERT_EQ(driver.misplaced_controls(), "");
     const auto start = std::chrono::steady_clock::now();
-    Storm storm(*window, codes, seed);
+    storm::Storm storm(driver, seed, StormDriver::capabilities());
     const bool passed = storm.run(steps);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     storm.print_summary(std::cout);
     std::cout << "storm took " << took.count() << " s" << std::endl;
-    EXPECT_TRUE(passed);
+    EXPECT_TRUE(passed) << storm.report();
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ LRESULT CALLBACK group_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
             // The system's group box lets the mouse through to its parent; as
             // a container it is the parent of what lies inside it.
             return HTCLIENT;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            // A frame takes no click, and so not the focus: the system's
+            // button would take it on a press on the frame, or on a disabled
+            // control inside, whose clicks come here.
+            return 0;
         case WM_NCDESTROY:
             RemoveWindowSubclass(hwnd, group_box_proc, kSubclassId);
             break;
