@@ -100,12 +100,15 @@ mergeInto(LibraryManager.library, {
       return Uint8Array.from(out);
     },
 
+    // The shipped subset first, so that every browser draws the window alike;
+    // the system's faces of the same name after it, for what the user types
+    // beyond the subset's characters.
     fontFamily: function (face) {
       if (face === '楷体_GB2312' || face === '楷体')
-        return '"楷体_GB2312", KaiTi, "Kaiti SC", STKaiti, "Kavelo UKai", serif';
+        return '"Kavelo UKai", "楷体_GB2312", KaiTi, "Kaiti SC", STKaiti, serif';
       if (face === '宋体' || face === '')
-        return '"宋体", SimSun, "Songti SC", STSong, "Kavelo UMing", serif';
-      return '"' + face.replace(/"/g, '') + '", "Kavelo UMing", serif';
+        return '"Kavelo UMing", "宋体", SimSun, "Songti SC", STSong, serif';
+      return '"' + face.replace(/"/g, '') + '", "Kavelo UMing", "宋体", SimSun, "Songti SC", serif';
     },
 
     css: function (rgb) {
