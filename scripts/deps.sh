@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kavelo needs to build, run and test.
-# Usage: scripts/deps.sh run|test|package|windows|release|screenshot|fuzz
+# Usage: scripts/deps.sh run|test|package|windows|release|screenshot|fuzz|web
 # As root the missing packages are installed with apt-get; otherwise the
 # apt-get line is printed and the script fails.
 set -euo pipefail
@@ -11,6 +11,9 @@ package_packages=("${run_packages[@]}" dpkg-dev file gzip groff-base appstream d
 screenshot_packages=("${run_packages[@]}" xvfb xauth imagemagick x11-utils x11-apps)
 fuzz_packages=(clang libclang-rt-14-dev cmake make nlohmann-json3-dev)
 windows_packages=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-wine googletest python3 xvfb xauth x11-apps imagemagick fonts-arphic-uming fonts-arphic-ukai xdotool xclip x11-utils jq locales)
+# The browser build and its tests in headless Chromium (npm comes with Node.js,
+# or with Debian's npm package where Node.js is Debian's own).
+web_packages=(cmake make nlohmann-json3-dev emscripten python3 python3-fonttools python3-brotli fonts-arphic-uming fonts-arphic-ukai chromium)
 # The Windows installer and zip, and their test under Wine and Xvfb.
 release_packages=("${windows_packages[@]}" nsis zip unzip groff-base xvfb xdotool)
 
@@ -22,7 +25,8 @@ case "${1:-}" in
     release) wanted=("${release_packages[@]}") ;;
     fuzz) wanted=("${fuzz_packages[@]}") ;;
     screenshot) wanted=("${screenshot_packages[@]}") ;;
-    *) echo "usage: $0 run|test|package|windows|release|screenshot|fuzz" >&2; exit 2 ;;
+    web) wanted=("${web_packages[@]}") ;;
+    *) echo "usage: $0 run|test|package|windows|release|screenshot|fuzz|web" >&2; exit 2 ;;
 esac
 
 # The Windows checks run Wine under a Chinese and an English locale, so that both

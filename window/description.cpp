@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "main_window_json.h"
-#include "native_window.h"
+#include "text_service.h"
 
 namespace kavelo {
 namespace {

@@ -1,7 +1,8 @@
 // The back-end interface: what the window layer needs from a platform to show
 // a window built from its description. The core (the Window class, the
-// handlers, start-up and shut-down) speaks only to this; window/qt/ and
-// window/win32/ each implement it with files of the same names.
+// handlers, start-up and shut-down) speaks only to this; window/qt/,
+// window/win32/ and window/web/ each implement it with files of the same
+// names.
 //
 // Controls are numbered by their place in the description: index 0 is the
 // window itself, index i the record description.records[i]. Texts on this
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,16 +98,28 @@ void initialise(std::string_view program_name);
 bool initialised();
 // A window of this platform that reports its events to `events`.
 std::unique_ptr<NativeWindow> make_window(WindowEvents& events);
-// Runs the message loop until the last window of the program has been
-// destroyed; returns at once when no window is shown.
-int run_message_loop();
-// Modal for the whole application, without owner: the text, the title, one
-// OK button; an icon only for a fault report. Returns when it is closed.
+// Runs the message loop. A desktop runs it until the last window of the
+// program has been destroyed and returns the loop's code; with no window shown
+// it returns 0 at once. A platform whose loop cannot block (the browser)
+// returns std::nullopt at once while the window stays up, and later reports
+// the closing of the last window through message_loop_ended().
+std::optional<int> run_message_loop();
+// Without owner, modal for the whole application: the text, the title, one OK
+// button; an icon only for a fault report. While the box is up no input
+// reaches the program's windows; boxes asked for meanwhile wait and show one
+// at a time. A desktop returns when the box is closed; a platform that cannot
+// block (the browser) may return at once, the box staying up and modal.
+// The browser's fault report does not return: the program stops there.
 void message_box(const Text& text, const Text& title, bool fault_report = false);
 // Releases the application object; every window must be gone.
 void shut_down();
-// Converts the description's UTF-8 to GBK; false when a character has no GBK form.
-bool utf8_to_gbk(std::string_view utf8, Text& out);
 
 }  // namespace platform
+
+// What a back end whose message loop returns at once (see run_message_loop)
+// calls when the last window has been closed: the window system then shuts
+// down as after a desktop loop (the exit routine runs once, the window goes,
+// platform::shut_down()).
+void message_loop_ended(int code);
+
 }  // namespace kavelo

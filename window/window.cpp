@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "fault_report.h"
 #include "tag.h"
-#include "window_system.h"
 
 namespace kavelo {
 

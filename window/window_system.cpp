@@ -16,6 +16,7 @@ struct WindowSystem {
     std::unique_ptr<Window> main_window;
     std::function<void()> exit_routine;
     bool reporting_fault = false;
+    bool loop_runs_on = false;  // the loop returned with the window still up
 };
 
 WindowSystem& state() {
@@ -41,8 +42,14 @@ int run_window_program(int argc, char** argv, const std::function<int()>& start)
     } catch (...) {
         fatal_fault(0);
     }
-    shut_down();
+    if (!state().loop_runs_on) shut_down();
     return result;
+}
+
+void message_loop_ended(int /*code*/) {
+    WindowSystem& s = state();
+    if (!std::exchange(s.loop_runs_on, false)) return;
+    shut_down();
 }
 
 void initialise_window_system() { platform::initialise(state().program_name); }
@@ -71,7 +78,12 @@ Window& load_main_window(HandlerTable handlers) {
 
 Window* main_window() { return state().main_window.get(); }
 
-int run_message_loop() { return platform::run_message_loop(); }
+int run_message_loop() {
+    const std::optional<int> code = platform::run_message_loop();
+    if (code) return *code;
+    state().loop_runs_on = true;
+    return 0;
+}
 
 void message_box(const Text& text, const Text& title) {
     if (!platform::initialised()) fatal_fault(0);

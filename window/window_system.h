@@ -13,12 +13,17 @@
 //       });
 //   }
 //
+// In the browser the message loop cannot block: run_message_loop returns at
+// once, main() returns with the window up, and the shut-down runs when the
+// window is closed (message_loop_ended in native_window.h).
+//
 // Everything runs on the main thread. The platform's part of these services
 // is in native_window.h (namespace platform).
 #pragma once
 
 #include <functional>
 
+#include "fault_report.h"
 #include "text.h"
 #include "window.h"
 
@@ -27,7 +32,8 @@ namespace kavelo {
 // Remembers argv[0] (the rest of the command line is ignored), calls `start`,
 // then shuts the window system down: runs the exit routine once, empties its
 // slot, destroys the main window and the application object. Returns what
-// `start` returned, the process's exit code.
+// `start` returned, the process's exit code. When the platform's loop runs on
+// after start (the browser), the shut-down waits until the window is closed.
 int run_window_program(int argc, char** argv, const std::function<int()>& start);
 
 // Brings the platform's window system up with argv[0] alone (the command line
@@ -52,17 +58,14 @@ Window* main_window();
 
 // Runs the message loop until the last window of the program has been
 // closed; returns at once when no window is shown. Returns the loop's code.
+// In the browser it returns 0 at once and the window runs on.
 int run_message_loop();
 
 // A modal message box for the whole application, without owner: the text,
-// the title, one OK button, no icon. Returns when the user has closed it;
-// fatal_fault(0) before the window system is initialised.
+// the title, one OK button, no icon. On a desktop it returns when the user
+// has closed it; in the browser it may return at once, the box keeping the
+// window closed to input until it is answered. Nothing after a box may depend
+// on the answer. fatal_fault(0) before the window system is initialised.
 void message_box(const Text& text, const Text& title);
-
-// Ends the program after a broken internal invariant: shows a modal report
-// without owner naming `number`, waits until it is closed, empties the exit
-// routine slot (the exit routine does not run) and ends the process at once
-// with exit code -1.
-[[noreturn]] void fatal_fault(int number);
 
 }  // namespace kavelo

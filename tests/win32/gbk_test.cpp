@@ -2,6 +2,7 @@
 
 #include "gbk.h"
 #include "native_window.h"
+#include "text_service.h"
 
 namespace kavelo {
 namespace {

@@ -14,6 +14,7 @@
 #include "fonts.h"
 #include "gbk.h"
 #include "native_window.h"
+#include "text_service.h"
 #include "qt_window.h"
 
 namespace kavelo::platform {
@@ -75,7 +76,7 @@ std::unique_ptr<NativeWindow> make_window(WindowEvents& events) {
     return std::make_unique<QtWindow>(events);
 }
 
-int run_message_loop() {
+std::optional<int> run_message_loop() {
     QApplication::setQuitOnLastWindowClosed(true);
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) return QApplication::exec();

@@ -9,6 +9,7 @@
 #include "keyboard.h"
 #include "message_params.h"
 #include "native_window.h"
+#include "text_service.h"
 #include "top_level.h"
 #include "win32_window.h"
 
@@ -79,7 +80,7 @@ std::unique_ptr<NativeWindow> make_window(WindowEvents& events) {
     return std::make_unique<Win32Window>(events);
 }
 
-int run_message_loop() {
+std::optional<int> run_message_loop() {
     Platform& s = state();
     bool shown = false;
     EnumThreadWindows(GetCurrentThreadId(), find_shown_window, reinterpret_cast<LPARAM>(&shown));

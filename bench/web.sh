@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The browser build's size (bytes and gzip) and its load to first paint
+# against a trivial page, cold and warm, in headless Chromium.
+# Usage: bench/web.sh [runs]    (default 10 interleaved runs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/web.sh build >/dev/null
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+node bench/web/load.mjs --site build/web/site --runs "${1:-10}"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

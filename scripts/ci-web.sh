@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# CI for the browser build: builds the site (scripts/web.sh build), then plays
+# in headless Chromium the scenario table (compared with the native
+# kavelo-gen), the window checks (XP look pixels, shapes, list, message box,
+# keyboard, bytes), the event storm (the shared model in the native
+# kavelo-storm-remote) and the offline check. Installs what it needs: the Debian
+# packages of scripts/deps.sh web and puppeteer-core from the committed
+# tests/web/package-lock.json.
+# Ends with "N passed, M failed" and fails when any check failed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+started=$SECONDS
+
+bash scripts/deps.sh web
+if ! command -v npm >/dev/null; then
+    # Debian's Node.js comes without npm; a Node.js from elsewhere brings it.
+    if [ "$(id -u)" -eq 0 ]; then
+        apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends npm
+    else
+        echo "ci-web.sh: npm is missing: sudo apt-get install npm" >&2
+        exit 1
+    fi
+fi
+
+# shellcheck source=scripts/checks.sh
+source scripts/checks.sh
+
+echo "== The site (build/web/site)"
+check "bash scripts/web.sh build makes the site" bash scripts/web.sh build
+
+echo "== The native kavelo-gen and kavelo-storm-remote"
+[ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
+cmake --build --preset default --target kavelo-gen kavelo-storm-remote -j 2 >/dev/null
+gen="$PWD/build/default/cli/kavelo-gen"
+storm_remote="$PWD/build/default/tests/storm_model/kavelo-storm-remote"
+
+echo "== puppeteer-core (npm ci)"
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+
+site="$PWD/build/web/site"
+run_part() {
+    local what=$1
+    shift
+    echo "== $what"
+    if node "$@"; then pass "$what"; else fail "$what"; fi
+}
+run_part "the scenario table in Chromium" tests/web/scenarios.mjs --site "$site" --gen "$gen"
+run_part "the window checks in Chromium" tests/web/window_checks.mjs --site "$site"
+run_part "the event storm in Chromium" tests/web/storm.mjs --site "$site" --remote "$storm_remote" \
+    --actions "${KAVELO_WEB_STORM_ACTIONS:-300}"
+run_part "the offline check in Chromium" tests/web/offline.mjs --site "$site"
+
+echo "ci-web.sh took $((SECONDS - started)) s"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,174 @@
+// The event storm against the browser build: kavelo-storm-remote (the shared
+// model and action mix, tests/storm_model) sends one action a line; this
+// driver performs it in headless Chromium as real input and answers with what
+// the window shows, one JSON line (tests/storm_model/README.md).
+//
+// Usage: node storm.mjs --site DIR --remote KAVELO_STORM_REMOTE [REMOTE_ARGS...]
+// The exit status is the storm's: 0 every check passed, 1 a difference (the
+// report is on standard error), 2 a broken exchange.
+import {spawn} from 'node:child_process';
+import {resolve} from 'node:path';
+import {createInterface} from 'node:readline';
+import {launch, openPage} from './lib/browser.mjs';
+import {option} from './lib/checks.mjs';
+import {clientOrigin, waitForWindow} from './lib/page.mjs';
+import {SiteServer} from './lib/site_server.mjs';
+
+const site = option('--site');
+const remote = option('--remote');
+if (!site || !remote) {
+  console.error('usage: node storm.mjs --site DIR --remote KAVELO_STORM_REMOTE [REMOTE_ARGS...]');
+  process.exit(2);
+}
+const remoteArgs = process.argv.slice(process.argv.indexOf(remote) + 1);
+
+const server = new SiteServer(resolve(site));
+const url = await server.start();
+const browser = await launch();
+const page = await openPage(browser);
+await page.goto(url);
+await waitForWindow(page);
+const origin = await clientOrigin(page);
+const at = (x, y) => [origin.x + x, origin.y + y];
+
+// Lets the page handle the input and what it queued (the list's posted
+// choice, a redraw) before the window is read.
+const settle = () => page.evaluate(() => new Promise((done) => setTimeout(() => requestAnimationFrame(() => done()), 0)));
+
+// What the window shows, in the storm's terms. Texts the program reads (the
+// code boxes, the output box) are its GBK bytes decoded; the pin boxes show
+// what the user typed.
+function observe() {
+  return page.evaluate(() => {
+    const gbk = new TextDecoder('gbk');
+    const client = document.getElementById('kavelo-window');
+    const shown = document.body.dataset.kavelo === 'running' && !!client && !client.closest('[hidden]');
+    const named = (name) => document.querySelector(`#kavelo-window [data-name="${name}"]`);
+    const programText = (name) => gbk.decode(window.kavelo.text(name));
+    const state = {window_shown: shown, list_open: false, list_highlight: -1, list_rows: [], selection: -1,
+                   focus: '', pins: [], pins_enabled: [], segments: '', codes: [], output: '', engine_bits: null,
+                   answered_boxes: [], box: null};
+    const box = document.querySelector('dialog.kv-box[open]');
+    if (box) {
+      state.box = {title: box.querySelector('.kv-box-caption').textContent,
+                   text: box.querySelector('.kv-box-text').textContent,
+                   buttons: box.querySelectorAll('button').length};
+    }
+    if (!shown) {
+      state.pins = Array(8).fill('');
+      state.pins_enabled = Array(8).fill(false);
+      state.segments = '????????';
+      state.codes = Array(4).fill('');
+      return state;
+    }
+    const origin = client.getBoundingClientRect();
+    const combo = named('组合框1');
+    const list = combo.querySelector('.kv-combo-list');
+    state.list_open = !list.hidden;
+    const rows = [...list.querySelectorAll('.kv-item')];
+    const field = combo.querySelector('.kv-combo-field').textContent;
+    state.selection = field === '' ? -1 : rows.findIndex((r) => r.textContent === field);
+    if (state.list_open) {
+      state.list_highlight = rows.findIndex((r) => r.classList.contains('kv-hot'));
+      const view = list.getBoundingClientRect();
+      rows.forEach((r, i) => {
+        const b = r.getBoundingClientRect();
+        if (b.top >= view.top && b.bottom <= view.bottom)
+          state.list_rows.push({row: i, x: Math.floor(b.left + b.width / 2 - origin.left),
+                                y: Math.floor(b.top + b.height / 2 - origin.top)});
+      });
+    }
+    const active = document.activeElement;
+    const owner = active && active.closest('#kavelo-window [data-name]');
+    state.focus = owner ? owner.dataset.name : '';
+    for (let n = 1; n <= 8; ++n) {
+      const input = named(`编辑框${n}`).querySelector('input');
+      state.pins.push(input.value);
+      state.pins_enabled.push(!input.disabled);
+      // The middle of the segment's shape shows the lit red or the unlit pink.
+      const canvas = named(`图形按钮${n}`);
+      const [r, g, b] = canvas.getContext('2d')
+        .getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
+      state.segments += r === 255 && g === 6 && b === 6 ? '1' : r === 255 && g === 230 && b === 230 ? '0' : '?';
+    }
+    state.codes = ['编辑框_共阴2', '编辑框_共阴', '编辑框_共阳2', '编辑框_共阳'].map(programText);
+    state.output = programText('编辑框_常用');
+    return state;
+  });
+}
+
+async function withModifiers(modifiers, act) {
+  for (const m of modifiers) await page.keyboard.down(m);
+  try {
+    await act();
+  } finally {
+    for (const m of [...modifiers].reverse()) await page.keyboard.up(m);
+  }
+}
+
+async function perform(action) {
+  switch (action.do) {
+    case 'observe':
+      return;
+    case 'click':
+      await page.mouse.click(...at(action.x, action.y));
+      return;
+    case 'double_click':
+      await page.mouse.click(...at(action.x, action.y), {count: 2});
+      return;
+    case 'key':
+      await withModifiers(action.modifiers || [], () => page.keyboard.press(action.key));
+      return;
+    case 'type':
+      await page.keyboard.type(action.text);
+      return;
+    case 'commit':
+      await page.keyboard.sendCharacter(action.text);
+      return;
+    case 'paste':
+      await page.evaluate((t) => navigator.clipboard.writeText(t), action.text);
+      await withModifiers(['Control'], () => page.keyboard.press('KeyV'));
+      return;
+    case 'answer_box':
+      if (action.how === 'click') {
+        const ok = await page.$('dialog.kv-box[open] .kv-box-ok');
+        if (ok) {
+          const b = await ok.boundingBox();
+          await page.mouse.click(b.x + b.width / 2, b.y + b.height / 2);
+        }
+      } else {
+        await page.keyboard.press(action.how === ' ' ? 'Space' : action.how);
+      }
+      return;
+    default:
+      throw new Error(`unknown action ${JSON.stringify(action)}`);
+  }
+}
+
+await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
+                                                                'clipboard-sanitized-write']);
+const storm = spawn(remote, remoteArgs, {stdio: ['pipe', 'pipe', 'inherit']});
+const exited = new Promise((done) => storm.on('exit', (code) => done(code ?? 2)));
+const lines = createInterface({input: storm.stdout});
+let status;
+try {
+  for await (const line of lines) {
+    const action = JSON.parse(line);
+    if (action.do === 'end') break;
+    await perform(action);
+    await settle();
+    const state = await observe();
+    if (process.env.KAVELO_STORM_TRACE) console.error(`trace: ${line} -> box ${JSON.stringify(state.box)}, focus ${state.focus}`);
+    storm.stdin.write(`${JSON.stringify(state)}\n`);
+  }
+} catch (e) {
+  console.error(`storm.mjs: ${e.stack}`);
+  storm.kill();
+} finally {
+  storm.stdin.end();
+  status = await exited;
+  if (page.errors.length) console.error(`storm.mjs: the page logged: ${page.errors.join('; ')}`);
+  await browser.close();
+  await server.stop();
+}
+process.exit(page.errors.length && status === 0 ? 1 : status);

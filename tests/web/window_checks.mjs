@@ -1,0 +1,290 @@
+// What the browser's window must show and do beyond the scenario table: the XP
+// look on the same pixels as the Qt and Win32 tests, the picture buttons'
+// shapes, the list's event rules, the modal message box, the keyboard, the
+// exact bytes of the edit boxes, and closing. Real input by pixel throughout.
+//
+// Usage: node window_checks.mjs --site DIR
+import {resolve} from 'node:path';
+import {launch, openPage} from './lib/browser.mjs';
+import {Checks, option} from './lib/checks.mjs';
+import {capture, clientOrigin, controlRects, programText, waitForWindow} from './lib/page.mjs';
+import {SiteServer} from './lib/site_server.mjs';
+
+const site = option('--site');
+if (!site) {
+  console.error('usage: node window_checks.mjs --site DIR');
+  process.exit(2);
+}
+
+const kSchemeOneBorder = [123, 158, 189];
+const kFace = [236, 233, 216];
+const kWhite = [255, 255, 255];
+const kBlack = [0, 0, 0];
+const kSelection = [49, 106, 197];
+const rects = controlRects();
+const checks = new Checks();
+const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
+const brightness = (c) => c[0] + c[1] + c[2];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const gbk = new TextDecoder('gbk');
+
+const server = new SiteServer(resolve(site));
+const url = await server.start();
+const browser = await launch();
+await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
+                                                                'clipboard-sanitized-write']);
+
+async function fresh() {
+  const page = await openPage(browser);
+  await page.goto(url);
+  await waitForWindow(page);
+  const o = await clientOrigin(page);
+  const at = (name, dx = null, dy = null) => {
+    const r = rects.get(name);
+    return [o.x + r.left + (dx ?? Math.floor(r.width / 2)), o.y + r.top + (dy ?? Math.floor(r.height / 2))];
+  };
+  // The pixels of one control's rectangle, read from a shot of the page.
+  const shoot = async (name) => {
+    const shot = await capture(page);
+    const r = rects.get(name);
+    return {
+      width: r.width, height: r.height,
+      at: (x, y) => shot.at(o.x + r.left + x, o.y + r.top + y),
+      darkest(margin) {
+        let dark = kWhite;
+        for (let y = margin; y < r.height - margin; ++y)
+          for (let x = margin; x < r.width - margin; ++x)
+            if (brightness(this.at(x, y)) < brightness(dark)) dark = this.at(x, y);
+        return dark;
+      },
+    };
+  };
+  const click = async (name, dx, dy) => page.mouse.click(...at(name, dx, dy));
+  const text = async (name) => gbk.decode(await programText(page, name));
+  const codes = async () => [await text('编辑框_共阴'), await text('编辑框_共阳')].join(' ');
+  const focusedName = () => page.evaluate(() => {
+    const a = document.activeElement;
+    const c = a && a.closest('[data-name]');
+    return c ? c.dataset.name : '';
+  });
+  const box = () => page.evaluate(() => !!document.querySelector('dialog.kv-box[open]'));
+  return {page, o, at, shoot, click, text, codes, focusedName, box};
+}
+
+function expectOutlined(shot, border, what) {
+  const right = shot.width - 1;
+  const bottom = shot.height - 1;
+  const sides = [shot.at(right >> 1, 0), shot.at(right >> 1, bottom), shot.at(0, bottom >> 1), shot.at(right, bottom >> 1)];
+  checks.say(sides.every((c) => same(c, border)), `${what} is outlined in ${border}`, JSON.stringify(sides));
+}
+
+try {
+  // ---- the XP look, scheme 1
+  {
+    const w = await fresh();
+    await w.click('编辑框_常用'); // away from the button and the list, which show the focus
+    for (const name of ['按钮_确认', '编辑框_共阴', '编辑框_常用', '分组框2', '组合框1'])
+      expectOutlined(await w.shoot(name), kSchemeOneBorder, name);
+    const shot = await capture(w.page);
+    checks.say(same(shot.at(w.o.x + 500, w.o.y + 60), kFace), 'the window between the controls has the XP face');
+    for (const name of ['编辑框_共阴', '编辑框_常用']) {
+      const edit = await w.shoot(name);
+      checks.say(same(edit.at(edit.width - 3, edit.height - 3), kWhite) && same(edit.at(1, edit.height >> 1), kWhite),
+                 `${name} is white inside its border, with no sunken edge`);
+    }
+    const group = await w.shoot('分组框2');
+    checks.say(same(group.at(0, 0), kFace) && same(group.at(group.width - 6, group.height >> 1), kFace),
+               'a group box has rounded corners and the face inside', JSON.stringify(group.at(0, 0)));
+    const button = await w.shoot('按钮_确认');
+    checks.say(same(button.at(0, 0), kFace), 'a button has rounded corners', JSON.stringify(button.at(0, 0)));
+    checks.say(same(button.at(button.width >> 1, 1), kWhite) &&
+               brightness(button.at(button.width >> 1, button.height - 2)) < brightness(kWhite),
+               'a button face is white at the top and shades darker to the bottom');
+    const combo = await w.shoot('组合框1');
+    const drop = combo.at(combo.width - 6, 4);
+    checks.say(same(combo.at(2, 2), kWhite) && drop[2] > drop[0] && !same(drop, kWhite),
+               'the list box has a white field and a bluish drop button', JSON.stringify(drop));
+
+    const pin = await w.shoot('编辑框1');
+    expectOutlined(pin, kSchemeOneBorder, 'a disabled pin box');
+    const ink = pin.darkest(2);
+    checks.say(same(pin.at(pin.width - 3, pin.height - 3), kFace) && brightness(ink) < brightness(kFace) &&
+               brightness(ink) > 3 * 120, 'a disabled pin box shows grey text on the face', JSON.stringify(ink));
+
+    // Button states: hover, pressed, focus each look different.
+    await w.click('编辑框_常用');
+    const states = [['normal', await w.shoot('按钮_修改')]];
+    await w.page.mouse.move(...w.at('按钮_修改'));
+    await sleep(50);
+    states.push(['hover', await w.shoot('按钮_修改')]);
+    await w.page.mouse.down();
+    await sleep(50);
+    states.push(['pressed', await w.shoot('按钮_修改')]);
+    await w.page.mouse.move(w.o.x + 500, w.o.y + 60);
+    await w.page.mouse.up();
+    await w.page.evaluate(() => document.querySelector('[data-name="按钮_修改"]').focus());
+    await sleep(50);
+    states.push(['focus', await w.shoot('按钮_修改')]);
+    const mid = states[0][1].width >> 1;
+    const key = (s) => JSON.stringify([0, 1, 2, 3, 4, 16, 30].map((y) => s.at(mid, y)));
+    for (let i = 0; i < states.length; ++i)
+      for (let j = i + 1; j < states.length; ++j)
+        checks.say(key(states[i][1]) !== key(states[j][1]), `a button ${states[i][0]} looks unlike ${states[j][0]}`);
+    const hot = states[1][1].at(mid, 1);
+    const focus = states[3][1].at(mid, 1);
+    checks.say(hot[0] > hot[2], 'the mouse lights a warm ring inside the border', JSON.stringify(hot));
+    checks.say(focus[2] > focus[0], 'the focus shows a blue ring', JSON.stringify(focus));
+
+    // The list: drops below the field in a black frame, the current item highlighted.
+    await w.click('组合框1', rects.get('组合框1').width - 9);
+    const list = await w.page.$eval('[data-name="组合框1"] .kv-combo-list', (el) => {
+      const r = el.getBoundingClientRect();
+      const row = el.querySelectorAll('.kv-item')[8].getBoundingClientRect();
+      return {x: r.left, y: r.top, w: r.width, h: r.height, rowX: row.right - 3, rowY: row.top + row.height / 2, hidden: el.hidden};
+    });
+    const listShot = await capture(w.page);
+    checks.say(!list.hidden && list.y >= w.o.y + rects.get('组合框1').top + 20, 'the list drops below the field');
+    checks.say(same(listShot.at(list.x, list.y + list.h / 2), kBlack) && same(listShot.at(list.x + list.w / 2, list.y), kBlack),
+               'the list has a black frame');
+    checks.say(same(listShot.at(list.rowX, list.rowY), kSelection), 'the current item is highlighted',
+               JSON.stringify(listShot.at(list.rowX, list.rowY)));
+    await w.page.keyboard.press('Escape');
+    checks.say(await w.page.evaluate(() => document.body.dataset.kavelo) === 'running', 'Esc closes an open list, not the window');
+    await w.page.close();
+  }
+
+  // ---- the picture buttons, the list's event, the message box
+  {
+    const w = await fresh();
+    // Top-left corner of segment a's rectangle: white, so no click of it.
+    await w.click('图形按钮1', 0, 0);
+    await sleep(100);
+    checks.say(await w.codes() === ' ', 'a click on a white pixel of a segment button raises nothing');
+    await w.click('图形按钮1');
+    checks.say(await w.codes() === '0xFE 0x01', 'a click on its shape toggles the segment', await w.codes());
+    await w.page.mouse.click(...w.at('图形按钮1'), {count: 2});
+    await sleep(100);
+    checks.say(await w.codes() === '0xFE 0x01', 'a double click toggles a segment twice', await w.codes());
+    // Choosing the item already selected raises the event.
+    await w.click('组合框1');
+    await w.page.keyboard.press('Enter');
+    await sleep(100);
+    checks.say(await w.codes() === '0x7F 0x80', 'choosing "8" again raises the list-item-selected event', await w.codes());
+    // With the mouse: open the list, click the item "3".
+    await w.click('组合框1');
+    const row = await w.page.$eval('[data-name="组合框1"] .kv-item[data-item="3"]', (el) => {
+      el.scrollIntoView({block: 'nearest'});
+      const r = el.getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2];
+    });
+    await w.page.mouse.click(...row);
+    await sleep(100);
+    checks.say(await w.codes() === '0x4F 0xB0', 'a click on an item of the open list chooses it', await w.codes());
+
+    // An invalid pin map: the box is modal.
+    await w.click('按钮_修改');
+    await w.click('编辑框2');
+    await w.page.keyboard.press('End');
+    await w.page.keyboard.press('Backspace');
+    await w.page.keyboard.type('0');
+    await w.click('图形按钮7');
+    checks.say(await w.box(), 'an invalid pin map opens the message box');
+    await w.page.keyboard.down('Control');
+    await w.page.keyboard.press('KeyC');
+    await w.page.keyboard.up('Control');
+    const copied = await w.page.evaluate(() => navigator.clipboard.readText());
+    const rule = '---------------------------\n';
+    checks.say(copied === `${rule}错误！\n${rule}管脚定义重复！\n${rule}确定   \n${rule}`,
+               'Ctrl+C copies the box as a Windows message box does', JSON.stringify(copied));
+    const before = await w.codes();
+    await w.click('图形按钮4');
+    await w.page.keyboard.press('Tab');
+    await w.page.keyboard.press('Escape');
+    await sleep(100);
+    checks.say(await w.codes() === before && await w.page.evaluate(() => document.body.dataset.kavelo) === 'running',
+               'while the box is up no click or key reaches the window');
+    checks.say(!(await w.box()), 'Esc closes the box');
+    await w.click('图形按钮4');
+    const ok = await w.page.$eval('dialog.kv-box[open] .kv-box-ok', (el) => {
+      const r = el.getBoundingClientRect();
+      return {x: r.left, y: r.top, w: r.width, h: r.height};
+    });
+    const boxShot = await capture(w.page);
+    const okAt = (x, y) => boxShot.at(ok.x + x, ok.y + y);
+    checks.say([okAt(ok.w >> 1, 0), okAt(ok.w >> 1, ok.h - 1), okAt(0, ok.h >> 1), okAt(ok.w - 1, ok.h >> 1)]
+      .every((c) => same(c, kSchemeOneBorder)) && same(okAt(0, 0), kFace), 'the box\'s OK button has the XP look');
+    await w.page.mouse.click(ok.x + ok.w / 2, ok.y + ok.h / 2);
+    checks.say(!(await w.box()), 'a click on 确定 closes the box');
+    await w.page.close();
+  }
+
+  // ---- the keyboard and the edit boxes' bytes
+  {
+    const w = await fresh();
+    const order = [];
+    for (let i = 0; i < 10; ++i) {
+      await w.page.keyboard.press('Tab');
+      order.push(await w.focusedName());
+    }
+    const forward = ['按钮_确认', '按钮_修改', '编辑框_共阳2', '编辑框_共阳', '编辑框_共阴2', '编辑框_共阴',
+                     '按钮_生成断码表', '编辑框_常用', '组合框1', '按钮_确认'];
+    checks.say(order.join(' ') === forward.join(' '), 'Tab visits the enabled focus controls in description order',
+               order.join(' '));
+    await w.page.keyboard.down('Shift');
+    await w.page.keyboard.press('Tab');
+    await w.page.keyboard.press('Tab');
+    await w.page.keyboard.up('Shift');
+    checks.say(await w.focusedName() === '编辑框_常用', 'Shift+Tab goes back', await w.focusedName());
+
+    const start = await programText(w.page, '编辑框_常用');
+    checks.say(start.length === 467 && start.includes(Buffer.from('\r\n')), 'the output box starts with 467 bytes, lines joined by CR LF',
+               `${start.length} bytes`);
+    await w.click('编辑框_常用');
+    await w.page.keyboard.down('Control');
+    await w.page.keyboard.press('End');
+    await w.page.keyboard.up('Control');
+    await w.page.keyboard.press('Enter');
+    await w.page.keyboard.type('中文x');
+    const typed = await programText(w.page, '编辑框_常用');
+    const want = Buffer.concat([start, Buffer.from([0x0d, 0x0a, 0xd6, 0xd0, 0xce, 0xc4, 0x78])]);
+    checks.say(Buffer.compare(typed, want) === 0, 'Enter starts a line (CR LF); typed Chinese reads back as GBK',
+               typed.subarray(-9).toString('hex'));
+    await w.page.keyboard.down('Control');
+    await w.page.keyboard.press('a');
+    await w.page.keyboard.up('Control');
+    const selected = await w.page.$eval('[data-name="编辑框_常用"] textarea', (t) => t.selectionEnd - t.selectionStart === t.value.length);
+    checks.say(selected, 'Ctrl+A selects the whole output box');
+    await w.page.keyboard.down('Control');
+    await w.page.keyboard.press('KeyC');
+    await w.page.keyboard.up('Control');
+    const copied = await w.page.evaluate(() => navigator.clipboard.readText());
+    const lines = gbk.decode(typed).split('\r\n');
+    checks.say(copied === lines.join('\n'), 'Ctrl+C copies the output box with LF line ends, as editors here expect',
+               JSON.stringify(copied.slice(0, 40)));
+
+    await w.click('按钮_修改');
+    await w.click('编辑框1');
+    await w.page.keyboard.press('End');
+    await w.page.keyboard.press('Backspace');
+    await w.page.keyboard.type('12');
+    checks.say(await w.text('编辑框1') === '1', 'a pin box takes one character', await w.text('编辑框1'));
+
+    await w.page.mouse.click(...await w.page.$eval('.kv-caption-close', (el) => {
+      const r = el.getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2];
+    }));
+    checks.say(await w.page.evaluate(() => document.body.dataset.kavelo + document.body.dataset.exitCode) === 'closed0',
+               'the close button closes the window; the program ends with exit code 0');
+    await w.page.click('#kavelo-closed .kavelo-restart');
+    await waitForWindow(w.page);
+    checks.say(true, 'after closing, the page starts Kavelo again');
+    checks.say(w.page.errors.length === 0, 'the page logged no errors', w.page.errors.join('; '));
+    await w.page.close();
+  }
+} catch (e) {
+  checks.say(false, 'the checks ran to their end', e.stack);
+} finally {
+  await browser.close();
+  await server.stop();
+}
+process.exit(checks.finish());

@@ -1,0 +1,57 @@
+// The calls into dom.js, the one place where the page's elements are made and
+// changed. Texts cross as GBK bytes (pointer and length); dom.js decodes them
+// with the browser's GBK decoder and encodes what the user typed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+
+// The window and its frame (caption bar with icon, caption and close button).
+void kv_make_window(int id, const char* caption, std::size_t caption_length, int width, int height,
+                    int esc_closes);
+// A control: `index` in the description, its name, its parent's index (0: the
+// window's client area), kind (as ControlKind), place, size and flags.
+void kv_make_control(int id, int index, const char* name, std::size_t name_length, int parent,
+                     int kind, int left, int top, int width, int height, int flags);
+void kv_set_caption(int id, int index, const char* text, std::size_t length);
+void kv_set_font(int id, int index, const char* face, std::size_t face_length, int pixel_height);
+// Colours as 0xRRGGBB; background_kind as Background::Kind.
+void kv_set_colours(int id, int index, int text, int background_kind, int background);
+void kv_set_align(int id, int index, int align);
+void kv_set_edit_options(int id, int index, int max_length, int multi_line);
+void kv_add_item(int id, int index, const char* text, std::size_t length);
+// A combo box's height with its list open, field and list together.
+void kv_set_open_height(int id, int index, int open_height);
+void kv_set_shape(int id, int index, int outline, int outline_width, int fill);
+void kv_show_window(int id);
+void kv_destroy_window(int id);
+
+void kv_set_geometry(int id, int index, int left, int top, int width, int height);
+void kv_set_visible(int id, int index, int visible);
+void kv_set_enabled(int id, int index, int enabled);
+
+// Edit boxes. kv_text_changed: whether the user has changed the box since the
+// program last wrote it. kv_text: the box's text in GBK, line ends as LF, in
+// memory from malloc that the caller frees; its length goes to *length.
+void kv_set_text(int id, int index, const char* text, std::size_t length);
+void kv_append_text(int id, int index, const char* text, std::size_t length);
+int kv_text_changed(int id, int index);
+char* kv_text(int id, int index, std::size_t* length);
+
+// Picture buttons: width x height RGBA pixels, alpha 0 outside the shape.
+void kv_set_picture(int id, int index, const std::uint8_t* rgba, int width, int height);
+
+int kv_current_selection(int id, int index);
+void kv_set_current_selection(int id, int index, int selection);
+
+// The XP look: the colours as CSS custom properties, or "" for none.
+void kv_set_look(const char* css, std::size_t length);
+
+// Message boxes (queued, one at a time) and the page's state.
+void kv_message_box(const char* text, std::size_t text_length, const char* title,
+                    std::size_t title_length, const char* ok, std::size_t ok_length,
+                    int fault_report);
+void kv_program_stopped(int exit_code);
+}

@@ -1,0 +1,37 @@
+# Assembles the static site from the built program and the page's sources,
+# then writes the service worker with the list of the site's files and a
+# version taken from their content.
+#   cmake -DSITE=... -DSOURCE=... -DPROGRAM_DIR=... -DFONT_DIR=... -DARPHIC_DOCS=...
+#         -DICONS=... -P site.cmake
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE}/fonts)
+file(COPY ${SOURCE}/index.html ${SOURCE}/page.js ${SOURCE}/style.css ${SOURCE}/manifest.webmanifest
+     DESTINATION ${SITE})
+file(COPY ${PROGRAM_DIR}/kavelo.js ${PROGRAM_DIR}/kavelo.wasm DESTINATION ${SITE})
+file(COPY ${FONT_DIR}/uming-subset.woff2 ${FONT_DIR}/ukai-subset.woff2 DESTINATION ${SITE}/fonts)
+# The fonts' own licence and copyright beside them.
+foreach(font uming ukai)
+    file(READ ${ARPHIC_DOCS}/fonts-arphic-${font}/license licence)
+    file(READ ${ARPHIC_DOCS}/fonts-arphic-${font}/copyright copyright)
+    file(WRITE ${SITE}/fonts/LICENSE-${font}.txt
+         "${font}-subset.woff2: a subset of AR PL ${font} (Debian fonts-arphic-${font}), cut to the\n"
+         "characters of Kavelo's window. It is distributed under its own licence:\n\n"
+         "${licence}\n\n---- Debian copyright file\n\n${copyright}")
+endforeach()
+foreach(size 16 32 48 128 256)
+    file(COPY_FILE ${ICONS}/${size}x${size}/apps/kavelo.png ${SITE}/icon-${size}.png)
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(SORT files)
+set(hashes "")
+set(list "'./'")
+foreach(f IN LISTS files)
+    file(SHA256 ${SITE}/${f} h)
+    string(APPEND hashes "${f} ${h}\n")
+    string(APPEND list ", '${f}'")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 KAVELO_SITE_VERSION)
+set(KAVELO_SITE_FILES ${list})
+configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)

@@ -1,0 +1,58 @@
+// The browser back end's window: the controls of a description as elements of
+// the page. The C++ side keeps what the page cannot (the exact bytes of the
+// edit boxes and pictures); dom.js builds and drives the elements.
+#pragma once
+
+#include <vector>
+
+#include "native_window.h"
+#include "widgets/edit_box.h"
+
+namespace kavelo {
+
+class WebWindow final : public NativeWindow {
+  public:
+    explicit WebWindow(WindowEvents& events);
+    ~WebWindow() override;
+    WebWindow(const WebWindow&) = delete;
+    WebWindow& operator=(const WebWindow&) = delete;
+    WebWindow(WebWindow&&) = delete;
+    WebWindow& operator=(WebWindow&&) = delete;
+
+    bool build(const WindowDescription& description, std::string& error) override;
+    void show() override;
+    [[nodiscard]] Geometry geometry(std::size_t control) const override;
+    void set_geometry(std::size_t control, const Geometry& geometry) override;
+    [[nodiscard]] bool visible(std::size_t control) const override;
+    void set_visible(std::size_t control, bool visible) override;
+    void set_enabled(std::size_t control, bool enabled) override;
+    [[nodiscard]] Text text(std::size_t edit_box) const override;
+    void set_text(std::size_t edit_box, const Text& text) override;
+    void append_text(std::size_t edit_box, const Text& text) override;
+    [[nodiscard]] Picture picture(std::size_t button) const override;
+    void set_picture(std::size_t button, const Picture& picture) override;
+    [[nodiscard]] int current_selection(std::size_t combo_box) const override;
+    void set_current_selection(std::size_t combo_box, int index) override;
+
+    // An event the page reports for control `control` of this window.
+    void raise(std::size_t control, int event) { events_.raise(control, event); }
+    // The text of control `control` when it is an edit box, else empty.
+    [[nodiscard]] Text edit_box_text(int control) const;
+
+  private:
+    WindowEvents& events_;
+    int id_;  // the page's name for this window
+    std::vector<Record> records_;
+    std::vector<Geometry> geometry_;
+    std::vector<bool> visible_;
+    std::vector<EditBoxText> edit_texts_;
+    std::vector<Picture> pictures_;
+};
+
+// The window the page knows by `id`, or nullptr once it is gone.
+WebWindow* web_window(int id);
+
+// Whether any window of the program is shown.
+bool any_web_window_shown();
+
+}  // namespace kavelo

@@ -1,0 +1,25 @@
+// A picture button's picture as the page draws it: the BMP's pixels with the
+// transparent colour cut away. The cut pixels are neither drawn nor clicked.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "description.h"
+#include "native_window.h"
+
+namespace kavelo {
+
+struct ShapedImage {
+    int width = 0;
+    int height = 0;
+    // Top row first, RGBA; alpha 0 where the picture shows the transparent
+    // colour, 255 on the shape.
+    std::vector<std::uint8_t> rgba;
+};
+
+// The shaped picture of BMP bytes; empty (0 x 0) for bytes that are no
+// uncompressed 24- or 32-bit BMP file.
+ShapedImage shaped_image(const Picture& bmp, Rgb transparent);
+
+}  // namespace kavelo

@@ -1,0 +1,181 @@
+#include <cstdlib>
+#include <map>
+
+#include "dom.h"
+#include "fault_report.h"
+#include "segment_images.h"
+#include "web_window.h"
+#include "widgets/picture_button.h"
+
+namespace kavelo {
+namespace {
+
+std::map<int, WebWindow*>& windows() {
+    static std::map<int, WebWindow*> all;
+    return all;
+}
+
+int rgb(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
+
+// The index of the record named `name`; 0 (the window) for the window's name.
+std::size_t index_named(const std::vector<Record>& records, const Text& name) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].name == name) return i;
+    return records.size();
+}
+
+}  // namespace
+
+WebWindow* web_window(int id) {
+    const auto found = windows().find(id);
+    return found == windows().end() ? nullptr : found->second;
+}
+
+bool any_web_window_shown() {
+    for (const auto& [id, window] : windows())
+        if (window->visible(0)) return true;
+    return false;
+}
+
+WebWindow::WebWindow(WindowEvents& events) : events_(events) {
+    static int next_id = 0;
+    id_ = ++next_id;
+    windows()[id_] = this;
+}
+
+WebWindow::~WebWindow() {
+    windows().erase(id_);
+    kv_destroy_window(id_);
+}
+
+bool WebWindow::build(const WindowDescription& description, std::string& error) {
+    records_ = description.records;
+    const std::size_t n = records_.size();
+    geometry_.assign(n, {});
+    visible_.assign(n, false);
+    edit_texts_.assign(n, {});
+    pictures_.assign(n, {});
+
+    const Record& w = description.window();
+    geometry_[0] = {w.left, w.top, w.width, w.height};
+    kv_make_window(id_, w.text.data(), w.text.size(), w.width, w.height, w.esc_closes ? 1 : 0);
+    kv_set_colours(id_, 0, rgb(w.text_colour), static_cast<int>(w.background.kind),
+                   rgb(w.background.colour));
+
+    for (const std::size_t i : creation_order(description)) {
+        const Record& r = records_[i];
+        const std::size_t parent = index_named(records_, r.parent);
+        if (parent >= n || r.kind == ControlKind::window) {
+            error = r.name + ": its parent cannot be built";
+            return false;
+        }
+        const auto index = static_cast<int>(i);
+        kv_make_control(id_, index, r.name.data(), r.name.size(), static_cast<int>(parent),
+                        static_cast<int>(r.kind), r.left, r.top, r.width, r.height, r.flags);
+        geometry_[i] = {r.left, r.top, r.width, r.height};
+        visible_[i] = r.has(flag_visible);
+        kv_set_font(id_, index, r.font ? r.font->face.data() : nullptr,
+                    r.font ? r.font->face.size() : 0, r.font ? r.font->pixel_height : 0);
+        kv_set_colours(id_, index, rgb(r.text_colour), static_cast<int>(r.background.kind),
+                       rgb(r.background.colour));
+        kv_set_align(id_, index, static_cast<int>(r.align));
+        switch (r.kind) {
+            case ControlKind::edit_box:
+                kv_set_edit_options(id_, index, r.max_length, r.multi_line ? 1 : 0);
+                set_text(i, r.text);
+                break;
+            case ControlKind::combo_box:
+                for (const Text& item : r.items) kv_add_item(id_, index, item.data(), item.size());
+                kv_set_open_height(id_, index, r.open_height);
+                kv_set_current_selection(id_, index, r.selected);
+                break;
+            case ControlKind::picture_button: {
+                const auto image = segment_image_named(r.picture);
+                if (image.empty()) {
+                    error = r.name + ": unknown picture \"" + r.picture + "\"";
+                    return false;
+                }
+                set_picture(i, Picture(image.begin(), image.end()));
+                break;
+            }
+            case ControlKind::shape_box:
+                kv_set_shape(id_, index, rgb(r.outline_colour), r.outline_width, rgb(r.fill));
+                break;
+            default:
+                kv_set_caption(id_, index, r.text.data(), r.text.size());
+                break;
+        }
+    }
+    return true;
+}
+
+void WebWindow::show() {
+    visible_[0] = true;
+    kv_show_window(id_);
+}
+
+Geometry WebWindow::geometry(std::size_t control) const { return geometry_.at(control); }
+
+void WebWindow::set_geometry(std::size_t control, const Geometry& g) {
+    geometry_.at(control) = g;
+    kv_set_geometry(id_, static_cast<int>(control), g.left, g.top, g.width, g.height);
+}
+
+bool WebWindow::visible(std::size_t control) const {
+    return control < visible_.size() && visible_[control];
+}
+
+void WebWindow::set_visible(std::size_t control, bool visible) {
+    visible_.at(control) = visible;
+    kv_set_visible(id_, static_cast<int>(control), visible ? 1 : 0);
+}
+
+void WebWindow::set_enabled(std::size_t control, bool enabled) {
+    kv_set_enabled(id_, static_cast<int>(control), enabled ? 1 : 0);
+}
+
+Text WebWindow::text(std::size_t edit_box) const {
+    const auto index = static_cast<int>(edit_box);
+    if (kv_text_changed(id_, index) == 0) return edit_texts_.at(edit_box).written();
+    std::size_t length = 0;
+    char* typed = kv_text(id_, index, &length);
+    Text text = EditBoxText::from_typed(typed != nullptr ? Text(typed, length) : Text());
+    std::free(typed);
+    return text;
+}
+
+void WebWindow::set_text(std::size_t edit_box, const Text& text) {
+    const Text& shown = edit_texts_.at(edit_box).write(text);
+    kv_set_text(id_, static_cast<int>(edit_box), shown.data(), shown.size());
+}
+
+void WebWindow::append_text(std::size_t edit_box, const Text& text) {
+    const Text before = this->text(edit_box);
+    const Text& added = edit_texts_.at(edit_box).append(before, text);
+    kv_append_text(id_, static_cast<int>(edit_box), added.data(), added.size());
+}
+
+Text WebWindow::edit_box_text(int control) const {
+    if (control < 0 || static_cast<std::size_t>(control) >= records_.size() ||
+        records_[static_cast<std::size_t>(control)].kind != ControlKind::edit_box)
+        return {};
+    return text(static_cast<std::size_t>(control));
+}
+
+Picture WebWindow::picture(std::size_t button) const { return pictures_.at(button); }
+
+void WebWindow::set_picture(std::size_t button, const Picture& picture) {
+    pictures_.at(button) = picture;
+    const ShapedImage image = shaped_image(picture, records_.at(button).transparent_colour);
+    kv_set_picture(id_, static_cast<int>(button), image.rgba.data(), image.width, image.height);
+}
+
+int WebWindow::current_selection(std::size_t combo_box) const {
+    return kv_current_selection(id_, static_cast<int>(combo_box));
+}
+
+void WebWindow::set_current_selection(std::size_t combo_box, int index) {
+    kv_set_current_selection(id_, static_cast<int>(combo_box), index);
+}
+
+}  // namespace kavelo

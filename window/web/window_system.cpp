@@ -1,0 +1,81 @@
+// The window system's platform services in the browser. The page has no
+// message loop that blocks: events come from dom.js through the exported
+// kavelo_web_* functions, each handled to its end before the next.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+
+#include "control_names.h"
+#include "dom.h"
+#include "native_window.h"
+#include "web_window.h"
+
+namespace kavelo::platform {
+namespace {
+
+struct Platform {
+    bool initialised = false;
+};
+
+Platform& state() {
+    static Platform platform;
+    return platform;
+}
+
+}  // namespace
+
+void initialise(std::string_view /*program_name*/) { state().initialised = true; }
+
+bool initialised() { return state().initialised; }
+
+std::unique_ptr<NativeWindow> make_window(WindowEvents& events) {
+    return std::make_unique<WebWindow>(events);
+}
+
+std::optional<int> run_message_loop() {
+    // The page runs the loop: return at once and let the window run on.
+    if (!any_web_window_shown()) return 0;
+    return std::nullopt;
+}
+
+void message_box(const Text& text, const Text& title, bool fault_report) {
+    const std::string_view ok = window_texts::kOk;
+    kv_message_box(text.data(), text.size(), title.data(), title.size(), ok.data(), ok.size(),
+                   fault_report ? 1 : 0);
+    if (fault_report) {
+        // The program stops here: the page keeps the report up and takes no
+        // more input, and a trap, which no handler can catch, unwinds to the page.
+        kv_program_stopped(-1);
+        __builtin_trap();
+    }
+}
+
+void shut_down() {
+    state().initialised = false;
+    kv_program_stopped(0);
+}
+
+}  // namespace kavelo::platform
+
+// What dom.js calls.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void kavelo_web_raise(int window, int control, int event) {
+    if (kavelo::WebWindow* w = kavelo::web_window(window); w != nullptr && control >= 0)
+        w->raise(static_cast<std::size_t>(control), event);
+}
+
+// The window's close button or Esc: the window goes and the program ends.
+EMSCRIPTEN_KEEPALIVE void kavelo_web_close() { kavelo::message_loop_ended(0); }
+
+// The text property of an edit box as the program reads it, for pages that
+// embed Kavelo and for tests: GBK bytes, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kavelo_web_text(int window, int control, std::size_t* length) {
+    static kavelo::Text text;
+    text.clear();
+    if (kavelo::WebWindow* w = kavelo::web_window(window); w != nullptr)
+        text = w->edit_box_text(control);
+    *length = text.size();
+    return text.data();
+}
+}
