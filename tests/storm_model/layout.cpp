@@ -4,11 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "main_window_json.h"
+
 namespace kavelo::storm {
 namespace {
 
 std::vector<ControlPlace> read_controls() {
-    const nlohmann::json description = nlohmann::json::parse(kDescriptionJson);
+    const nlohmann::json description = nlohmann::json::parse(kavelo::detail::main_window_json);
     const std::string window = description.at("window").at("name").get<std::string>();
     // A control stands in its parent: the window's client area, or a
     // container that comes before it in the description or after it.

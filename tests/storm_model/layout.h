@@ -8,9 +8,6 @@
 
 namespace kavelo::storm {
 
-// The description's bytes (main_window.json), embedded at build time.
-extern const std::string_view kDescriptionJson;
-
 struct Point {
     int x = 0;
     int y = 0;

@@ -117,6 +117,28 @@ class Player {
   }
 }
 
+async function programState(page) {
+  return page.evaluate(() => [document.body.dataset.kavelo, document.body.dataset.exitCode ?? ''].join(' ').trim());
+}
+
+// The table names keys as X11 keysyms, modifiers joined with '+'.
+const modifierKeys = {shift: 'Shift', alt: 'Alt', ctrl: 'Control', control: 'Control'};
+const keyNames = {Escape: 'Escape', Tab: 'Tab', Return: 'Enter', space: 'Space', Down: 'ArrowDown',
+                  Up: 'ArrowUp', Left: 'ArrowLeft', Right: 'ArrowRight', BackSpace: 'Backspace',
+                  Delete: 'Delete', Home: 'Home', End: 'End', F4: 'F4'};
+
+async function pressKeysym(page, keysym) {
+  const parts = keysym.split('+');
+  const key = parts.pop();
+  const modifiers = parts.map((m) => modifierKeys[m.toLowerCase()]);
+  if (modifiers.includes(undefined)) throw new Error(`unknown modifier in "${keysym}"`);
+  const name = keyNames[key] ?? (key.length === 1 ? key : undefined);
+  if (!name) throw new Error(`unknown key "${key}"`);
+  for (const m of modifiers) await page.keyboard.down(m);
+  await page.keyboard.press(name);
+  for (const m of modifiers.reverse()) await page.keyboard.up(m);
+}
+
 async function step(player, action, args, say) {
   const page = player.page;
   switch (action) {
@@ -206,6 +228,26 @@ async function step(player, action, args, say) {
       say(shown, 'the page says that Kavelo has closed and offers to start it again');
       return;
     }
+    case 'keys':
+      for (const key of args) await pressKeysym(page, key);
+      return;
+    case 'running': {
+      await sleep(200);
+      const state = await programState(page);
+      say(state.startsWith('running'), 'the window is still shown and the program runs', `the page is "${state}"`);
+      return;
+    }
+    case 'ended': {
+      const state = await poll(() => programState(page), 'closed 0', 5000);
+      say(state === 'closed 0', 'the program has ended with exit code 0', `the page is "${state}"`);
+      return;
+    }
+    case 'text': {
+      const [name, want = ''] = args;
+      const got = await poll(() => player.text(name), want);
+      say(got === want, `${name} holds "${want}"`, `it holds "${got}"`);
+      return;
+    }
     default:
       say(false, `cannot read "${action} ${args.join(' ')}"`);
   }
@@ -227,6 +269,12 @@ try {
       count += 1;
       console.log(`== [${count}] ${args[0]}`);
       broken = false;
+      // A scenario for named back ends only (the system menu is Win32's own).
+      if (args[1] && !args[1].split(',').includes('web')) {
+        console.log(`-- for ${args[1]} only: skipped`);
+        broken = true;
+        continue;
+      }
       try {
         const started = Date.now();
         await player.start();
@@ -238,7 +286,7 @@ try {
       continue;
     }
     if (broken) continue;
-    if (['choose', 'click', 'type', 'close'].includes(action)) {
+    if (['choose', 'click', 'type', 'close', 'keys'].includes(action)) {
       const box = await player.openBox();
       if (box) {
         checks.say(false, `[${count}] no message box is open before "${action}"; "${box.title}" is`);

@@ -498,15 +498,25 @@ mergeInto(LibraryManager.library, {
         if ((e.ctrlKey || e.metaKey) && e.key === 'c' && window.getSelection().isCollapsed)
           document.execCommand('copy');
       });
-      ok.addEventListener('click', function () {
-        d.close();
-      });
-      d.addEventListener('close', function () {
+      // The window takes input again as soon as the box is closed: the
+      // dialog's close event comes a task later, after input that may
+      // already be queued.
+      var finished = false;
+      var finish = function () {
+        if (finished) return;
+        finished = true;
+        if (d.open) d.close();
         d.remove();
         KV.boxShown = null;
         if (box.fault) KV.showEnd('stopped');
         else KV.showNextBox();
+      };
+      ok.addEventListener('click', finish);
+      d.addEventListener('cancel', function (e) {
+        e.preventDefault();
+        finish();
       });
+      d.addEventListener('close', finish);
       document.body.append(d);
       KV.boxShown = d;
       d.showModal();
