@@ -23,6 +23,12 @@ namespace {
 // The font a control draws with.
 HFONT font_of(HWND control) { return from_param<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)); }
 
+std::wstring window_text(HWND control) {
+    std::wstring text(64, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), 64)));
+    return text;
+}
+
 // The DPI the system gives the screen (LogPixels under Wine).
 int screen_dpi() {
     HDC screen = GetDC(nullptr);
@@ -163,8 +169,7 @@ TEST_F(ScaledWindow, TextsAreWhole) {
                              "透明标签5", "透明标签7", "透明标签8"}) {
         SCOPED_TRACE(name);
         HWND w = hwnd(name);
-        std::wstring text(64, L'\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextW(w, text.data(), 64)));
+        const std::wstring text = window_text(w);
         RECT client{};
         GetClientRect(w, &client);
         HDC dc = GetDC(w);
@@ -181,8 +186,7 @@ TEST_F(ScaledWindow, TextsAreWhole) {
          {"按钮_确认", "按钮_修改", "按钮_生成断码表", "编辑框1", "编辑框_共阴", "组合框1"}) {
         SCOPED_TRACE(name);
         HWND w = hwnd(name);
-        std::wstring text(64, L'\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextW(w, text.data(), 64)));
+        const std::wstring text = window_text(w);
         RECT client{};
         GetClientRect(w, &client);
         HDC dc = GetDC(w);
