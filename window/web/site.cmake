@@ -2,11 +2,16 @@
 # then writes the service worker with the list of the site's files and a
 # version taken from their content.
 #   cmake -DSITE=... -DSOURCE=... -DPROGRAM_DIR=... -DFONT_DIR=... -DARPHIC_DOCS=...
-#         -DICONS=... -P site.cmake
+#         -DICONS=... -DDESCRIPTION=... -P site.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
-file(COPY ${SOURCE}/index.html ${SOURCE}/page.js ${SOURCE}/style.css ${SOURCE}/manifest.webmanifest
+file(COPY ${SOURCE}/index.html ${SOURCE}/style.css ${SOURCE}/manifest.webmanifest
      DESTINATION ${SITE})
+# The page fits phones' viewports to the window's outer size, from its description.
+file(READ ${DESCRIPTION} description)
+string(JSON KAVELO_FRAME_WIDTH GET "${description}" window width)
+string(JSON KAVELO_FRAME_HEIGHT GET "${description}" window height)
+configure_file(${SOURCE}/page.js.in ${SITE}/page.js @ONLY)
 file(COPY ${PROGRAM_DIR}/kavelo.js ${PROGRAM_DIR}/kavelo.wasm DESTINATION ${SITE})
 file(COPY ${FONT_DIR}/uming-subset.woff2 ${FONT_DIR}/ukai-subset.woff2 DESTINATION ${SITE}/fonts)
 # The fonts' own licence and copyright beside them.

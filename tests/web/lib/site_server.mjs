@@ -1,5 +1,10 @@
 // Serves the built site on 127.0.0.1 at a free port, as a plain static server
-// does; it can be stopped and started again on the same port.
+// does; it can be stopped and started again on the same port. By default it
+// asks the browser to check every file (`Cache-Control: no-cache`); with
+// `cacheControl` (null: none) it sends what a public host may send instead,
+// always with the file's time as Last-Modified and an ETag, answering the
+// browser's conditional requests with 304. `root` may change while it runs,
+// as a deploy replaces the site.
 import {createReadStream, statSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {extname, join, normalize} from 'node:path';
@@ -17,8 +22,9 @@ const TYPES = {
 };
 
 export class SiteServer {
-  constructor(root) {
+  constructor(root, {cacheControl = 'no-cache'} = {}) {
     this.root = root;
+    this.cacheControl = cacheControl;
     this.port = 0;
     this.requests = [];
     this.server = null;
@@ -33,15 +39,26 @@ export class SiteServer {
         res.writeHead(403).end();
         return;
       }
+      let stat;
       try {
         if (statSync(file).isDirectory()) file = join(file, 'index.html');
-        statSync(file);
+        stat = statSync(file);
       } catch {
         res.writeHead(404).end();
         return;
       }
-      res.writeHead(200, {'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-                          'Cache-Control': 'no-cache'});
+      const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+      const lastModified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
+      const headers = {'Last-Modified': lastModified.toUTCString(), 'ETag': etag};
+      if (this.cacheControl) headers['Cache-Control'] = this.cacheControl;
+      const since = Date.parse(req.headers['if-modified-since'] || '');
+      if (req.headers['if-none-match'] === etag ||
+          (!req.headers['if-none-match'] && since >= lastModified.getTime())) {
+        res.writeHead(304, headers).end();
+        return;
+      }
+      headers['Content-Type'] = TYPES[extname(file)] || 'application/octet-stream';
+      res.writeHead(200, headers);
       createReadStream(file).pipe(res);
     });
     await new Promise((resolve, reject) => {
