@@ -1,5 +1,6 @@
 #include "icon_art.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -66,10 +67,14 @@ DigitLayout layout_for(int size) {
     return l;
 }
 
-}  // namespace
-
-RgbaImage draw_icon(int size) {
-    const DigitLayout l = layout_for(size);
+// The digit laid out for `digit_size` pixels and moved by `shift`; the disc
+// fills `size` pixels, or with `full_bleed` the whole square, its shading
+// reaching the rim at the square's edges.
+RgbaImage draw(int size, int digit_size, double shift, bool full_bleed) {
+    DigitLayout l = layout_for(digit_size);
+    l.left += shift;
+    l.top += shift;
+    l.dp_centre = {l.dp_centre.x + shift, l.dp_centre.y + shift};
     const double half = l.thickness / 2;
     const double x_left = l.left + half;
     const double x_right = l.left + l.width - half;
@@ -88,8 +93,10 @@ RgbaImage draw_icon(int size) {
     }};
 
     const Point centre{size / 2.0, size / 2.0};
-    const double radius = size / 2.0 - std::max(0.25, size / 64.0);
-    auto in_disc = [&](Point p) { return std::hypot(p.x - centre.x, p.y - centre.y) <= radius; };
+    const double radius = full_bleed ? size / 2.0 : size / 2.0 - std::max(0.25, size / 64.0);
+    auto in_disc = [&](Point p) {
+        return full_bleed || std::hypot(p.x - centre.x, p.y - centre.y) <= radius;
+    };
     auto lit = [&](Point p) {
         if (std::hypot(p.x - l.dp_centre.x, p.y - l.dp_centre.y) <= l.dp_radius) return true;
         for (const auto& bar : segments) {
@@ -103,13 +110,25 @@ RgbaImage draw_icon(int size) {
         for (int col = 0; col < size; ++col) {
             const double disc = coverage(col, row, in_disc, samples);
             if (disc <= 0) continue;
-            const double d = std::hypot(col + 0.5 - centre.x, row + 0.5 - centre.y) / radius;
+            const double d =
+                std::min(1.0, std::hypot(col + 0.5 - centre.x, row + 0.5 - centre.y) / radius);
             const Rgb base = mix(disc_centre, disc_rim, d * d);
             const Rgb colour = mix(base, segment_colour, coverage(col, row, lit, samples));
             image.at(col, row) = {colour, static_cast<std::uint8_t>(std::lround(disc * 255))};
         }
     }
     return image;
+}
+
+}  // namespace
+
+RgbaImage draw_icon(int size) { return draw(size, size, 0, false); }
+
+RgbaImage draw_maskable_icon(int size) {
+    // The digit as drawn on an icon of 80 % the size, centred: its corners
+    // then lie inside the circle of 40 % radius that every mask keeps.
+    const int digit_size = round_to_int(size * 0.8);
+    return draw(size, digit_size, (size - digit_size) / 2.0, true);
 }
 
 }  // namespace kavelo::tools

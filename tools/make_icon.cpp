@@ -1,6 +1,7 @@
 // Writes the program icon: OUTPUT_DIR/kavelo.ico (16, 24, 32 and 48 pixels in
 // 16 colours, 256 colours and 32-bit with alpha) and the desktop copies
-// OUTPUT_DIR/icons/hicolor/<N>x<N>/apps/kavelo.png.
+// OUTPUT_DIR/icons/hicolor/<N>x<N>/apps/kavelo.png, and the maskable icon of
+// the web app, OUTPUT_DIR/icons/kavelo-maskable-512.png.
 // Usage: make-icon OUTPUT_DIR
 #include <QImage>
 #include <QString>
@@ -19,7 +20,8 @@
 namespace {
 
 constexpr int ico_sizes[] = {16, 24, 32, 48};
-constexpr int png_sizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int png_sizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
+constexpr int maskable_size = 512;
 
 void write_png(const kavelo::tools::RgbaImage& image, const std::filesystem::path& path) {
     QImage out(image.width, image.height, QImage::Format_ARGB32);
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
             write_png(kt::draw_icon(size),
                       dir / "icons" / "hicolor" / folder / "apps" / "kavelo.png");
         }
+        write_png(kt::draw_maskable_icon(maskable_size),
+                  dir / "icons" / ("kavelo-maskable-" + std::to_string(maskable_size) + ".png"));
     } catch (const std::exception& e) {
         std::cerr << "make-icon: " << e.what() << '\n';
         return 1;
