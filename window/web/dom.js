@@ -1,6 +1,8 @@
-// The browser back end's page side: every element of the window is made and
-// changed here, and every input the user gives reaches the program from here.
-// window.cpp and window_system.cpp call the kv_* functions (dom.h); this code
+// The browser back end's page side: the window, its frame, the controls'
+// common settings, the keys and the mouse. Each kind of control has its own
+// script beside its C++ (widgets/*.js), message boxes are message_box.js, and
+// the constants shared with the C++ side (KVC) are made from description.h.
+// window.cpp and window_system.cpp call the kv_* functions (dom.h); the page
 // calls back through the exported kavelo_web_* functions.
 //
 // Texts cross as GBK bytes. The browser decodes GBK itself; what the user
@@ -10,14 +12,18 @@
 
 mergeInto(LibraryManager.library, {
   $KV__postset: 'KV.init();',
-  $KV__deps: ['malloc', 'free'],
+  $KV__deps: ['malloc', 'free', '$KVC', '$KVComboBox', '$KVPictureButton'],
   $KV: {
     windows: {},
     stopped: false, // after a fault report: no more input reaches the program
     boxes: [], // message boxes waiting to be shown
     boxShown: null,
     gbkTable: null,
-    KIND: ['window', 'group', 'label', 'translabel', 'edit', 'button', 'picture', 'combo', 'shape'],
+    // The page's class of each control kind (KVC.ControlKind's names).
+    CLASS: {
+      window: 'window', group_box: 'group', label: 'label', trans_label: 'translabel', edit_box: 'edit',
+      button: 'button', picture_button: 'picture', combo_box: 'combo', shape_box: 'shape',
+    },
 
     init: function () {
       KV.decoder = new TextDecoder('gbk');
@@ -48,7 +54,7 @@ mergeInto(LibraryManager.library, {
       var c = win.controls.find(function (c) {
         return c && c.el.dataset.name === name;
       });
-      if (!c || c.kind !== 'edit') return new Uint8Array(0);
+      if (!c || c.kind !== 'edit_box') return new Uint8Array(0);
       var lengthPtr = _malloc(4);
       var ptr = Module['_kavelo_web_text'](win.id, c.index, lengthPtr);
       var bytes = HEAPU8.slice(ptr, ptr + HEAPU32[lengthPtr >> 2]);
@@ -111,6 +117,12 @@ mergeInto(LibraryManager.library, {
       return '"' + face.replace(/"/g, '') + '", "Kavelo UMing", "宋体", SimSun, "Songti SC", serif';
     },
 
+    // The name of `value` among an enumeration's constants in KVC.
+    nameOf: function (constants, value) {
+      for (var name in constants) if (constants[name] === value) return name;
+      throw new Error('Kavelo: no constant has the value ' + value);
+    },
+
     css: function (rgb) {
       return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';
     },
@@ -153,7 +165,7 @@ mergeInto(LibraryManager.library, {
     },
 
     focusTarget: function (c) {
-      return c.kind === 'combo' ? c.el : c.input || c.el;
+      return c.kind === 'combo_box' ? c.el : c.input || c.el;
     },
 
     winOf: function (node) {
@@ -169,7 +181,7 @@ mergeInto(LibraryManager.library, {
       var win = KV.winOf(e.target) || KV.onlyWindow();
       if (!win) return;
       var focused = win.focused();
-      if (focused && focused.kind === 'combo' && KV.comboKey(win, focused, e)) {
+      if (focused && focused.kind === 'combo_box' && KVComboBox.comboKey(win, focused, e)) {
         e.preventDefault();
         e.stopPropagation();
         return;
@@ -198,20 +210,6 @@ mergeInto(LibraryManager.library, {
       return ids.length === 1 ? KV.windows[ids[0]] : null;
     },
 
-    // Picture buttons take the mouse only on their shape; what lies beneath
-    // a transparent pixel gets the press instead.
-    pictureAt: function (win, x, y) {
-      for (var i = win.pictures.length - 1; i >= 0; --i) {
-        var c = win.pictures[i];
-        if (!c.enabled || !KV.shown(c) || !c.mask) continue;
-        var r = c.el.getBoundingClientRect();
-        var px = Math.floor((x - r.left) * c.width / Math.max(r.width, 1));
-        var py = Math.floor((y - r.top) * c.height / Math.max(r.height, 1));
-        if (px >= 0 && py >= 0 && px < c.width && py < c.height && c.mask[py * c.width + px])
-          return c;
-      }
-      return null;
-    },
 
     onMouseDown: function (e) {
       if (KV.boxShown) {
@@ -224,13 +222,13 @@ mergeInto(LibraryManager.library, {
         var win = KV.windows[id];
         if (win.openCombo && !win.openCombo.el.contains(e.target)) {
           // A press outside the open list closes it and goes no further.
-          KV.closeList(win.openCombo, false);
+          KVComboBox.closeList(win.openCombo, false);
           e.preventDefault();
           e.stopPropagation();
           return;
         }
         if (!win.client.contains(e.target)) continue;
-        var picture = e.button === 0 && KV.pictureAt(win, e.clientX, e.clientY);
+        var picture = e.button === 0 && KVPictureButton.pictureAt(win, e.clientX, e.clientY);
         if (picture) {
           win.pressed = picture;
           e.preventDefault(); // the press holds the mouse; the focus stays
@@ -243,7 +241,7 @@ mergeInto(LibraryManager.library, {
         var c = owner && win.controls.find(function (c) {
           return c && c.el === owner;
         });
-        if (!c || !c.enabled || !c.focusFlag || (c.kind !== 'edit' && c.kind !== 'button' && c.kind !== 'combo'))
+        if (!c || !c.enabled || !c.focusFlag || (c.kind !== 'edit_box' && c.kind !== 'button' && c.kind !== 'combo_box'))
           e.preventDefault();
       }
     },
@@ -266,7 +264,7 @@ mergeInto(LibraryManager.library, {
         var win = KV.windows[id];
         if (!win.openCombo) continue;
         var row = e.target.closest && e.target.closest('.kv-item');
-        if (row && win.openCombo.list.contains(row)) KV.highlight(win.openCombo, +row.dataset.item);
+        if (row && win.openCombo.list.contains(row)) KVComboBox.highlight(win.openCombo, +row.dataset.item);
       }
     },
 
@@ -290,238 +288,14 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // A length limit as a Windows edit box keeps it, in characters (a
-    // surrogate pair counts once): what the user types or pastes is cut to
-    // the room left, and an insertion with no room is refused.
-    limitCharacters: function (input, limit) {
-      var count = function (s) {
-        return Array.from(s).length;
-      };
-      var first = function (s, n) {
-        return Array.from(s).slice(0, Math.max(0, n)).join('');
-      };
-      input.addEventListener('beforeinput', function (e) {
-        if (!e.inputType.startsWith('insert') || !e.cancelable) return;
-        var text = e.data;
-        if (text == null && e.dataTransfer) text = e.dataTransfer.getData('text/plain');
-        if (text == null) return;
-        var v = input.value;
-        var kept = v.slice(0, input.selectionStart) + v.slice(input.selectionEnd);
-        var room = limit - count(kept);
-        if (count(text) <= room) return;
-        e.preventDefault();
-        if (room > 0) input.setRangeText(first(text, room), input.selectionStart, input.selectionEnd, 'end');
-      });
-      // Text an input method composed cannot be refused before it goes in:
-      // what goes beyond the limit is cut afterwards.
-      input.addEventListener('input', function () {
-        if (count(input.value) > limit) {
-          var caret = input.selectionStart;
-          input.value = first(input.value, limit);
-          input.setSelectionRange(Math.min(caret, input.value.length), Math.min(caret, input.value.length));
-        }
-      });
-    },
 
-    // ---- the combo box: a drop-down list drawn by us
 
-    comboKey: function (win, c, e) {
-      if (!c.enabled) return false;
-      var open = win.openCombo === c;
-      var n = c.items.length;
-      if (open) {
-        if (e.key === 'Escape') KV.closeList(c, false);
-        else if (e.key === 'Enter') KV.closeList(c, true);
-        else if (e.key === 'ArrowDown') KV.highlight(c, Math.min(n - 1, c.hot + 1), true);
-        else if (e.key === 'ArrowUp') KV.highlight(c, Math.max(0, c.hot - 1), true);
-        else if (e.key === 'Home') KV.highlight(c, 0, true);
-        else if (e.key === 'End') KV.highlight(c, n - 1, true);
-        else if (e.key === 'F4' || (e.altKey && (e.key === 'ArrowUp' || e.key === 'ArrowDown')))
-          KV.closeList(c, false); // dismissed: the field keeps the last choice
-        else if (e.key === 'Tab') return false;
-        else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey) {
-          var found = KV.findItem(c, e.key, c.hot);
-          if (found >= 0) KV.highlight(c, found, true);
-        } else return false;
-        return true;
-      }
-      if (e.key === 'F4' || (e.altKey && (e.key === 'ArrowUp' || e.key === 'ArrowDown'))) {
-        KV.openList(c);
-        return true;
-      }
-      var to = -1;
-      if (e.key === 'ArrowDown' || e.key === 'ArrowRight') to = Math.min(n - 1, c.selected + 1);
-      else if (e.key === 'ArrowUp' || e.key === 'ArrowLeft') to = Math.max(0, c.selected - 1);
-      else if (e.key === 'Home') to = 0;
-      else if (e.key === 'End') to = n - 1;
-      else if (e.key.length === 1 && e.key !== ' ' && !e.ctrlKey && !e.metaKey && !e.altKey)
-        to = KV.findItem(c, e.key, c.selected);
-      else return false;
-      // A choice with the keyboard on the closed list is a choice all the same.
-      if (to >= 0 && to !== c.selected) {
-        KV.select(c, to);
-        KV.post(win, c.index, 0);
-      }
-      return true;
-    },
 
-    // The next item after `from` that starts with `key`, case ignored.
-    findItem: function (c, key, from) {
-      var n = c.items.length;
-      var k = key.toLowerCase();
-      for (var step = 1; step <= n; ++step) {
-        var i = (from + step + n) % n;
-        if (c.items[i].toLowerCase().startsWith(k)) return i;
-      }
-      return -1;
-    },
 
-    select: function (c, index) {
-      c.selected = index >= 0 && index < c.items.length ? index : -1;
-      c.field.textContent = c.selected >= 0 ? c.items[c.selected] : '';
-    },
 
-    highlight: function (c, index, scroll) {
-      if (c.hot >= 0 && c.rows[c.hot]) c.rows[c.hot].classList.remove('kv-hot');
-      c.hot = index;
-      if (index >= 0 && c.rows[index]) {
-        c.rows[index].classList.add('kv-hot');
-        if (scroll) c.rows[index].scrollIntoView({block: 'nearest'});
-      }
-    },
 
-    openList: function (c) {
-      var win = c.win;
-      if (win.openCombo) KV.closeList(win.openCombo, false);
-      win.openCombo = c;
-      c.el.classList.add('kv-open');
-      c.list.hidden = false;
-      // The list takes what the open height leaves below the field, or less
-      // when the items need less.
-      c.list.style.height = '';
-      var room = Math.max(0, (c.openHeight || 0) - c.height);
-      if (room > 0 && c.list.offsetHeight > room) c.list.style.height = room + 'px';
-      KV.highlight(c, c.selected, false);
-      if (c.selected >= 0) {
-        var row = c.rows[c.selected];
-        c.list.scrollTop = Math.max(0, row.offsetTop - (c.list.clientHeight - row.offsetHeight) / 2);
-      }
-      c.el.focus();
-    },
 
-    // Closes the list; with `choose`, the highlighted item becomes the
-    // selection and the event is posted, also for the item already selected.
-    closeList: function (c, choose) {
-      var win = c.win;
-      if (win.openCombo !== c) return;
-      win.openCombo = null;
-      c.el.classList.remove('kv-open');
-      c.list.hidden = true;
-      if (choose && c.hot >= 0) {
-        KV.select(c, c.hot);
-        KV.post(win, c.index, 0);
-      }
-    },
 
-    makeCombo: function (c) {
-      var el = c.el;
-      el.tabIndex = -1;
-      c.field = document.createElement('div');
-      c.field.className = 'kv-combo-field';
-      var drop = document.createElement('div');
-      drop.className = 'kv-combo-drop';
-      c.list = document.createElement('div');
-      c.list.className = 'kv-combo-list';
-      c.list.hidden = true;
-      el.append(c.field, drop, c.list);
-      c.items = [];
-      c.rows = [];
-      c.selected = -1;
-      c.hot = -1;
-      el.addEventListener('mousedown', function (e) {
-        if (e.button !== 0 || !c.enabled || KV.boxShown || KV.stopped) return;
-        if (c.list.contains(e.target)) {
-          e.preventDefault();
-          return;
-        }
-        e.preventDefault();
-        if (c.win.openCombo === c) KV.closeList(c, false);
-        else KV.openList(c);
-      });
-      c.list.addEventListener('mouseup', function (e) {
-        var row = e.target.closest('.kv-item');
-        if (e.button !== 0 || !row) return;
-        KV.highlight(c, +row.dataset.item);
-        KV.closeList(c, true);
-      });
-      el.addEventListener('blur', function () {
-        KV.closeList(c, false);
-      });
-    },
-
-    // ---- message boxes: modal, one at a time
-
-    showNextBox: function () {
-      if (KV.boxShown || !KV.boxes.length) return;
-      var box = KV.boxes.shift();
-      var d = document.createElement('dialog');
-      d.className = 'kv-box' + (document.body.classList.contains('xp') ? ' xp' : '');
-      var caption = document.createElement('div');
-      caption.className = 'kv-box-caption';
-      caption.textContent = box.title;
-      var body = document.createElement('div');
-      body.className = 'kv-box-body';
-      if (box.fault) {
-        var icon = document.createElement('div');
-        icon.className = 'kv-box-error';
-        body.append(icon);
-      }
-      var text = document.createElement('div');
-      text.className = 'kv-box-text';
-      text.textContent = box.text;
-      body.append(text);
-      var ok = document.createElement('button');
-      ok.className = 'kv-button kv-box-ok';
-      ok.textContent = box.ok;
-      var buttons = document.createElement('div');
-      buttons.className = 'kv-box-buttons';
-      buttons.append(ok);
-      d.append(caption, body, buttons);
-      // Ctrl+C copies the box as a Windows message box does.
-      d.addEventListener('copy', function (e) {
-        var rule = '---------------------------\n';
-        e.clipboardData.setData('text/plain',
-          rule + box.title + '\n' + rule + box.text + '\n' + rule + box.ok + '   \n' + rule);
-        e.preventDefault();
-      });
-      d.addEventListener('keydown', function (e) {
-        if ((e.ctrlKey || e.metaKey) && e.key === 'c' && window.getSelection().isCollapsed)
-          document.execCommand('copy');
-      });
-      // The window takes input again as soon as the box is closed: the
-      // dialog's close event comes a task later, after input that may
-      // already be queued.
-      var finished = false;
-      var finish = function () {
-        if (finished) return;
-        finished = true;
-        if (d.open) d.close();
-        d.remove();
-        KV.boxShown = null;
-        if (box.fault) KV.showEnd('stopped');
-        else KV.showNextBox();
-      };
-      ok.addEventListener('click', finish);
-      d.addEventListener('cancel', function (e) {
-        e.preventDefault();
-        finish();
-      });
-      d.addEventListener('close', finish);
-      document.body.append(d);
-      KV.boxShown = d;
-      d.showModal();
-      ok.focus();
-    },
 
     // The page after the program: closed normally, or stopped by a fault.
     showEnd: function (how) {
@@ -585,14 +359,16 @@ mergeInto(LibraryManager.library, {
   kv_make_control__deps: ['$KV', 'kv_set_geometry', 'kv_set_visible', 'kv_set_enabled'],
   kv_make_control: function (id, index, name, nameLength, parent, kind, left, top, width, height, flags) {
     var win = KV.windows[id];
-    var k = KV.KIND[kind];
-    var tag = k === 'edit' ? 'div' : k === 'button' ? 'button' : k === 'picture' ? 'canvas' : 'div';
+    var k = KV.nameOf(KVC.ControlKind, kind);
+    var tag = k === 'button' ? 'button' : k === 'picture_button' ? 'canvas' : 'div';
     var el = document.createElement(tag);
-    el.className = 'kv-control kv-' + k;
+    el.className = 'kv-control kv-' + KV.CLASS[k];
     el.dataset.name = KV.text(name, nameLength);
     var c = {
       index: index, kind: k, el: el, win: win, parent: win.controls[parent],
-      visible: (flags & 1) !== 0, enabled: (flags & 2) === 0, focusFlag: (flags & 4) !== 0,
+      visible: (flags & KVC.ControlFlag.flag_visible) !== 0,
+      enabled: (flags & KVC.ControlFlag.flag_disabled) === 0,
+      focusFlag: (flags & KVC.ControlFlag.flag_focus) !== 0,
       width: width, height: height,
     };
     win.controls[index] = c;
@@ -604,12 +380,12 @@ mergeInto(LibraryManager.library, {
       el.addEventListener('mousedown', function (e) {
         if (!c.focusFlag) e.preventDefault();
       });
-    } else if (k === 'combo') {
-      KV.makeCombo(c);
-    } else if (k === 'picture') {
+    } else if (k === 'combo_box') {
+      KVComboBox.makeCombo(c);
+    } else if (k === 'picture_button') {
       win.pictures.push(c);
     }
-    if (k === 'label' || k === 'translabel' || k === 'group' || k === 'button') {
+    if (k === 'label' || k === 'trans_label' || k === 'group_box' || k === 'button') {
       c.caption = document.createElement('span');
       c.caption.className = 'kv-text';
       el.append(c.caption);
@@ -639,72 +415,14 @@ mergeInto(LibraryManager.library, {
   kv_set_colours: function (id, index, text, backgroundKind, background) {
     var c = KV.windows[id].controls[index];
     c.el.style.setProperty('--kv-text', KV.css(text));
-    if (backgroundKind === 2) c.el.style.setProperty('--kv-background', KV.css(background));
-    c.el.classList.toggle('kv-no-background', backgroundKind === 1);
+    if (backgroundKind === KVC.BackgroundKind.colour) c.el.style.setProperty('--kv-background', KV.css(background));
+    c.el.classList.toggle('kv-no-background', backgroundKind === KVC.BackgroundKind.none);
   },
 
   kv_set_align__deps: ['$KV'],
   kv_set_align: function (id, index, align) {
     var c = KV.windows[id].controls[index];
-    c.el.classList.add(['kv-left', 'kv-centre', 'kv-right'][align] || 'kv-left');
-  },
-
-  kv_set_edit_options__deps: ['$KV'],
-  kv_set_edit_options: function (id, index, maxLength, multiLine) {
-    var c = KV.windows[id].controls[index];
-    var input = document.createElement(multiLine ? 'textarea' : 'input');
-    if (multiLine) {
-      input.wrap = 'soft';
-    } else {
-      input.type = 'text';
-      // The limit holds for typing and pasting; the program's writes pass whole.
-      if (maxLength > 0) KV.limitCharacters(input, maxLength);
-    }
-    if (multiLine) {
-      // Copied text has the line ends the platform's editors expect: CR LF
-      // on Windows, LF elsewhere.
-      input.addEventListener('copy', function (e) {
-        var text = input.value.slice(input.selectionStart, input.selectionEnd);
-        if (!text) return;
-        var platform = (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '';
-        e.clipboardData.setData('text/plain', /^win/i.test(platform) ? text.replace(/\n/g, '\r\n') : text);
-        e.preventDefault();
-      });
-    }
-    input.spellcheck = false;
-    input.autocomplete = 'off';
-    input.setAttribute('autocapitalize', 'off');
-    input.tabIndex = c.focusFlag ? 0 : -1;
-    input.className = 'kv-field';
-    c.input = input;
-    c.written = '';
-    c.el.append(input);
-    input.disabled = !c.enabled;
-  },
-
-  kv_add_item__deps: ['$KV'],
-  kv_add_item: function (id, index, text, length) {
-    var c = KV.windows[id].controls[index];
-    var row = document.createElement('div');
-    row.className = 'kv-item';
-    row.dataset.item = c.items.length;
-    row.textContent = KV.text(text, length);
-    c.items.push(row.textContent);
-    c.rows.push(row);
-    c.list.append(row);
-  },
-
-  kv_set_open_height__deps: ['$KV'],
-  kv_set_open_height: function (id, index, openHeight) {
-    KV.windows[id].controls[index].openHeight = openHeight;
-  },
-
-  kv_set_shape__deps: ['$KV'],
-  kv_set_shape: function (id, index, outline, outlineWidth, fill) {
-    var c = KV.windows[id].controls[index];
-    c.el.style.background = KV.css(fill);
-    // Drawn inside the bounds, so the children keep their places.
-    c.el.style.boxShadow = outlineWidth > 0 ? 'inset 0 0 0 ' + outlineWidth + 'px ' + KV.css(outline) : 'none';
+    c.el.classList.add('kv-' + KV.nameOf(KVC.HAlign, align));
   },
 
   kv_show_window__deps: ['$KV'],
@@ -762,76 +480,11 @@ mergeInto(LibraryManager.library, {
     c.el.classList.toggle('kv-disabled', !enabled);
     if (c.kind === 'button') c.el.disabled = !enabled;
     if (c.input) c.input.disabled = !enabled;
-    if (c.kind === 'combo') {
-      if (!enabled) KV.closeList(c, false);
+    if (c.kind === 'combo_box') {
+      if (!enabled) KVComboBox.closeList(c, false);
       c.el.tabIndex = enabled && c.focusFlag ? 0 : -1;
     }
     if (index === 0) win.client.inert = !enabled;
-  },
-
-  kv_set_text__deps: ['$KV'],
-  kv_set_text: function (id, index, text, length) {
-    var c = KV.windows[id].controls[index];
-    c.input.value = KV.text(text, length);
-    c.written = c.input.value; // as the field keeps it: line ends as LF
-    c.input.setSelectionRange(0, 0);
-    c.input.scrollTop = 0;
-  },
-
-  kv_append_text__deps: ['$KV'],
-  kv_append_text: function (id, index, text, length) {
-    var c = KV.windows[id].controls[index];
-    c.input.value = c.input.value + KV.text(text, length);
-    c.written = c.input.value;
-    var end = c.input.value.length;
-    c.input.setSelectionRange(end, end);
-    c.input.scrollTop = c.input.scrollHeight;
-  },
-
-  kv_text_changed__deps: ['$KV'],
-  kv_text_changed: function (id, index) {
-    var c = KV.windows[id].controls[index];
-    return c.input.value === c.written ? 0 : 1;
-  },
-
-  kv_text__deps: ['$KV', 'malloc'],
-  kv_text: function (id, index, lengthPtr) {
-    var c = KV.windows[id].controls[index];
-    var bytes = KV.gbkEncode(c.input.value);
-    var ptr = _malloc(Math.max(1, bytes.length));
-    HEAPU8.set(bytes, ptr);
-    HEAPU32[lengthPtr >> 2] = bytes.length;
-    return ptr;
-  },
-
-  kv_set_picture__deps: ['$KV'],
-  kv_set_picture: function (id, index, rgba, width, height) {
-    var c = KV.windows[id].controls[index];
-    var canvas = c.el;
-    c.width = width;
-    c.height = height;
-    if (!width || !height) {
-      c.mask = null;
-      canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
-      return;
-    }
-    canvas.width = width;
-    canvas.height = height;
-    var pixels = new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4));
-    var mask = new Uint8Array(width * height);
-    for (var i = 0; i < mask.length; ++i) mask[i] = pixels[i * 4 + 3];
-    c.mask = mask;
-    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-  },
-
-  kv_current_selection__deps: ['$KV'],
-  kv_current_selection: function (id, index) {
-    return KV.windows[id].controls[index].selected;
-  },
-
-  kv_set_current_selection__deps: ['$KV'],
-  kv_set_current_selection: function (id, index, selection) {
-    KV.select(KV.windows[id].controls[index], selection);
   },
 
   kv_set_look__deps: ['$KV'],
@@ -844,15 +497,6 @@ mergeInto(LibraryManager.library, {
     }
     style.textContent = length ? UTF8ToString(css, length) : '';
     document.body.classList.toggle('xp', length > 0);
-  },
-
-  kv_message_box__deps: ['$KV'],
-  kv_message_box: function (text, textLength, title, titleLength, ok, okLength, fault) {
-    KV.boxes.push({
-      text: KV.text(text, textLength), title: KV.text(title, titleLength), ok: KV.text(ok, okLength),
-      fault: !!fault,
-    });
-    KV.showNextBox();
   },
 
   kv_program_stopped__deps: ['$KV'],

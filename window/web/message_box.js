@@ -1,0 +1,77 @@
+// Message boxes: modal, one at a time.
+
+mergeInto(LibraryManager.library, {
+  $KVMessageBox__deps: ['$KV'],
+  $KVMessageBox: {
+    showNextBox: function () {
+      if (KV.boxShown || !KV.boxes.length) return;
+      var box = KV.boxes.shift();
+      var d = document.createElement('dialog');
+      d.className = 'kv-box' + (document.body.classList.contains('xp') ? ' xp' : '');
+      var caption = document.createElement('div');
+      caption.className = 'kv-box-caption';
+      caption.textContent = box.title;
+      var body = document.createElement('div');
+      body.className = 'kv-box-body';
+      if (box.fault) {
+        var icon = document.createElement('div');
+        icon.className = 'kv-box-error';
+        body.append(icon);
+      }
+      var text = document.createElement('div');
+      text.className = 'kv-box-text';
+      text.textContent = box.text;
+      body.append(text);
+      var ok = document.createElement('button');
+      ok.className = 'kv-button kv-box-ok';
+      ok.textContent = box.ok;
+      var buttons = document.createElement('div');
+      buttons.className = 'kv-box-buttons';
+      buttons.append(ok);
+      d.append(caption, body, buttons);
+      // Ctrl+C copies the box as a Windows message box does.
+      d.addEventListener('copy', function (e) {
+        var rule = '---------------------------\n';
+        e.clipboardData.setData('text/plain',
+          rule + box.title + '\n' + rule + box.text + '\n' + rule + box.ok + '   \n' + rule);
+        e.preventDefault();
+      });
+      d.addEventListener('keydown', function (e) {
+        if ((e.ctrlKey || e.metaKey) && e.key === 'c' && window.getSelection().isCollapsed)
+          document.execCommand('copy');
+      });
+      // The window takes input again as soon as the box is closed: the
+      // dialog's close event comes a task later, after input that may
+      // already be queued.
+      var finished = false;
+      var finish = function () {
+        if (finished) return;
+        finished = true;
+        if (d.open) d.close();
+        d.remove();
+        KV.boxShown = null;
+        if (box.fault) KV.showEnd('stopped');
+        else KVMessageBox.showNextBox();
+      };
+      ok.addEventListener('click', finish);
+      d.addEventListener('cancel', function (e) {
+        e.preventDefault();
+        finish();
+      });
+      d.addEventListener('close', finish);
+      document.body.append(d);
+      KV.boxShown = d;
+      d.showModal();
+      ok.focus();
+    },
+  },
+
+  kv_message_box__deps: ['$KV', '$KVMessageBox'],
+  kv_message_box: function (text, textLength, title, titleLength, ok, okLength, fault) {
+    KV.boxes.push({
+      text: KV.text(text, textLength), title: KV.text(title, titleLength), ok: KV.text(ok, okLength),
+      fault: !!fault,
+    });
+    KVMessageBox.showNextBox();
+  },
+});
