@@ -39,6 +39,8 @@ echo "== puppeteer-core (npm ci)"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 
 site="$PWD/build/web/site"
+echo "== The first visit's weight"
+if node tests/web/budget.mjs --site "$site" >/dev/null; then pass "the site stays within its budget"; else fail "the site stays within its budget"; fi
 run_part() {
     local what=$1
     shift

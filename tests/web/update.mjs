@@ -65,16 +65,19 @@ async function play(cacheControl) {
     await page.waitForFunction(() => !!navigator.serviceWorker.controller);
     checks.say((await caption(page)).startsWith('Kavelo v1.0'), `${what}: the first visit runs build A`);
     checks.say(!(await barShown(page)), `${what}: the first visit offers no update`);
+    const sentTwice = [...new Set(server.sent.filter((p, i) => server.sent.indexOf(p) !== i))];
+    checks.say(sentTwice.length === 0, `${what}: the first visit's worker does not fetch the files again`, sentTwice.join(' '));
 
     // The deploy, then the next visit.
     server.root = b;
     server.requests = [];
+    server.sent = [];
     await page.goto(url);
     await waitForWindow(page);
     await page.waitForSelector('#kavelo-update:not([hidden])', {timeout: 20000});
     checks.say(await barShown(page), `${what}: the page open when build B is ready says so`);
-    checks.say(server.requests.includes('/kavelo.wasm'), `${what}: the new worker fetched the program from the host`,
-               server.requests.join(' '));
+    checks.say(server.sent.includes('/kavelo.wasm'), `${what}: the new worker fetched the program from the host`,
+               server.sent.join(' '));
     const [lang, text] = await page.$eval('#kavelo-update', (el) => [document.documentElement.lang, el.innerText]);
     const words = lang === 'en' ? /new version.*Reload/s : /新版本.*重新加载/s;
     checks.say(words.test(text), `${what}: the bar speaks the page's language`, `${lang}: ${text}`);

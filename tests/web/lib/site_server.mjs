@@ -27,6 +27,8 @@ export class SiteServer {
     this.cacheControl = cacheControl;
     this.port = 0;
     this.requests = [];
+    // The paths answered in full (200), beside every request in `requests`.
+    this.sent = [];
     this.server = null;
   }
 
@@ -59,6 +61,7 @@ export class SiteServer {
       }
       headers['Content-Type'] = TYPES[extname(file)] || 'application/octet-stream';
       res.writeHead(200, headers);
+      this.sent.push(path);
       createReadStream(file).pipe(res);
     });
     await new Promise((resolve, reject) => {
