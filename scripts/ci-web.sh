@@ -4,7 +4,8 @@
 # kavelo-gen), the window checks (XP look pixels, shapes, list, message box,
 # keyboard, bytes), the event storm (the shared model in the native
 # kavelo-storm-remote), the offline check, updates behind caching hosts, the
-# page's loading and failure notes and its language, phones and touch. Installs what it needs: the Debian
+# page's loading and failure notes and its language, phones and touch,
+# scrolling the output box and the open list. Installs what it needs: the Debian
 # packages of scripts/deps.sh web and puppeteer-core from the committed
 # tests/web/package-lock.json.
 # Ends with "N passed, M failed" and fails when any check failed.
@@ -40,7 +41,7 @@ echo "== puppeteer-core (npm ci)"
 
 site="$PWD/build/web/site"
 echo "== The first visit's weight"
-if node tests/web/budget.mjs --site "$site" >/dev/null; then pass "the site stays within its budget"; else fail "the site stays within its budget"; fi
+if node tests/web/budget.mjs --site "$site" | grep -E '^(PASS|FAIL)'; then pass "the site stays within its budget"; else fail "the site stays within its budget"; fi
 run_part() {
     local what=$1
     shift
@@ -55,6 +56,7 @@ run_part "the offline check in Chromium" tests/web/offline.mjs --site "$site"
 run_part "updates past caching hosts in Chromium" tests/web/update.mjs --site "$site"
 run_part "loading, failure and language notes in Chromium" tests/web/page_states.mjs --site "$site"
 run_part "phones and touch in Chromium" tests/web/phone.mjs --site "$site"
+run_part "the output box's and the list's scrolling in Chromium" tests/web/scrolling.mjs --site "$site"
 
 echo "ci-web.sh took $((SECONDS - started)) s"
 echo "$passed passed, $failed failed"

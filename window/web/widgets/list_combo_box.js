@@ -8,6 +8,8 @@ mergeInto(LibraryManager.library, {
       var open = win.openCombo === c;
       var n = c.items.length;
       if (open) {
+        // Keys move the highlight and the field shows it, as a Windows list
+        // does; only Enter or a click makes it the choice.
         if (e.key === 'Escape') KVComboBox.closeList(c, false);
         else if (e.key === 'Enter') KVComboBox.closeList(c, true);
         else if (e.key === 'ArrowDown') KVComboBox.highlight(c, Math.min(n - 1, c.hot + 1), true);
@@ -59,13 +61,31 @@ mergeInto(LibraryManager.library, {
       c.field.textContent = c.selected >= 0 ? c.items[c.selected] : '';
     },
 
-    highlight: function (c, index, scroll) {
+    // Highlights an item; `byKey`: the field shows it and the list scrolls
+    // it into view by whole items (the mouse only highlights).
+    highlight: function (c, index, byKey) {
       if (c.hot >= 0 && c.rows[c.hot]) c.rows[c.hot].classList.remove('kv-hot');
       c.hot = index;
       if (index >= 0 && c.rows[index]) {
         c.rows[index].classList.add('kv-hot');
-        if (scroll) c.rows[index].scrollIntoView({block: 'nearest'});
+        if (byKey) {
+          c.field.textContent = c.items[index];
+          KVComboBox.showRow(c, index, false);
+        }
       }
+    },
+
+    // Scrolls the list by whole items so that item `index` shows: as little
+    // as needed, or with `middle` as near the middle as the list allows.
+    showRow: function (c, index, middle) {
+      var rowHeight = c.rows[0].offsetHeight;
+      var visible = Math.max(1, Math.round(c.list.clientHeight / rowHeight));
+      var top = Math.round(c.list.scrollTop / rowHeight);
+      if (middle) top = index - Math.floor((visible - 1) / 2);
+      else if (index < top) top = index;
+      else if (index >= top + visible) top = index - visible + 1;
+      top = Math.max(0, Math.min(top, c.rows.length - visible));
+      c.list.scrollTop = top * rowHeight;
     },
 
     openList: function (c) {
@@ -75,15 +95,17 @@ mergeInto(LibraryManager.library, {
       c.el.classList.add('kv-open');
       c.list.hidden = false;
       // The list takes what the open height leaves below the field, or less
-      // when the items need less.
+      // when the items need less, cut to whole items as a Windows list is.
       c.list.style.height = '';
       var room = Math.max(0, (c.openHeight || 0) - c.height);
-      if (room > 0 && c.list.offsetHeight > room) c.list.style.height = room + 'px';
-      KVComboBox.highlight(c, c.selected, false);
-      if (c.selected >= 0) {
-        var row = c.rows[c.selected];
-        c.list.scrollTop = Math.max(0, row.offsetTop - (c.list.clientHeight - row.offsetHeight) / 2);
+      if (room > 0 && c.list.offsetHeight > room && c.rows.length) {
+        var frame = c.list.offsetHeight - c.list.clientHeight;
+        var rowHeight = c.rows[0].offsetHeight;
+        var rows = Math.max(1, Math.floor((room - frame) / rowHeight));
+        c.list.style.height = rows * rowHeight + frame + 'px';
       }
+      KVComboBox.highlight(c, c.selected, false);
+      if (c.selected >= 0) KVComboBox.showRow(c, c.selected, true);
       c.el.focus();
     },
 
@@ -98,6 +120,9 @@ mergeInto(LibraryManager.library, {
       if (choose && c.hot >= 0) {
         KVComboBox.select(c, c.hot);
         KV.post(win, c.index, 0);
+      } else {
+        // Dismissed: the field goes back to the choice.
+        KVComboBox.select(c, c.selected);
       }
     },
 
