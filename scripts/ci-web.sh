@@ -5,7 +5,8 @@
 # keyboard, bytes), the event storm (the shared model in the native
 # kavelo-storm-remote), the offline check, updates behind caching hosts, the
 # page's loading and failure notes and its language, phones and touch,
-# scrolling the output box and the open list. Installs what it needs: the Debian
+# scrolling the output box and the open list, the segment pictures at device
+# pixel ratios. Installs what it needs: the Debian
 # packages of scripts/deps.sh web and puppeteer-core from the committed
 # tests/web/package-lock.json.
 # Ends with "N passed, M failed" and fails when any check failed.
@@ -57,6 +58,7 @@ run_part "updates past caching hosts in Chromium" tests/web/update.mjs --site "$
 run_part "loading, failure and language notes in Chromium" tests/web/page_states.mjs --site "$site"
 run_part "phones and touch in Chromium" tests/web/phone.mjs --site "$site"
 run_part "the output box's and the list's scrolling in Chromium" tests/web/scrolling.mjs --site "$site"
+run_part "segment pictures at device pixel ratios in Chromium" tests/web/pixel_ratio.mjs --site "$site"
 
 echo "ci-web.sh took $((SECONDS - started)) s"
 echo "$passed passed, $failed failed"

@@ -40,8 +40,13 @@ void kv_append_text(int id, int index, const char* text, std::size_t length);
 int kv_text_changed(int id, int index);
 char* kv_text(int id, int index, std::size_t* length);
 
-// Picture buttons: width x height RGBA pixels, alpha 0 outside the shape.
-void kv_set_picture(int id, int index, const std::uint8_t* rgba, int width, int height);
+// Picture buttons: width x height RGBA device pixels, alpha 0 outside the
+// shape, and the button's own shape_width x shape_height pixels, alpha 255
+// where a press hits it.
+void kv_set_picture(int id, int index, const std::uint8_t* rgba, int width, int height,
+                    const std::uint8_t* shape, int shape_width, int shape_height);
+// Device pixels per pixel of the page (window.devicePixelRatio).
+double kv_device_pixel_ratio();
 
 int kv_current_selection(int id, int index);
 void kv_set_current_selection(int id, int index, int selection);

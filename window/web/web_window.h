@@ -36,6 +36,8 @@ class WebWindow final : public NativeWindow {
 
     // An event the page reports for control `control` of this window.
     void raise(std::size_t control, int event) { events_.raise(control, event); }
+    // Draws the picture buttons again for the page's device pixel ratio.
+    void redraw_pictures();
     // The text of control `control` when it is an edit box, else empty.
     [[nodiscard]] Text edit_box_text(int control) const;
 

@@ -166,8 +166,18 @@ Picture WebWindow::picture(std::size_t button) const { return pictures_.at(butto
 
 void WebWindow::set_picture(std::size_t button, const Picture& picture) {
     pictures_.at(button) = picture;
-    const ShapedImage image = shaped_image(picture, records_.at(button).transparent_colour);
-    kv_set_picture(id_, static_cast<int>(button), image.rgba.data(), image.width, image.height);
+    const DrawnPicture drawn =
+        drawn_picture(picture, records_.at(button).transparent_colour, kv_device_pixel_ratio());
+    kv_set_picture(id_, static_cast<int>(button), drawn.image.rgba.data(), drawn.image.width,
+                   drawn.image.height, drawn.shape.rgba.data(), drawn.shape.width,
+                   drawn.shape.height);
+}
+
+void WebWindow::redraw_pictures() {
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        if (records_.at(i).kind == ControlKind::picture_button && !pictures_[i].empty())
+            set_picture(i, pictures_[i]);
+    }
 }
 
 int WebWindow::current_selection(std::size_t combo_box) const {

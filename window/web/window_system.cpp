@@ -65,6 +65,11 @@ EMSCRIPTEN_KEEPALIVE void kavelo_web_raise(int window, int control, int event) {
         w->raise(static_cast<std::size_t>(control), event);
 }
 
+// The page's device pixel ratio has changed (zoom, another screen).
+EMSCRIPTEN_KEEPALIVE void kavelo_web_redraw(int window) {
+    if (kavelo::WebWindow* w = kavelo::web_window(window); w != nullptr) w->redraw_pictures();
+}
+
 // The window's close button or Esc: the window goes and the program ends.
 EMSCRIPTEN_KEEPALIVE void kavelo_web_close() { kavelo::message_loop_ended(0); }
 

@@ -1,7 +1,12 @@
 #include "picture_button.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <span>
+
+#include "screen_picture.h"
 
 namespace kavelo {
 namespace {
@@ -56,6 +61,55 @@ ShapedImage shaped_image(const Picture& bmp, Rgb transparent) {
         }
     }
     return image;
+}
+
+DrawnPicture drawn_picture(const Picture& bmp, Rgb transparent, double ratio) {
+    DrawnPicture out{shaped_image(bmp, transparent), {}};
+    out.shape = out.image;
+    const ShapedImage& own = out.shape;
+    if (own.width == 0 || !std::isfinite(ratio) || ratio <= 0) return out;
+    const auto width = static_cast<int>(std::lround(own.width * std::min(ratio, 8.0)));
+    const auto height = static_cast<int>(std::lround(own.height * std::min(ratio, 8.0)));
+    if (width == own.width && height == own.height) return out;
+    const auto drawn = picture_at_size(std::span(bmp.data(), bmp.size()), width, height);
+    // Unreadable at that size: the page repeats the picture's own pixels.
+    if (!drawn || drawn->width != width || drawn->height != height) return out;
+
+    ShapedImage image{width, height, {}};
+    image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = drawn->at(x, y);
+            const Rgb c{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                        static_cast<std::uint8_t>(p)};
+            const std::size_t at =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
+            image.rgba[at] = c.r;
+            image.rgba[at + 1] = c.g;
+            image.rgba[at + 2] = c.b;
+            image.rgba[at + 3] = c == transparent ? 0 : 255;
+        }
+    }
+    // A button pixel takes the mouse when any device pixel over it is painted,
+    // as the Qt back end decides it.
+    const double rx = static_cast<double>(width) / own.width;
+    const double ry = static_cast<double>(height) / own.height;
+    for (int y = 0; y < own.height; ++y) {
+        const int top = static_cast<int>(std::floor(y * ry));
+        const int bottom = std::min(height, static_cast<int>(std::ceil((y + 1) * ry)));
+        for (int x = 0; x < own.width; ++x) {
+            const int left = static_cast<int>(std::floor(x * rx));
+            const int right = std::min(width, static_cast<int>(std::ceil((x + 1) * rx)));
+            bool painted = false;
+            for (int dy = top; dy < bottom && !painted; ++dy)
+                for (int dx = left; dx < right && !painted; ++dx)
+                    painted = image.rgba[(static_cast<std::size_t>(dy) * width + dx) * 4 + 3] != 0;
+            out.shape.rgba[(static_cast<std::size_t>(y) * own.width + x) * 4 + 3] =
+                painted ? 255 : 0;
+        }
+    }
+    out.image = std::move(image);
+    return out;
 }
 
 }  // namespace kavelo
