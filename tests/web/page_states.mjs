@@ -51,9 +51,9 @@ const broken = [
   {what: 'a browser without WebAssembly', root: resolve(site), before: () => { delete globalThis.WebAssembly; }},
 ];
 const languages = [
-  {accept: 'zh-CN,zh;q=0.9', lang: 'zh-CN', loading: /^\s*正在加载 Kavelo……\s*$/, failed: /无法启动[\s\S]*重新加载[\s\S]*新版的 Chrome/},
+  {accept: 'zh-CN,zh;q=0.9', lang: 'zh-CN', full: true, loading: /^\s*正在加载 Kavelo……\s*$/, failed: /无法启动[\s\S]*重新加载[\s\S]*新版的 Chrome/},
   {accept: 'zh-TW,zh;q=0.9,en;q=0.8', lang: 'zh-CN', loading: /正在加载/, failed: /无法启动/},
-  {accept: 'en-GB,en;q=0.9', lang: 'en', loading: /^\s*Loading Kavelo…\s*$/, failed: /could not start[\s\S]*Reload[\s\S]*recent Chrome/},
+  {accept: 'en-GB,en;q=0.9', lang: 'en', full: true, loading: /^\s*Loading Kavelo…\s*$/, failed: /could not start[\s\S]*Reload[\s\S]*recent Chrome/},
   {accept: 'de-DE,de;q=0.9,zh;q=0.5', lang: 'en', loading: /Loading/, failed: /could not start/},
 ];
 
@@ -71,6 +71,14 @@ try {
     // A server of its own, so that no worker of an earlier visit answers.
     const url = await serve(resolve(site));
     const page = await pageIn(browser, l.accept);
+    if (!l.full) {
+      // Only the choice of language.
+      await page.goto(url, {waitUntil: 'domcontentloaded'});
+      const lang = await page.evaluate(() => document.documentElement.lang);
+      checks.say(lang === l.lang, `${l.accept}: <html lang> is ${l.lang}`, lang);
+      await page.close();
+      continue;
+    }
     await page.setRequestInterception(true);
     let release;
     const held = new Promise((r) => { release = r; });
