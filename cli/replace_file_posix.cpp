@@ -65,7 +65,11 @@ std::optional<std::string> follow_links(std::string path, int& error) {
         }
         const std::string next(target.data(), static_cast<std::size_t>(n));
         // A relative target is relative to the link's folder.
-        path = next.starts_with('/') ? next : folder_of(path) + next;
+        if (next.starts_with('/')) {
+            path = next;
+        } else {
+            path = folder_of(path).append(next);
+        }
     }
     error = ELOOP;
     return std::nullopt;
