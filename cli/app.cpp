@@ -8,7 +8,10 @@
 #include "args.h"
 #include "gbk_codec.h"
 #include "gbk_texts.h"
+#include "help_text.h"
 #include "memory_window.h"
+#include "messages.h"
+#include "pin_map_fault.h"
 #include "segment_codes.h"
 #include "table_text.h"
 
@@ -33,26 +36,19 @@ std::array<Text, 8> pin_texts(const Options& options) {
     return pins;
 }
 
-std::string encode(const Text& gbk, Encoding encoding) {
-    return encoding == Encoding::kGbk ? gbk : gbk_to_utf8(gbk);
+// The engine refused the map: say why in terms of --pins. Messages are for
+// the terminal, so --encoding plays no part.
+int refuse_pin_map(const Options& options, Language language, std::string& err) {
+    const auto fault = pin_map_fault(options.pins, language);
+    err = fault ? "kavelo-gen: " + *fault + "\n"
+                : error_line(language, Message::kInternalError, {"the pin map was refused"});
+    return fault ? kExitInvalidPinMap : kExitFailure;
 }
 
-// The message box of an invalid map, as one line: title, then the message.
-std::string message_lines(const MemoryWindow& window, Encoding encoding) {
-    std::string lines;
-    for (const auto& m : window.messages()) {
-        lines += encode(m.title, encoding) + " " + encode(m.text, encoding) + "\n";
-    }
-    return lines;
-}
-
-int print_table(const Options& options, std::string& out, std::string& err) {
+int print_table(const Options& options, Language language, std::string& out, std::string& err) {
     MemoryWindow window(pin_texts(options));
     const std::optional<PinMap> pins = checked_pin_map(window);
-    if (!pins) {
-        err = message_lines(window, options.encoding);
-        return kExitInvalidPinMap;
-    }
+    if (!pins) return refuse_pin_map(options, language, err);
     const std::string text = table_text(options, *pins);
     if (options.encoding == Encoding::kUtf8) {
         out = text;
@@ -61,19 +57,16 @@ int print_table(const Options& options, std::string& out, std::string& err) {
     // The arguments were checked for characters GBK lacks.
     const std::optional<std::string> gbk = utf8_to_gbk(text);
     if (!gbk) {
-        err = "kavelo-gen: internal error: the table has no GBK form\n";
+        err = error_line(language, Message::kInternalError, {"the table has no GBK form"});
         return kExitFailure;
     }
     out = *gbk;
     return kExitOk;
 }
 
-int print_codes(const Options& options, std::string& out, std::string& err) {
+int print_codes(const Options& options, Language language, std::string& out, std::string& err) {
     MemoryWindow window(pin_texts(options));
-    if (!check_pin_map(window)) {
-        err = message_lines(window, options.encoding);
-        return kExitInvalidPinMap;
-    }
+    if (!check_pin_map(window)) return refuse_pin_map(options, language, err);
     SegmentCodes codes;
     compute_codes(window, codes, options.segments, 1);
     out = "cathode bits: " + window.text(Text(gbk::kCathodeBitsBox)) + "\n" +
@@ -85,28 +78,33 @@ int print_codes(const Options& options, std::string& out, std::string& err) {
 
 }  // namespace
 
-RunResult run(std::span<const std::string> args) {
+std::string usage_error_text(const UsageError& error, Language language) {
+    return "kavelo-gen: " + error.reason + "\n" + error_line(language, Message::kSeeHelp);
+}
+
+RunResult run(std::span<const std::string> args, Language language) {
     RunResult result;
-    const ParseResult parsed = parse_args(args);
+    const ParseResult parsed = parse_args(args, language);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         result.status = kExitUsage;
-        result.err = "kavelo-gen: " + error->reason + "\n" + usage();
+        result.err = usage_error_text(*error, language);
         return result;
     }
     const auto& options = std::get<Options>(parsed);
     switch (options.action) {
         case Action::kHelp:
-            result.out = usage();
+            result.out = help_text(language);
+            result.out_is_message = true;
             return result;
         case Action::kVersion:
             result.out = "kavelo-gen " KAVELO_VERSION "\n";
             return result;
         case Action::kTable:
-            result.status = print_table(options, result.out, result.err);
+            result.status = print_table(options, language, result.out, result.err);
             break;
         case Action::kCharacter:
         case Action::kSegments:
-            result.status = print_codes(options, result.out, result.err);
+            result.status = print_codes(options, language, result.out, result.err);
             break;
     }
     // A failed run leaves the file alone.

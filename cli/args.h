@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "language.h"
+
 namespace kavelo::cli {
 
 enum class Encoding { kUtf8, kGbk };
@@ -61,10 +63,8 @@ struct UsageError {
 
 using ParseResult = std::variant<Options, UsageError>;
 
-// `args` are the arguments after the program name, as UTF-8 texts.
-ParseResult parse_args(std::span<const std::string> args);
-
-// The help text, ending in a newline.
-const std::string& usage();
+// `args` are the arguments after the program name, as UTF-8 texts; a refusal's
+// reason is in `language`.
+ParseResult parse_args(std::span<const std::string> args, Language language = Language::kEnglish);
 
 }  // namespace kavelo::cli

@@ -21,10 +21,14 @@ constexpr auto kCKeywords = std::to_array<std::string_view>(
      "thread_local", "true",     "typedef",       "typeof",    "typeof_unqual",
      "union",        "unsigned", "void",          "volatile",  "while"});
 
-// Keil C51's own keywords.
+// Keil C51's own keywords, all of them (those with underscores are also
+// refused as reserved names).
 constexpr auto kKeilKeywords = std::to_array<std::string_view>(
-    {"alien", "bdata", "bit", "code", "compact", "data", "far", "idata", "interrupt", "large",
-     "pdata", "reentrant", "sbit", "sfr", "sfr16", "small", "using"});
+    {"_at_",      "_priority_", "_task_", "alien", "bdata",     "bit",   "code",
+     "compact",   "data",       "far",    "idata", "interrupt", "large", "pdata",
+     "reentrant", "sbit",       "sfr",    "sfr16", "small",     "using", "xdata"});
+// The keywords GCC and Clang add to C in their default (GNU) modes.
+constexpr auto kGnuKeywords = std::to_array<std::string_view>({"asm", "typeof"});
 // SDCC's storage classes and function attributes, which it also takes
 // without the leading underscores unless told to follow the standard strictly.
 constexpr auto kSdccKeywords = std::to_array<std::string_view>(
@@ -104,7 +108,7 @@ bool c_keyword(std::string_view name, Dialect dialect) {
         case Dialect::kSdcc:
             return listed(kSdccKeywords, name);
         case Dialect::kC:
-            break;
+            return listed(kGnuKeywords, name);
     }
     return false;
 }
@@ -117,18 +121,15 @@ bool asm_word(std::string_view name, Dialect dialect) {
 
 }  // namespace
 
-std::optional<std::string> array_name_problem(std::string_view name, Format format,
-                                              Dialect dialect) {
-    if (!is_identifier(name)) {
-        return "a name is letters, digits and _, not starting with a digit";
-    }
+std::optional<Message> array_name_problem(std::string_view name, Format format, Dialect dialect) {
+    if (!is_identifier(name)) return Message::kNameNotIdentifier;
     if (format == Format::kC) {
-        if (name[0] == '_') return "C keeps names that start with _ for itself";
-        if (c_keyword(name, dialect)) return "it is a keyword of the compiler";
+        if (c_keyword(name, dialect)) return Message::kNameKeyword;
+        if (name[0] == '_') return Message::kNameReservedByC;
         return std::nullopt;
     }
-    if (name.size() > kAsmNameLength) return "the assembler keeps 31 characters of a name";
-    if (asm_word(name, dialect)) return "the assembler reserves it";
+    if (name.size() > kAsmNameLength) return Message::kNameTooLongForAsm;
+    if (asm_word(name, dialect)) return Message::kNameReservedByAsm;
     return std::nullopt;
 }
 

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "args.h"
+#include "messages.h"
 
 namespace kavelo::cli {
 
 // Why `name` cannot name an array in the output of `format` and `dialect`
 // (not an identifier there, or a word the compiler or assembler keeps for
 // itself), or nullopt when it can.
-std::optional<std::string> array_name_problem(std::string_view name, Format format,
-                                              Dialect dialect);
+std::optional<Message> array_name_problem(std::string_view name, Format format, Dialect dialect);
 
 // Whether the output reads two names as one symbol: A51 ignores case.
 bool same_symbol(std::string_view a, std::string_view b, Format format, Dialect dialect);

@@ -10,9 +10,12 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <climits>
 #include <cstdio>
 
 #include "windows_text.h"
+#else
+#include <cstdlib>
 #endif
 
 namespace kavelo::cli {
@@ -33,6 +36,25 @@ std::vector<std::string> utf8_arguments(int /*argc*/, char** /*argv*/) {
 
 void use_binary_stdout() { _setmode(_fileno(stdout), _O_BINARY); }
 
+Language user_language() { return language_of_langid(GetUserDefaultUILanguage()); }
+
+std::string terminal_text(std::string_view utf8) {
+    const std::wstring wide = to_wide(utf8);
+    if (wide.empty() || wide.size() > INT_MAX) return std::string(utf8);
+    // Without a console (output to a pipe from a GUI program) the ANSI code
+    // page is what a reader of the bytes expects.
+    UINT code_page = GetConsoleOutputCP();
+    if (code_page == 0) code_page = GetACP();
+    if (code_page == CP_UTF8) return std::string(utf8);
+    const int size = static_cast<int>(wide.size());
+    const int n =
+        WideCharToMultiByte(code_page, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    if (n <= 0) return std::string(utf8);
+    std::string text(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(code_page, 0, wide.data(), size, text.data(), n, nullptr, nullptr);
+    return text;
+}
+
 #else
 
 // POSIX systems pass the bytes as typed; UTF-8 locales are assumed.
@@ -43,6 +65,13 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
 }
 
 void use_binary_stdout() {}
+
+Language user_language() {
+    return language_of_locale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                              std::getenv("LANG"));
+}
+
+std::string terminal_text(std::string_view utf8) { return std::string(utf8); }
 
 #endif
 

@@ -4,8 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "quoted.h"
-
 namespace kavelo::cli {
 namespace {
 
@@ -52,7 +50,7 @@ std::string other_case(std::string_view character) {
 
 std::span<const Glyph> glyph_set() { return kGlyphs; }
 
-std::variant<unsigned, std::string> segment_code(std::string_view letters) {
+std::variant<unsigned, SegmentFault> segment_code(std::string_view letters) {
     unsigned code = 0;
     while (!letters.empty()) {
         // "dp" before "d": a lone "p" is no segment, so this is unambiguous.
@@ -64,11 +62,10 @@ std::variant<unsigned, std::string> segment_code(std::string_view letters) {
             }
         }
         if (segment == kSegmentLetters.size()) {
-            return "segments are a b c d e f g dp, got " +
-                   quoted(letters.substr(0, character_length(letters)));
+            return SegmentFault{false, std::string(letters.substr(0, character_length(letters)))};
         }
         const unsigned bit = 1U << segment;
-        if ((code & bit) != 0) return "segment " + std::string(kSegmentLetters[segment]) + " twice";
+        if ((code & bit) != 0) return SegmentFault{true, std::string(kSegmentLetters[segment])};
         code |= bit;
         letters.remove_prefix(kSegmentLetters[segment].size());
     }

@@ -21,9 +21,15 @@ struct Glyph {
 std::span<const Glyph> glyph_set();
 inline constexpr std::size_t kStandardGlyphCount = 16;
 
+// Why segment letters are refused: an unknown letter, or one given twice.
+struct SegmentFault {
+    bool twice = false;
+    std::string letter;  // the unknown character, or the letter given twice
+};
+
 // The segment code of segment letters: a on bit 0 .. g on bit 6, dp on bit 7,
-// or the reason the letters are refused (an unknown letter or one given twice).
-std::variant<unsigned, std::string> segment_code(std::string_view letters);
+// or why the letters are refused.
+std::variant<unsigned, SegmentFault> segment_code(std::string_view letters);
 
 // The segment string of a segment code: eight "0"/"1", dp first and a last.
 std::string segment_string(unsigned code);

@@ -6,8 +6,10 @@
 
 #include "app.h"
 #include "command_line.h"
+#include "messages.h"
 #include "quoted.h"
 #include "replace_file.h"
+#include "temp_file_cleanup.h"
 
 namespace {
 
@@ -20,27 +22,32 @@ bool write_all(std::FILE* stream, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     namespace cli = kavelo::cli;
+    const cli::Language language = cli::user_language();
     try {
+        cli::install_temp_file_cleanup();
         const std::vector<std::string> args = cli::utf8_arguments(argc, argv);
-        cli::RunResult result = cli::run(args);
+        cli::RunResult result = cli::run(args, language);
         if (result.output_file != "-") {
             if (const auto reason = cli::replace_file(result.output_file, result.out)) {
-                result.err += "kavelo-gen: cannot write " + cli::quoted(result.output_file) + ": " +
-                              *reason + "\n";
+                result.err += cli::error_line(language, cli::Message::kCannotWrite,
+                                              {cli::quoted(result.output_file), *reason});
                 result.status = cli::kExitFailure;
             }
             result.out.clear();
         }
         cli::use_binary_stdout();
+        if (result.out_is_message) result.out = cli::terminal_text(result.out);
         const bool written = write_all(stdout, result.out);
-        write_all(stderr, result.err);
+        write_all(stderr, cli::terminal_text(result.err));
         if (!written) {
-            std::fputs("kavelo-gen: cannot write to standard output\n", stderr);
+            write_all(stderr, cli::terminal_text(cli::error_line(
+                                  language, cli::Message::kCannotWriteStandardOutput)));
             return cli::kExitFailure;
         }
         return result.status;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "kavelo-gen: internal error: %s\n", e.what());
+        write_all(stderr, cli::terminal_text(
+                              cli::error_line(language, cli::Message::kInternalError, {e.what()})));
         return cli::kExitFailure;
     }
 }

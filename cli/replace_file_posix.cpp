@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "replace_file.h"
+#include "temp_file_cleanup.h"
 
 namespace kavelo::cli {
 namespace {
@@ -42,6 +45,36 @@ std::optional<std::string> write_in_place(const std::string& path, std::string_v
     return error == 0 ? std::nullopt : std::optional(reason(error));
 }
 
+// The file a chain of symbolic links at `path` ends in: its own path when it
+// is no link. The link's target is replaced, as the shell's > writes through
+// a link; a dangling link gets its target made. ELOOP for a cycle.
+std::optional<std::string> follow_links(std::string path, int& error) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat link {};
+        if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+        std::vector<char> target(
+            static_cast<std::size_t>(link.st_size > 0 ? link.st_size : PATH_MAX) + 1);
+        const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) {
+            error = errno;
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(n) == target.size()) {  // grew meanwhile
+            error = ENAMETOOLONG;
+            return std::nullopt;
+        }
+        const std::string next(target.data(), static_cast<std::size_t>(n));
+        // A relative target is relative to the link's folder.
+        if (next.starts_with('/')) {
+            path = next;
+        } else {
+            path = folder_of(path).append(next);
+        }
+    }
+    error = ELOOP;
+    return std::nullopt;
+}
+
 mode_t new_file_mode() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -58,15 +91,22 @@ void sync_folder(const std::string& folder) {
 
 }  // namespace
 
-std::optional<std::string> replace_file(const std::string& path, std::string_view bytes) {
+std::optional<std::string> replace_file(const std::string& given_path, std::string_view bytes) {
+    int link_error = 0;
+    const std::optional<std::string> target = follow_links(given_path, link_error);
+    if (!target) return reason(link_error);
+    const std::string& path = *target;
     struct stat existing {};
     const bool exists = stat(path.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode)) return reason(EISDIR);
     if (exists && !S_ISREG(existing.st_mode)) return write_in_place(path, bytes);
+    // Renaming needs only the folder's permission: a file this user may not
+    // write is refused here, as the shell's > would refuse it.
+    if (exists && access(path.c_str(), W_OK) != 0) return reason(errno);
 
     const std::string folder = folder_of(path);
-    std::string temp = folder + ".kavelo-gen-XXXXXX";
-    const int fd = mkstemp(temp.data());
+    std::string temp;
+    const int fd = make_temp_file(folder + ".kavelo-gen-XXXXXX", temp);
     if (fd < 0) return reason(errno);
     // mkstemp makes the file private: give it the old file's mode, or the one
     // a new file would get. Where modes are not kept (FAT) that may fail, harmlessly.
@@ -76,8 +116,10 @@ std::optional<std::string> replace_file(const std::string& path, std::string_vie
     if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         unlink(temp.c_str());
+        forget_temp_file();
         return reason(error);
     }
+    forget_temp_file();
     sync_folder(folder);
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "replace_file.h"
+#include "temp_file_cleanup.h"
 #include "windows_text.h"
 
 namespace kavelo::cli {
@@ -39,11 +40,38 @@ HANDLE create_temp(const std::wstring& folder, std::wstring& temp) {
                               L"-" + std::to_wstring(GetTickCount64()) + L"-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = stem + std::to_wstring(attempt) + L".tmp";
-        const HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+        // Registered first, so that Ctrl+C cannot come between; shared for
+        // deletion only, so that the Ctrl+C handler can remove it.
+        remember_temp_file(temp);
+        const HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return file;
+        forget_temp_file();
+        if (GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
+}
+
+// The file that `path` names once symbolic links are followed, so that the
+// link's target is replaced and not the link; `path` itself when it names no
+// existing file.
+std::wstring final_path(const std::wstring& path) {
+    const HANDLE file =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return path;
+    std::wstring final(MAX_PATH, L'\0');
+    DWORD n = GetFinalPathNameByHandleW(file, final.data(), static_cast<DWORD>(final.size()),
+                                        FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (n >= final.size()) {
+        final.resize(n);
+        n = GetFinalPathNameByHandleW(file, final.data(), static_cast<DWORD>(final.size()),
+                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    CloseHandle(file);
+    if (n == 0 || n >= final.size()) return path;
+    final.resize(n);
+    return final;
 }
 
 bool write_all(HANDLE file, std::string_view bytes) {
@@ -63,8 +91,9 @@ bool write_all(HANDLE file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> replace_file(const std::string& path, std::string_view bytes) {
-    const std::wstring target = to_wide(path);
-    if (target.empty()) return reason(ERROR_INVALID_NAME);
+    const std::wstring given = to_wide(path);
+    if (given.empty()) return reason(ERROR_INVALID_NAME);
+    const std::wstring target = final_path(given);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     // Said as on POSIX systems: Windows' own text for this is misleading.
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -81,11 +110,9 @@ std::optional<std::string> replace_file(const std::string& path, std::string_vie
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = GetLastError();
     }
-    if (error != ERROR_SUCCESS) {
-        DeleteFileW(temp.c_str());
-        return reason(error);
-    }
-    return std::nullopt;
+    if (error != ERROR_SUCCESS) DeleteFileW(temp.c_str());
+    forget_temp_file();
+    return error == ERROR_SUCCESS ? std::nullopt : std::optional(reason(error));
 }
 
 }  // namespace kavelo::cli

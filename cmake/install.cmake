@@ -29,18 +29,33 @@ if(NOT WIN32)
 
     if(TARGET kavelo-gen)
         # Debian wants man pages compressed, and reproducibly so (no name, no time stamp).
+        # The English page, and the Chinese one where man looks under a zh_CN locale.
         find_program(KAVELO_GZIP gzip)
-        set(man_page ${KAVELO_PACKAGING_DIR}/kavelo-gen.1)
-        if(KAVELO_GZIP)
-            set(man_page_gz ${CMAKE_CURRENT_BINARY_DIR}/kavelo-gen.1.gz)
-            add_custom_command(OUTPUT ${man_page_gz}
-                COMMAND ${KAVELO_GZIP} -9 -n -c ${man_page} > ${man_page_gz}
-                DEPENDS ${man_page}
-                VERBATIM)
-            add_custom_target(kavelo-gen-man ALL DEPENDS ${man_page_gz})
-            set(man_page ${man_page_gz})
+        set(man_gz_files)
+        foreach(language en zh_CN)
+            if(language STREQUAL "en")
+                set(man_page ${KAVELO_PACKAGING_DIR}/kavelo-gen.1)
+                set(man_dir ${CMAKE_INSTALL_MANDIR}/man1)
+            else()
+                set(man_page ${KAVELO_PACKAGING_DIR}/kavelo-gen.${language}.1)
+                set(man_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+            endif()
+            if(KAVELO_GZIP)
+                set(man_page_gz ${CMAKE_CURRENT_BINARY_DIR}/man/${language}/kavelo-gen.1.gz)
+                add_custom_command(OUTPUT ${man_page_gz}
+                    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man/${language}
+                    COMMAND ${KAVELO_GZIP} -9 -n -c ${man_page} > ${man_page_gz}
+                    DEPENDS ${man_page}
+                    VERBATIM)
+                list(APPEND man_gz_files ${man_page_gz})
+                install(FILES ${man_page_gz} DESTINATION ${man_dir})
+            else()
+                install(FILES ${man_page} DESTINATION ${man_dir} RENAME kavelo-gen.1)
+            endif()
+        endforeach()
+        if(man_gz_files)
+            add_custom_target(kavelo-gen-man ALL DEPENDS ${man_gz_files})
         endif()
-        install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     endif()
 endif()
 

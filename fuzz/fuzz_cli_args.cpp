@@ -1,5 +1,6 @@
 // kavelo-gen's argument parser and the whole program behind it, run into
 // memory. Input: the arguments after the program name, separated by NUL bytes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app.h"
 #include "args.h"
 #include "check.h"
+#include "help_text.h"
 #include "reference_codes.h"
 #include "utf8.h"
 
@@ -34,13 +36,16 @@ bool ends_with_newline_only(std::string_view text) {
 }
 
 void check_usage_error(const cli::UsageError& error, const cli::RunResult& result) {
-    const auto& [status, out, err, output_file] = result;
+    const auto& [status, out, err, output_file, out_is_message] = result;
     FUZZ_CHECK(status == cli::kExitUsage);
     FUZZ_CHECK(out.empty());
     FUZZ_CHECK(output_file == "-");
     FUZZ_CHECK(!error.reason.empty());
     FUZZ_CHECK(error.reason.find('\n') == std::string::npos);
-    FUZZ_CHECK(err == "kavelo-gen: " + error.reason + "\n" + cli::usage());
+    FUZZ_CHECK(!out_is_message);
+    FUZZ_CHECK(err == cli::usage_error_text(error, cli::Language::kEnglish));
+    // The reason and one line pointing to --help, never the whole help.
+    FUZZ_CHECK(std::count(err.begin(), err.end(), '\n') == 2);
 }
 
 std::string array_type(cli::Dialect dialect) {
@@ -154,10 +159,11 @@ void check_codes(const cli::Options& options, const fuzz::Wiring& wiring, const 
 }
 
 void check_run(const cli::Options& options, const cli::RunResult& result) {
-    const auto& [status, out, err, output_file] = result;
+    const auto& [status, out, err, output_file, out_is_message] = result;
     switch (options.action) {
         case cli::Action::kHelp:
-            FUZZ_CHECK(status == cli::kExitOk && out == cli::usage() && err.empty());
+            FUZZ_CHECK(status == cli::kExitOk && err.empty() && out_is_message);
+            FUZZ_CHECK(out == cli::help_text(cli::Language::kEnglish));
             FUZZ_CHECK(output_file == "-");
             return;
         case cli::Action::kVersion:
@@ -172,15 +178,16 @@ void check_run(const cli::Options& options, const cli::RunResult& result) {
     }
     const auto wiring = fuzz::wiring_of(options.pins);
     if (!wiring) {
-        // One message box, printed as one line.
+        // One line that names --pins.
         FUZZ_CHECK(status == cli::kExitInvalidPinMap);
-        FUZZ_CHECK(out.empty());
+        FUZZ_CHECK(out.empty() && !out_is_message);
         FUZZ_CHECK(ends_with_newline_only(err));
+        FUZZ_CHECK(err.starts_with("kavelo-gen: --pins"));
         FUZZ_CHECK(output_file == "-");  // a failed run leaves --output's file alone
         return;
     }
     FUZZ_CHECK(status == cli::kExitOk);
-    FUZZ_CHECK(err.empty());
+    FUZZ_CHECK(err.empty() && !out_is_message);
     FUZZ_CHECK(output_file == options.output);
     if (options.action == cli::Action::kTable) {
         check_table(options, *wiring, out);
@@ -197,6 +204,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const cli::ParseResult parsed = cli::parse_args(args);
     // run() only says where the output goes; it never writes a file itself.
     const cli::RunResult result = cli::run(args);
+    // The user's language changes the words, never the outcome or the table.
+    const cli::RunResult chinese = cli::run(args, cli::Language::kChinese);
+    FUZZ_CHECK(chinese.status == result.status && chinese.output_file == result.output_file);
+    FUZZ_CHECK(chinese.out_is_message == result.out_is_message);
+    FUZZ_CHECK(result.out_is_message || chinese.out == result.out);
+    FUZZ_CHECK(chinese.err.empty() == result.err.empty());
 
     if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
         check_usage_error(*error, result);

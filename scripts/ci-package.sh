@@ -34,10 +34,11 @@ check "desktop entry passes desktop-file-validate" \
     desktop-file-validate packaging/kavelo.desktop
 man_lint() {
     local warnings
-    warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 packaging/kavelo-gen.1 2>&1)
+    warnings=$(LC_ALL=C.UTF-8 preconv "$1" | groff -man -ww -z -Tutf8 2>&1)
     [ -z "$warnings" ] || { echo "$warnings"; return 1; }
 }
-check "man page renders without warnings" man_lint
+check "man page renders without warnings" man_lint packaging/kavelo-gen.1
+check "Chinese man page renders without warnings" man_lint packaging/kavelo-gen.zh_CN.1
 
 echo "== Release build and cpack in $build_dir"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
@@ -81,6 +82,7 @@ expected_files=(
     /usr/share/applications/kavelo.desktop
     /usr/share/metainfo/io.kavelo.Kavelo.metainfo.xml
     /usr/share/man/man1/kavelo-gen.1.gz
+    /usr/share/man/zh_CN/man1/kavelo-gen.1.gz
     /usr/share/doc/kavelo/copyright
 )
 shopt -s nullglob
@@ -153,6 +155,11 @@ man_finds_page() {
     [ "$(man -w kavelo-gen)" = /usr/share/man/man1/kavelo-gen.1.gz ]
 }
 check "man kavelo-gen finds the installed page" man_finds_page
+man_finds_chinese_page() {
+    # -L: the check needs no zh_CN locale generated on the machine.
+    [ "$(man -L zh_CN -w kavelo-gen)" = /usr/share/man/zh_CN/man1/kavelo-gen.1.gz ]
+}
+check "man kavelo-gen under zh_CN finds the Chinese page" man_finds_chinese_page
 
 echo "== Installed kavelo under Xvfb"
 # Runs inside xvfb-run: starts the program, waits for its window, sends Esc to it

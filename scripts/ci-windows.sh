@@ -229,7 +229,6 @@ cases=(
     "--glyph r=egg"
     "--chars °C --encoding gbk"
     "--bogus"
-    "--help"
     "--version"
 )
 for args in "${cases[@]}"; do
@@ -259,6 +258,41 @@ for args in "${cases[@]}"; do
     else
         pass "$label: same output ($(wc -c <"$work/linux.out") bytes), exit status $linux_status"
     fi
+done
+
+echo "== kavelo-gen.exe in the user's language"
+# Messages and the help are text for the console: in the user's language, in the
+# console's code page (936 under a Chinese Wine), whatever --encoding says.
+for wanted in en_US.UTF-8 zh_CN.UTF-8; do
+    have_locale "$wanted" || { fail "the locale $wanted exists"; continue; }
+    # English texts are ASCII but for the glyph list's °, whose byte differs
+    # between the OEM and the ANSI code page; a Chinese Windows has 936 for both.
+    all_args=("--bogus" "--pins 0123456 --encoding gbk")
+    [ "$wanted" = zh_CN.UTF-8 ] && all_args+=("--help")
+    for args in "${all_args[@]}"; do
+        read -r -a argv <<<"$args"
+        set +e
+        LC_ALL=$wanted LANG=$wanted "$gen_native" "${argv[@]}" >"$work/linux.out" 2>"$work/linux.err"
+        linux_status=$?
+        LC_ALL=$wanted LANG=$wanted KAVELO_WINE_DISPLAY='' "$wine_run" "$gen_exe" "${argv[@]}" \
+            >"$work/wine.out" 2>"$work/wine.err"
+        wine_status=$?
+        set -e
+        code_page=CP1252
+        [ "$wanted" = zh_CN.UTF-8 ] && code_page=GBK
+        # The Linux texts as a Windows console of that code page shows them.
+        iconv -f UTF-8 -t "$code_page" "$work/linux.out" >"$work/linux.out.cp"
+        sed -e '/^wine: /d' -e 's/\r$//' "$work/wine.err" | iconv -f "$code_page" -t UTF-8 >"$work/wine.err.lf"
+        label="kavelo-gen.exe $args under $wanted"
+        if [ "$linux_status" -eq "$wine_status" ] && cmp -s "$work/linux.out.cp" "$work/wine.out" &&
+            cmp -s "$work/linux.err" "$work/wine.err.lf"; then
+            pass "$label: the Linux texts in code page $code_page"
+        else
+            fail "$label: exit status $wine_status (Linux $linux_status), or the texts differ"
+            diff "$work/linux.err" "$work/wine.err.lf" || true
+            cmp "$work/linux.out.cp" "$work/wine.out" || true
+        fi
+    done
 done
 
 echo "== kavelo-gen.exe --output"

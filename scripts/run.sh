@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds Kavelo and starts it.
+# Builds Kavelo and the command-line generator kavelo-gen, and starts Kavelo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
 cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DKAVELO_BUILD_TESTS=OFF -DKAVELO_BUILD_BENCH=OFF
-cmake --build build/run -j "$(nproc)" --target kavelo
+cmake --build build/run -j "$(nproc)" --target kavelo kavelo-gen
+echo "kavelo-gen is built: build/run/cli/kavelo-gen" >&2
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Kavelo is built (build/run/window/kavelo), but there is no display to show its window on:" >&2
     echo "neither DISPLAY nor WAYLAND_DISPLAY is set. Start it from a desktop session, or take a" >&2

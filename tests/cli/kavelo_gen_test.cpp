@@ -1,6 +1,8 @@
 // kavelo-gen run as a user runs it: the built binary, its output bytes and
 // exit statuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -165,34 +167,121 @@ TEST(KaveloGen, FailedOutputLeavesTheFileAsItWas) {
     }
 }
 
-TEST(KaveloGen, InvalidPinMapGivesTheEngineMessage) {
-    const std::string range = "错误！ 管脚定义超出范围 0-7！\n";
-    const std::string duplicate = "错误！ 管脚定义重复！\n";
+// An invalid map is said in terms of --pins, in the terminal's encoding
+// whatever --encoding asks of the table.
+// --output writes through a symbolic link, as the shell's > does: the link
+// stays, its target gets the table.
+TEST(KaveloGen, OutputFollowsSymbolicLinks) {
+    namespace fs = std::filesystem;
+    test::ScratchDir dir;
+    fs::create_directory(dir / "sub");
+    test::write_file(dir / "real.h", "OLD");
+    fs::create_symlink("real.h", dir / "link.h");
+    fs::create_symlink("link.h", dir / "chain.h");
+    fs::create_symlink("../real.h", dir / "sub/up.h");  // relative to the link's folder
+    fs::create_symlink("made.h", dir / "dangling.h");
+    const std::string table = kDefaultTable + "\r\n";
+    for (const char* link : {"link.h", "chain.h", "sub/up.h"}) {
+        test::write_file(dir / "real.h", "OLD");
+        const auto r = gen({"--output", dir / link});
+        EXPECT_EQ(r.status, 0) << link << r.err;
+        EXPECT_EQ(test::read_file(dir / "real.h"), table) << link;
+        EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+    }
+    EXPECT_EQ(gen({"--output", dir / "dangling.h"}).status, 0);
+    EXPECT_EQ(test::read_file(dir / "made.h"), table);
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.h"));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"chain.h", "dangling.h", "link.h", "made.h",
+                                                       "real.h", "sub"}));
+
+    // A cycle of links is refused and nothing is made.
+    test::ScratchDir loop;
+    fs::create_symlink("b.h", loop / "a.h");
+    fs::create_symlink("a.h", loop / "b.h");
+    const auto r = gen({"--output", loop / "a.h"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, "kavelo-gen: cannot write \"" + loop / "a.h" +
+                         "\": Too many levels of symbolic links\n");
+    EXPECT_EQ(loop.entries(), (std::vector<std::string>{"a.h", "b.h"}));
+}
+
+// A file the user may not write is refused although its folder would let the
+// new file be renamed over it. Root may write any file, so as root the run is
+// made as nobody, in a folder everyone may write, on a file of root's.
+TEST(KaveloGen, OutputRefusesAFileTheUserMayNotWrite) {
+    test::ScratchDir dir;
+    const std::string file = dir / "ro.h";
+    test::write_file(file, "old");
+    Args command;
+    if (geteuid() == 0) {
+        if (std::string(KAVELO_SETPRIV_PATH).empty()) GTEST_SKIP() << "no setpriv to drop root";
+        command = {"--reuid=65534", "--regid=65534", "--clear-groups", KAVELO_GEN_PATH};
+        if (test::run_program(KAVELO_SETPRIV_PATH,
+                              {command[0], command[1], command[2], command[3], "--version"})
+                .status != 0) {
+            GTEST_SKIP() << "nobody cannot run " << KAVELO_GEN_PATH;
+        }
+        chmod(dir.path().c_str(), 0777);
+        chmod(file.c_str(), 0644);
+    } else {
+        chmod(file.c_str(), 0444);
+    }
+    Args args = command;
+    args.insert(args.end(), {"--output", file});
+    const auto r =
+        geteuid() == 0 ? test::run_program(KAVELO_SETPRIV_PATH, args) : gen({"--output", file});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, "kavelo-gen: cannot write \"" + file + "\": Permission denied\n");
+    EXPECT_EQ(test::read_file(file), "old");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"ro.h"});
+}
+
+// A file size limit stops the run while it writes (SIGXFSZ): the temporary
+// file goes with it and the old file stays.
+TEST(KaveloGen, StoppedRunLeavesNoTemporaryFile) {
+    test::ScratchDir dir;
+    const std::string file = dir / "table.h";
+    test::write_file(file, "old");
+    const auto r = test::run_program(
+        "/bin/sh", {"-c", "ulimit -f 0 && exec \"$0\" \"$@\"", KAVELO_GEN_PATH, "--output", file});
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(test::read_file(file), "old");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"table.h"});
+}
+
+TEST(KaveloGen, InvalidPinMapNamesThePin) {
     struct Case {
         Args args;
-        std::string err;
+        std::string reason;  // after "kavelo-gen: "
     };
     const Case cases[] = {
-        {{"--pins", "01234566"}, duplicate},
-        {{"--pins", "00000000", "--encoding", "gbk"}, gbk(duplicate)},
-        // Fewer characters leave the last boxes empty.
-        {{"--pins", "0123456"}, range},
-        {{"--pins", ""}, range},
-        {{"--pins", "01234568"}, range},
-        {{"--pins", "0123456 "}, range},
-        // A multibyte character is one pin text of its own.
-        {{"--pins", "０1234567"}, range},
-        {{"--pins", "1234567中"}, range},
-        // GBK has no code for it: the box shows "?".
-        {{"--pins", "0123456\xf0\x9f\x98\x80"}, range},
-        {{"--pins", "9912345", "--char", "1"}, range},
-        {{"--pins", "01234566", "--segments", "00000000", "--encoding", "gbk"}, gbk(duplicate)},
+        {{"--pins", "0123456"},
+         "--pins needs eight digits, the port bits of pins a b c d e f g dp; 7 given"},
+        {{"--pins", ""},
+         "--pins needs eight digits, the port bits of pins a b c d e f g dp; 0 given"},
+        {{"--pins", "0123456", "--encoding", "gbk"},
+         "--pins needs eight digits, the port bits of pins a b c d e f g dp; 7 given"},
+        {{"--pins", "01234566"}, "--pins: pins g and dp (digits 7 and 8) are both on port bit 6"},
+        {{"--pins", "00000000", "--encoding", "gbk"},
+         "--pins: pins a and b (digits 1 and 2) are both on port bit 0"},
+        // Pin a is compared with every other pin before pin c's range is looked at.
+        {{"--pins", "00912345"}, "--pins: pins a and b (digits 1 and 2) are both on port bit 0"},
+        {{"--pins", "99123456"}, "--pins: pin a (digit 1) is \"9\"; a pin names a port bit 0-7"},
+        {{"--pins", "01234568"}, "--pins: pin dp (digit 8) is \"8\"; a pin names a port bit 0-7"},
+        {{"--pins", "0123456 "}, "--pins: pin dp (digit 8) is \" \"; a pin names a port bit 0-7"},
+        {{"--pins", "０1234567"}, "--pins: pin a (digit 1) is \"０\"; a pin names a port bit 0-7"},
+        {{"--pins", "0123456\xf0\x9f\x98\x80", "--encoding", "gbk"},
+         "--pins: pin dp (digit 8) is \"\xf0\x9f\x98\x80\"; a pin names a port bit 0-7"},
+        {{"--pins", "1234567\x1b", "--char", "1"},
+         "--pins: pin dp (digit 8) is \"\\x1b\"; a pin names a port bit 0-7"},
+        {{"--pins", "01234566", "--segments", "00000000"},
+         "--pins: pins g and dp (digits 7 and 8) are both on port bit 6"},
     };
     for (const auto& c : cases) {
         const auto r = gen(c.args);
         EXPECT_EQ(r.status, 1) << c.args[1];
         EXPECT_EQ(r.out, "") << c.args[1];
-        EXPECT_EQ(r.err, c.err) << c.args[1];
+        EXPECT_EQ(r.err, "kavelo-gen: " + c.reason + "\n");
     }
 }
 
@@ -219,12 +308,51 @@ TEST(KaveloGen, UsageErrors) {
         const auto r = gen(args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out, "") << args[0];
-        // One line of reason, then the usage.
+        // One line of reason, then one line pointing to --help, not the help itself.
         const auto first_end = r.err.find('\n');
         ASSERT_NE(first_end, std::string::npos) << args[0];
         EXPECT_EQ(r.err.rfind("kavelo-gen: ", 0), 0U) << r.err;
-        EXPECT_EQ(r.err.find("usage: kavelo-gen"), first_end + 1) << r.err;
+        EXPECT_EQ(r.err.substr(first_end + 1),
+                  "kavelo-gen: 'kavelo-gen --help' lists the options\n");
     }
+}
+
+// Messages and the help follow the locale: LC_ALL, then LC_MESSAGES, then LANG.
+TEST(KaveloGen, SpeaksTheLanguageOfTheLocale) {
+    const std::string english =
+        "kavelo-gen: unknown argument \"--bogus\"\n"
+        "kavelo-gen: 'kavelo-gen --help' lists the options\n";
+    const std::string chinese =
+        "kavelo-gen: 未知参数 \"--bogus\"\n"
+        "kavelo-gen: “kavelo-gen --help”列出全部选项\n";
+    struct Case {
+        std::vector<std::string> environment;
+        const std::string& err;
+    };
+    const Case cases[] = {
+        {{"LANG=zh_CN.UTF-8"}, chinese},
+        {{"LANG=C"}, english},
+        {{}, english},
+        {{"LC_MESSAGES=zh_SG.UTF-8", "LANG=C"}, chinese},
+        {{"LC_ALL=C.UTF-8", "LANG=zh_CN.UTF-8"}, english},
+        {{"LANG=zh_TW.UTF-8"}, english},
+    };
+    for (const auto& c : cases) {
+        const auto r = test::run_program_in(c.environment, KAVELO_GEN_PATH, {"--bogus"});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.err) << (c.environment.empty() ? "" : c.environment[0]);
+    }
+    const std::vector<std::string> zh = {"LANG=zh_CN.UTF-8"};
+    const auto help = test::run_program_in(zh, KAVELO_GEN_PATH, {"--help"});
+    EXPECT_EQ(help.out.rfind("用法：kavelo-gen", 0), 0U) << help.out;
+    EXPECT_NE(help.out.find("--digit-select"), std::string::npos);
+    // --encoding is for the table; the message stays UTF-8.
+    EXPECT_EQ(
+        test::run_program_in(zh, KAVELO_GEN_PATH, {"--pins", "0123456", "--encoding", "gbk"}).err,
+        "kavelo-gen: --pins 需要八个数字，依次为管脚 a b c d e f g dp 所接的端口位；实际给了 7 "
+        "个\n");
+    // The table itself does not change with the language.
+    EXPECT_EQ(test::run_program_in(zh, KAVELO_GEN_PATH, {}).out, kDefaultTable + "\r\n");
 }
 
 TEST(KaveloGen, HelpAndVersion) {

@@ -31,19 +31,23 @@ std::string slurp_and_remove(const std::string& path) {
     return bytes;
 }
 
-}  // namespace
+// NULL-terminated pointers into `strings`.
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> p;
+    p.reserve(strings.size() + 1);
+    for (auto& s : strings) p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+}
 
-ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& input_path) {
+ProgramResult run(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& input_path, char** environment) {
     const std::string out_path = temp_path("out");
     const std::string err_path = temp_path("err");
 
     std::vector<std::string> argv_strings = {program};
     argv_strings.insert(argv_strings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    argv.reserve(argv_strings.size() + 1);
-    for (auto& s : argv_strings) argv.push_back(s.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = pointers(argv_strings);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -51,7 +55,7 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_TRUNC, 0);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) throw std::runtime_error("cannot start " + program);
 
@@ -64,6 +68,20 @@ ProgramResult run_program(const std::string& program, const std::vector<std::str
     result.out = slurp_and_remove(out_path);
     result.err = slurp_and_remove(err_path);
     return result;
+}
+
+}  // namespace
+
+ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& input_path) {
+    return run(program, args, input_path, environ);
+}
+
+ProgramResult run_program_in(const std::vector<std::string>& environment,
+                             const std::string& program, const std::vector<std::string>& args) {
+    std::vector<std::string> strings = environment;
+    std::vector<char*> env = pointers(strings);
+    return run(program, args, "/dev/null", env.data());
 }
 
 }  // namespace kavelo::test

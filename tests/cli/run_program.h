@@ -17,4 +17,9 @@ struct ProgramResult {
 ProgramResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::string& input_path = "/dev/null");
 
+// The same with `environment` ("NAME=value" entries) as the program's whole
+// environment.
+ProgramResult run_program_in(const std::vector<std::string>& environment,
+                             const std::string& program, const std::vector<std::string>& args);
+
 }  // namespace kavelo::test

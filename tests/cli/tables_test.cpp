@@ -187,6 +187,7 @@ TEST(Tables, NamesEachOutputTakes) {
         // C tells case apart, and plain C has no storage classes.
         {{"--names", "Seg,SEG"}, "Seg[", "SEG["},
         {{"--dialect", "c", "--names", "code,data"}, "code[", "data["},
+        {{"--dialect", "c", "--names", "xdata,sbit"}, "xdata[", "sbit["},
         {{"--dialect", "sdcc", "--format", "asm", "--names", "Seg,SEG"}, "Seg::", "SEG::"},
         {{"--format", "asm", "--names", "tab0,tab_1"}, "tab0:", "tab_1:"},
     };
@@ -228,6 +229,17 @@ TEST(Tables, RefusalsWriteNothing) {
          "--names: \"int\" cannot name an array here: it is a keyword of the compiler"},
         {{"--names", "seg,code"},
          "--names: \"code\" cannot name an array here: it is a keyword of the compiler"},
+        // Keil C51's memory types and other keywords, and GNU C's for plain C.
+        {{"--names", "xdata,seg_a"},
+         "--names: \"xdata\" cannot name an array here: it is a keyword of the compiler"},
+        {{"--names", "seg,sfr16"},
+         "--names: \"sfr16\" cannot name an array here: it is a keyword of the compiler"},
+        {{"--names", "_at_,seg"},
+         "--names: \"_at_\" cannot name an array here: it is a keyword of the compiler"},
+        {{"--dialect", "c", "--names", "asm,seg_a"},
+         "--names: \"asm\" cannot name an array here: it is a keyword of the compiler"},
+        {{"--dialect", "c", "--names", "seg,typeof"},
+         "--names: \"typeof\" cannot name an array here: it is a keyword of the compiler"},
         {{"--names", "1x,seg"},
          "--names: \"1x\" cannot name an array here: a name is letters, digits and _, not "
          "starting with a digit"},

@@ -1,0 +1,63 @@
+// Every message kavelo-gen writes to its user, in English and in Chinese. The
+// texts are data (messages.cpp); {0}, {1}, ... stand for the arguments.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "language.h"
+
+namespace kavelo::cli {
+
+enum class Message {
+    kUnknownArgument,
+    kNeedsValue,
+    kGivenTwice,
+    kCharOrSegments,
+    kOptionProblem,
+    kInvalidUtf8,
+    kTooManyPins,
+    kExpectedEncoding,
+    kExpectedDialect,
+    kExpectedFormat,
+    kEmptyOutput,
+    kExpectedSegments,
+    kEmptyChars,
+    kGlyphForm,
+    kGlyphInComment,
+    kGlyphTwice,
+    kUnknownSegment,
+    kSegmentTwice,
+    kAsmWithoutAssembler,
+    kExpectedTwoNames,
+    kBadName,
+    kNameNotIdentifier,
+    kNameReservedByC,
+    kNameKeyword,
+    kNameTooLongForAsm,
+    kNameReservedByAsm,
+    kSameNames,
+    kNoGlyph,
+    kExpectedChar,
+    kNoGbkCode,
+    kGbkBackslash,
+    kPinCount,
+    kPinOutOfRange,
+    kPinRepeated,
+    kCannotWrite,
+    kCannotWriteStandardOutput,
+    kInternalError,
+    kSeeHelp,
+};
+
+// The text of `message` in `language`, with its arguments put in. Arguments
+// are put in as they are: quote user input with quoted() first.
+std::string say(Language language, Message message,
+                std::initializer_list<std::string_view> arguments = {});
+
+// A line of standard error: "kavelo-gen: " + the text + "\n".
+std::string error_line(Language language, Message message,
+                       std::initializer_list<std::string_view> arguments = {});
+
+}  // namespace kavelo::cli
