@@ -8,6 +8,7 @@
 #include "args.h"
 #include "gbk_codec.h"
 #include "gbk_texts.h"
+#include "header_text.h"
 #include "memory_window.h"
 #include "segment_codes.h"
 #include "table_text.h"
@@ -46,6 +47,22 @@ std::string message_lines(const MemoryWindow& window, Encoding encoding) {
     return lines;
 }
 
+// Text made of the arguments, ready to write.
+int encoded(const std::string& utf8, Encoding encoding, std::string& out, std::string& err) {
+    if (encoding == Encoding::kUtf8) {
+        out = utf8;
+        return kExitOk;
+    }
+    // The arguments were checked for characters GBK lacks.
+    const std::optional<std::string> gbk = utf8_to_gbk(utf8);
+    if (!gbk) {
+        err = "kavelo-gen: internal error: the text has no GBK form\n";
+        return kExitFailure;
+    }
+    out = *gbk;
+    return kExitOk;
+}
+
 int print_table(const Options& options, std::string& out, std::string& err) {
     MemoryWindow window(pin_texts(options));
     const std::optional<PinMap> pins = checked_pin_map(window);
@@ -53,19 +70,13 @@ int print_table(const Options& options, std::string& out, std::string& err) {
         err = message_lines(window, options.encoding);
         return kExitInvalidPinMap;
     }
-    const std::string text = table_text(options, *pins);
-    if (options.encoding == Encoding::kUtf8) {
-        out = text;
-        return kExitOk;
-    }
-    // The arguments were checked for characters GBK lacks.
-    const std::optional<std::string> gbk = utf8_to_gbk(text);
-    if (!gbk) {
-        err = "kavelo-gen: internal error: the table has no GBK form\n";
-        return kExitFailure;
-    }
-    out = *gbk;
-    return kExitOk;
+    return encoded(table_text(options, *pins), options.encoding, out, err);
+}
+
+// The header of --header, in the table's encoding.
+int print_header(const Options& options, std::string& header, std::string& err) {
+    if (options.display.header.empty()) return kExitOk;
+    return encoded(header_text(options), options.encoding, header, err);
 }
 
 int print_codes(const Options& options, std::string& out, std::string& err) {
@@ -103,6 +114,9 @@ RunResult run(std::span<const std::string> args) {
             return result;
         case Action::kTable:
             result.status = print_table(options, result.out, result.err);
+            if (result.status == kExitOk) {
+                result.status = print_header(options, result.header, result.err);
+            }
             break;
         case Action::kCharacter:
         case Action::kSegments:
@@ -110,7 +124,12 @@ RunResult run(std::span<const std::string> args) {
             break;
     }
     // A failed run leaves the file alone.
-    if (result.status == kExitOk) result.output_file = options.output;
+    if (result.status == kExitOk) {
+        result.output_file = options.output;
+        result.header_file = options.display.header;
+    } else {
+        result.header.clear();
+    }
     return result;
 }
 

@@ -18,6 +18,9 @@ struct RunResult {
     std::string err;
     // Where `out` goes: "-" for standard output, or the file given by --output.
     std::string output_file = "-";
+    // The header of --header and its file, or "" for none.
+    std::string header;
+    std::string header_file;
 };
 
 // Runs kavelo-gen on its arguments (after the program name, UTF-8). It writes

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "display_options.h"
+
 namespace kavelo::cli {
 
 enum class Encoding { kUtf8, kGbk };
@@ -53,6 +55,8 @@ struct Options {
     std::string anode_name = "duan_yang";
     // dp .. a, eight "0"/"1": the pattern of kCharacter and kSegments.
     std::string segments;
+    // Digit select, --dp, --only, --header, --ascii and --scan.
+    DisplayOptions display;
 };
 
 struct UsageError {
