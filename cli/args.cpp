@@ -216,7 +216,8 @@ std::optional<UsageError> check_format_and_names(Parsed& parsed) {
         if (comma == std::string_view::npos ||
             (second_comma != std::string_view::npos &&
              names.find(',', second_comma + 1) != std::string_view::npos)) {
-            return UsageError{"--names: expected two names, CATHODE,ANODE, got " + quoted(names)};
+            return UsageError{"--names: expected CATHODE,ANODE or CATHODE,ANODE,DIGITS, got " +
+                              quoted(names)};
         }
         options.cathode_name = std::string(names.substr(0, comma));
         options.anode_name = std::string(names.substr(comma + 1, second_comma - comma - 1));

@@ -11,7 +11,7 @@ namespace {
 
 // Written in the letters --glyph takes, so the table reads as the user writes.
 // The standard table's c is 0x39, the shape of C: both share it.
-constexpr std::array<Glyph, 46> kGlyphs{{
+constexpr std::array<Glyph, 47> kGlyphs{{
     {"0", "abcdef"},
     {"1", "bc"},
     {"2", "abdeg"},
@@ -57,8 +57,10 @@ constexpr std::array<Glyph, 46> kGlyphs{{
     {"[", "adef"},
     {"]", "abcd"},
     {"'", "f"},
-    {"\xe2\x80\xbe", "a"},  // the overline
-    {" ", ""},              // a blank digit
+    // The overline, and the fullwidth macron that GBK holds in its place.
+    {"\xe2\x80\xbe", "a"},
+    {"\xef\xbf\xa3", "a"},
+    {" ", ""},  // a blank digit
 }};
 
 constexpr std::array<std::string_view, 8> kSegmentLetters = {"a", "b", "c", "d",
