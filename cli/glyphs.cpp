@@ -11,7 +11,7 @@ namespace {
 
 // Written in the letters --glyph takes, so the table reads as the user writes.
 // The standard table's c is 0x39, the shape of C: both share it.
-constexpr std::array<Glyph, 47> kGlyphs{{
+constexpr std::array<Glyph, 46> kGlyphs{{
     {"0", "abcdef"},
     {"1", "bc"},
     {"2", "abdeg"},
@@ -57,8 +57,7 @@ constexpr std::array<Glyph, 47> kGlyphs{{
     {"[", "adef"},
     {"]", "abcd"},
     {"'", "f"},
-    // The overline, and the fullwidth macron that GBK holds in its place.
-    {"\xe2\x80\xbe", "a"},
+    // The overline, as GBK holds it: the fullwidth macron.
     {"\xef\xbf\xa3", "a"},
     {" ", ""},  // a blank digit
 }};

@@ -13,7 +13,7 @@ struct GlyphCode {
     unsigned code;
 };
 
-inline constexpr std::array<GlyphCode, 47> kGlyphCodes{{
+inline constexpr std::array<GlyphCode, 46> kGlyphCodes{{
     {"0", 0x3F},             // a b c d e f
     {"1", 0x06},             // b c
     {"2", 0x5B},             // a b d e g
@@ -58,8 +58,7 @@ inline constexpr std::array<GlyphCode, 47> kGlyphCodes{{
     {"[", 0x39},             // a d e f
     {"]", 0x0F},             // a b c d
     {"'", 0x20},             // f
-    {"\xe2\x80\xbe", 0x01},  // the overline: a
-    {"\xef\xbf\xa3", 0x01},  // the fullwidth macron: a
+    {"\xef\xbf\xa3", 0x01},  // the overline (fullwidth macron): a
     {" ", 0x00},             // blank
 }};
 
