@@ -11,6 +11,7 @@
 #include "header_text.h"
 #include "quoted.h"
 #include "timer_reload.h"
+#include "utf8.h"
 
 namespace kavelo::cli {
 namespace {
@@ -172,6 +173,8 @@ std::optional<UsageError> set_only(DisplayArgs& args, std::string_view value) {
 
 std::optional<UsageError> set_header(DisplayArgs& args, std::string_view value) {
     note(args.first_table_option, "--header");
+    // The name goes into the text of the definitions.
+    if (!split_utf8(value)) return UsageError{"--header: the file name is not valid UTF-8"};
     const std::string name = header_include_name(std::string(value));
     if (name.empty() || value == "-") {
         return UsageError{"--header: expected the name of a file, got " + quoted(value)};

@@ -236,6 +236,7 @@ TEST(DisplayOptions, RefusalsWriteNothing) {
         {{"--header", dir / "a\"b.h"},
          "--header: \"a\"b.h\" cannot stand in an #include line (a quote or a control "
          "character)"},
+        {{"--header", dir / "\xff.h"}, "--header: the file name is not valid UTF-8"},
         {{"--header", dir / "x/"}, "--header: expected the name of a file, got \"" + dir / "x/\""},
         {{"--header", header, "--names", "seg,SEG_LEN"}, "--header: SEG_LEN would name two things"},
         {{"--header", dir / "\xf0\x9f\x98\x80.h", "--encoding", "gbk"},
