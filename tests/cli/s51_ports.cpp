@@ -81,10 +81,9 @@ std::vector<PortState> port_states(const std::string& hex_file, unsigned segment
     const std::string segments = sfr_text(sfr_of_port(segment_port));
     const std::string digits = sfr_text(sfr_of_port(digit_port));
     std::string script = "break sfr w " + segments + "\nbreak sfr w " + digits + "\n";
-    for (std::size_t k = 0; k < count; ++k) {
-        script += "run\ndump sfr " + segments + " " + segments + "\ndump sfr " + digits + " " +
-                  digits + "\n";
-    }
+    const std::string step =
+        "run\ndump sfr " + segments + " " + segments + "\ndump sfr " + digits + " " + digits + "\n";
+    for (std::size_t k = 0; k < count; ++k) script += step;
     write_file(script_file, script + "quit\n");
     const ProgramResult run = run_program(
         KAVELO_TIMEOUT_PATH, {"60", KAVELO_S51_PATH, "-t", "8051", "-b", hex_file}, script_file);

@@ -137,9 +137,9 @@ TEST(Scan, TimerReloadForTheRefreshRate) {
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string high = c.reload.substr(0, 4);
         const std::string low = c.reload.substr(5);
-        EXPECT_NE(r.out.find("    TH0 = " + high + ";\r\n    TL0 = " + low + ";\r\n"),
-                  std::string::npos)
-            << r.out;
+        std::string reload = "    TH0 = ";
+        reload.append(high).append(";\r\n    TL0 = ").append(low).append(";\r\n");
+        EXPECT_NE(r.out.find(reload), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(c.comment), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("#include <reg51.h>\r\n"), std::string::npos);
         EXPECT_NE(r.out.find("void display_tick(void) interrupt 1\r\n"), std::string::npos);
