@@ -49,9 +49,10 @@ std::optional<UsageError> set_port(DisplayArgs& args, std::string_view option,
                                    std::string_view value, unsigned& port) {
     note(args.first_scan_option, option);
     const auto number = port_number(value);
-    if (!number)
+    if (!number) {
         return UsageError{std::string(option) + ": expected P0, P1, P2 or P3, got " +
                           quoted(value)};
+    }
     port = *number;
     return std::nullopt;
 }
@@ -99,8 +100,9 @@ std::optional<UsageError> check_scan(DisplayArgs& args, const Options& options) 
             "--scan: the module needs the interrupt syntax of --dialect keil or sdcc; "
             "--dialect c has none"};
     }
-    if (options.format == Format::kAsm)
+    if (options.format == Format::kAsm) {
         return UsageError{"--scan: the module is C, not --format asm"};
+    }
     if (args.options.digits.count == 0) {
         return UsageError{"--scan: give the number of digits with --digits N"};
     }

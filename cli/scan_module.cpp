@@ -1,5 +1,6 @@
 #include "scan_module.h"
 
+#include <cstdint>
 #include <variant>
 
 #include "digit_select.h"
@@ -62,12 +63,18 @@ std::string scan_routines(const Options& options) {
     const std::string micro = std::to_string(tenths_us / 10) + "." + std::to_string(tenths_us % 10);
 
     std::string text = std::string(kEnd) + std::string(kEnd);
+    // The redraws a second the rounded tick gives, to a tenth.
+    const std::uint64_t redraw_divisor = std::uint64_t{12} * tick.cycles * digits;
+    const std::uint64_t tenths_hz = (scan.crystal_hz * 10 + redraw_divisor / 2) / redraw_divisor;
+    const std::string redraws =
+        std::to_string(tenths_hz / 10) + "." + std::to_string(tenths_hz % 10);
     text += line("// Timer 0, mode 1, on a 12-clock 8051 at " + megahertz(scan.crystal_hz) +
-                 " MHz: reload " + hex_byte(tick.reload >> 8) + (low.substr(2)) + " = 65536 - " +
+                 " MHz: reload " + hex_byte(tick.reload >> 8) + low.substr(2) + " = 65536 - " +
                  std::to_string(tick.cycles) + ",");
     text += line("// a tick of " + std::to_string(tick.cycles) + " machine cycles (" + micro +
-                 " us); one digit a tick, " + count + " digits, the display redrawn about " +
-                 std::to_string(scan.refresh_hz) + " times a second.");
+                 " us). One digit lights a tick, so the display of " + count +
+                 (digits == 1 ? " digit" : " digits"));
+    text += line("// is redrawn " + redraws + " times a second.");
     text += line("// Segments on " + segment_port + ", digit select on " + digit_port + ". Call " +
                  std::string(kScanStart) + "() once; it enables interrupts.");
     if (options.dialect == Dialect::kSdcc) {

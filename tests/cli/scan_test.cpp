@@ -151,7 +151,7 @@ TEST(Scan, TimerReloadForTheRefreshRate) {
     };
     const Refusal refusals[] = {
         {{"--digits", "1", "--refresh", "1"},
-         "--refresh: timer 0 cannot give 1 Hz over 1 digits (1 ticks a second) at 12 MHz: a tick "
+         "--refresh: timer 0 cannot give 1 Hz over 1 digit (1 tick a second) at 12 MHz: a tick "
          "would take 1000000 machine cycles; timer 0 counts at most 65536"},
         {{"--digits", "8", "--refresh", "2000", "--crystal", "11.0592"},
          "--refresh: timer 0 cannot give 2000 Hz over 8 digits (16000 ticks a second) at 11.0592 "
