@@ -254,28 +254,28 @@ std::optional<UsageError> resolve_characters(Parsed& parsed) {
     Options& options = parsed.options;
 
     if (parsed.display.options.ascii) {
-        if (parsed.chars)
+        if (parsed.chars) {
             return UsageError{"--ascii: the table holds every character; drop --chars"};
+        }
         auto entries = ascii_entries(parsed.glyphs);
         if (const auto* why = std::get_if<std::string>(&entries)) return UsageError{*why};
         options.entries = std::get<std::vector<TableEntry>>(std::move(entries));
-    }
-    std::vector<std::string> characters;
-    if (parsed.display.options.ascii) {
-        // Resolved above.
-    } else if (parsed.chars) {
-        characters = *parsed.chars;
     } else {
-        for (const char c : kStandardCharacters) characters.emplace_back(1, c);
-    }
-    if (!parsed.display.options.ascii) options.entries.clear();
-    for (const std::string& character : characters) {
-        const unsigned* code = glyphs.find(character);
-        if (code == nullptr) {
-            return UsageError{"--chars: no glyph for " + quoted(character) +
-                              "; define it with --glyph C=SEGMENTS"};
+        std::vector<std::string> characters;
+        if (parsed.chars) {
+            characters = *parsed.chars;
+        } else {
+            for (const char c : kStandardCharacters) characters.emplace_back(1, c);
         }
-        options.entries.push_back({character, *code});
+        options.entries.clear();
+        for (const std::string& character : characters) {
+            const unsigned* code = glyphs.find(character);
+            if (code == nullptr) {
+                return UsageError{"--chars: no glyph for " + quoted(character) +
+                                  "; define it with --glyph C=SEGMENTS"};
+            }
+            options.entries.push_back({character, *code});
+        }
     }
 
     if (parsed.character) {
