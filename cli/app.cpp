@@ -8,6 +8,7 @@
 #include "args.h"
 #include "gbk_codec.h"
 #include "gbk_texts.h"
+#include "header_text.h"
 #include "help_text.h"
 #include "memory_window.h"
 #include "messages.h"
@@ -45,23 +46,35 @@ int refuse_pin_map(const Options& options, Language language, std::string& err) 
     return fault ? kExitInvalidPinMap : kExitFailure;
 }
 
-int print_table(const Options& options, Language language, std::string& out, std::string& err) {
-    MemoryWindow window(pin_texts(options));
-    const std::optional<PinMap> pins = checked_pin_map(window);
-    if (!pins) return refuse_pin_map(options, language, err);
-    const std::string text = table_text(options, *pins);
-    if (options.encoding == Encoding::kUtf8) {
-        out = text;
+// Text made of the arguments, ready to write.
+int encoded(const std::string& utf8, Encoding encoding, Language language, std::string& out,
+            std::string& err) {
+    if (encoding == Encoding::kUtf8) {
+        out = utf8;
         return kExitOk;
     }
     // The arguments were checked for characters GBK lacks.
-    const std::optional<std::string> gbk = utf8_to_gbk(text);
+    const std::optional<std::string> gbk = utf8_to_gbk(utf8);
     if (!gbk) {
-        err = error_line(language, Message::kInternalError, {"the table has no GBK form"});
+        err = error_line(language, Message::kInternalError, {"the text has no GBK form"});
         return kExitFailure;
     }
     out = *gbk;
     return kExitOk;
+}
+
+int print_table(const Options& options, Language language, std::string& out, std::string& err) {
+    MemoryWindow window(pin_texts(options));
+    const std::optional<PinMap> pins = checked_pin_map(window);
+    if (!pins) return refuse_pin_map(options, language, err);
+    return encoded(table_text(options, *pins), options.encoding, language, out, err);
+}
+
+// The header of --header, in the table's encoding.
+int print_header(const Options& options, Language language, std::string& header,
+                 std::string& err) {
+    if (options.display.header.empty()) return kExitOk;
+    return encoded(header_text(options), options.encoding, language, header, err);
 }
 
 int print_codes(const Options& options, Language language, std::string& out, std::string& err) {
@@ -101,6 +114,9 @@ RunResult run(std::span<const std::string> args, Language language) {
             return result;
         case Action::kTable:
             result.status = print_table(options, language, result.out, result.err);
+            if (result.status == kExitOk) {
+                result.status = print_header(options, language, result.header, result.err);
+            }
             break;
         case Action::kCharacter:
         case Action::kSegments:
@@ -108,7 +124,12 @@ RunResult run(std::span<const std::string> args, Language language) {
             break;
     }
     // A failed run leaves the file alone.
-    if (result.status == kExitOk) result.output_file = options.output;
+    if (result.status == kExitOk) {
+        result.output_file = options.output;
+        result.header_file = options.display.header;
+    } else {
+        result.header.clear();
+    }
     return result;
 }
 

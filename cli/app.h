@@ -24,6 +24,9 @@ struct RunResult {
     // Whether `out` is a text for the user (the help), UTF-8 like `err`, to be
     // written in the terminal's encoding rather than byte for byte.
     bool out_is_message = false;
+    // The header of --header and its file, or "" for none.
+    std::string header;
+    std::string header_file;
 };
 
 // Runs kavelo-gen on its arguments (after the program name, UTF-8), speaking

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "array_names.h"
+#include "ascii_table.h"
+#include "display_args.h"
 #include "gbk_codec.h"
 #include "glyphs.h"
 #include "messages.h"
@@ -44,6 +46,7 @@ struct Parsed {
                       std::initializer_list<std::string_view> arguments = {}) const {
         return UsageError{say(language, message, arguments)};
     }
+    DisplayArgs display;
 };
 
 std::optional<UsageError> set_pins(Parsed& parsed, std::string_view value) {
@@ -175,6 +178,12 @@ struct ValueOption {
     std::optional<UsageError> (*set)(Parsed&, std::string_view);
     unsigned group;
 };
+// The display options write into their own part of Parsed.
+template <std::optional<UsageError> (*Set)(DisplayArgs&, std::string_view)>
+std::optional<UsageError> set_display(Parsed& parsed, std::string_view value) {
+    return Set(parsed.display, value);
+}
+
 constexpr unsigned kPatternGroup = 4;
 constexpr unsigned kRepeatable = 31;
 constexpr ValueOption kValueOptions[] = {
@@ -188,6 +197,16 @@ constexpr ValueOption kValueOptions[] = {
     {"--names", set_names, 6},
     {"--format", set_format, 7},
     {"--glyph", add_glyph, kRepeatable},
+    {"--digits", set_display<set_digits>, 8},
+    {"--digit-pins", set_display<set_digit_pins>, 9},
+    {"--digit-on", set_display<set_digit_on>, 10},
+    {"--digit-select", set_display<set_digit_select>, 11},
+    {"--only", set_display<set_only>, 12},
+    {"--header", set_display<set_header>, 13},
+    {"--segment-port", set_display<set_segment_port>, 14},
+    {"--digit-port", set_display<set_digit_port>, 15},
+    {"--refresh", set_display<set_refresh>, 16},
+    {"--crystal", set_display<set_crystal>, 17},
 };
 
 std::optional<UsageError> check_format_and_names(Parsed& parsed) {
@@ -198,14 +217,25 @@ std::optional<UsageError> check_format_and_names(Parsed& parsed) {
     if (parsed.names) {
         const std::string_view names = *parsed.names;
         const auto comma = names.find(',');
+        const auto second_comma =
+            comma == std::string_view::npos ? comma : names.find(',', comma + 1);
         if (comma == std::string_view::npos ||
-            names.find(',', comma + 1) != std::string_view::npos) {
+            (second_comma != std::string_view::npos &&
+             names.find(',', second_comma + 1) != std::string_view::npos)) {
             return parsed.refuse(Message::kExpectedTwoNames, {quoted(names)});
         }
         options.cathode_name = std::string(names.substr(0, comma));
-        options.anode_name = std::string(names.substr(comma + 1));
+        options.anode_name = std::string(names.substr(comma + 1, second_comma - comma - 1));
+        if (second_comma != std::string_view::npos) {
+            if (parsed.display.options.digits.count == 0) {
+                return UsageError{
+                    "--names: the third name is of the digit-select table of --digits N"};
+            }
+            parsed.display.options.digits.name = std::string(names.substr(second_comma + 1));
+        }
     }
-    for (const std::string* name : {&options.cathode_name, &options.anode_name}) {
+    std::string& digit_name = parsed.display.options.digits.name;
+    for (const std::string* name : {&options.cathode_name, &options.anode_name, &digit_name}) {
         if (const auto problem = array_name_problem(*name, options.format, options.dialect)) {
             return parsed.refuse(Message::kBadName,
                                  {quoted(*name), say(parsed.language, *problem)});
@@ -213,6 +243,11 @@ std::optional<UsageError> check_format_and_names(Parsed& parsed) {
     }
     if (same_symbol(options.cathode_name, options.anode_name, options.format, options.dialect)) {
         return parsed.refuse(Message::kSameNames);
+    }
+    if (parsed.display.options.digits.count != 0 &&
+        (same_symbol(digit_name, options.cathode_name, options.format, options.dialect) ||
+         same_symbol(digit_name, options.anode_name, options.format, options.dialect))) {
+        return UsageError{"--names: the digit-select table needs a name of its own"};
     }
     return std::nullopt;
 }
@@ -223,19 +258,28 @@ std::optional<UsageError> resolve_characters(Parsed& parsed) {
     for (const TableEntry& glyph : parsed.glyphs) glyphs.define(glyph.character, glyph.code);
     Options& options = parsed.options;
 
-    std::vector<std::string> characters;
-    if (parsed.chars) {
-        characters = *parsed.chars;
-    } else {
-        for (const char c : kStandardCharacters) characters.emplace_back(1, c);
-    }
-    options.entries.clear();
-    for (const std::string& character : characters) {
-        const unsigned* code = glyphs.find(character);
-        if (code == nullptr) {
-            return parsed.refuse(Message::kNoGlyph, {quoted(character)});
+    if (parsed.display.options.ascii) {
+        if (parsed.chars) {
+            return UsageError{"--ascii: the table holds every character; drop --chars"};
         }
-        options.entries.push_back({character, *code});
+        auto entries = ascii_entries(parsed.glyphs);
+        if (const auto* why = std::get_if<std::string>(&entries)) return UsageError{*why};
+        options.entries = std::get<std::vector<TableEntry>>(std::move(entries));
+    } else {
+        std::vector<std::string> characters;
+        if (parsed.chars) {
+            characters = *parsed.chars;
+        } else {
+            for (const char c : kStandardCharacters) characters.emplace_back(1, c);
+        }
+        options.entries.clear();
+        for (const std::string& character : characters) {
+            const unsigned* code = glyphs.find(character);
+            if (code == nullptr) {
+                return parsed.refuse(Message::kNoGlyph, {quoted(character)});
+            }
+            options.entries.push_back({character, *code});
+        }
     }
 
     if (parsed.character) {
@@ -255,6 +299,8 @@ std::optional<UsageError> resolve_characters(Parsed& parsed) {
 std::optional<UsageError> check_gbk(const Parsed& parsed) {
     const Options& options = parsed.options;
     if (options.encoding != Encoding::kGbk || options.action != Action::kTable) return std::nullopt;
+    // The ASCII table's labels are ASCII, and its backslash stands mid-line.
+    if (options.display.ascii) return std::nullopt;
     for (const TableEntry& entry : options.entries) {
         const auto gbk = utf8_to_gbk(entry.character);
         if (!gbk) {
@@ -285,6 +331,10 @@ ParseResult parse_args(std::span<const std::string> args, Language language) {
             parsed.options.action = Action::kVersion;
             return parsed.options;
         }
+        if (is_display_flag(arg)) {
+            if (auto error = set_display_flag(parsed.display, arg)) return *error;
+            continue;
+        }
 
         // "--name value" or "--name=value".
         std::string_view name = arg;
@@ -314,6 +364,7 @@ ParseResult parse_args(std::span<const std::string> args, Language language) {
     }
     if (auto error = check_format_and_names(parsed)) return *error;
     if (auto error = resolve_characters(parsed)) return *error;
+    if (auto error = finish_display_options(parsed.display, parsed.options)) return *error;
     if (auto error = check_gbk(parsed)) return *error;
     return parsed.options;
 }

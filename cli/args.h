@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "language.h"
+#include "display_options.h"
 
 namespace kavelo::cli {
 
@@ -55,6 +56,8 @@ struct Options {
     std::string anode_name = "duan_yang";
     // dp .. a, eight "0"/"1": the pattern of kCharacter and kSegments.
     std::string segments;
+    // Digit select, --dp, --only, --header, --ascii and --scan.
+    DisplayOptions display;
 };
 
 struct UsageError {

@@ -9,17 +9,55 @@ namespace {
 
 // Written in the letters --glyph takes, so the table reads as the user writes.
 // The standard table's c is 0x39, the shape of C: both share it.
-constexpr std::array<Glyph, 36> kGlyphs{{
-    {"0", "abcdef"},  {"1", "bc"},     {"2", "abdeg"},       {"3", "abcdg"},
-    {"4", "bcfg"},    {"5", "acdfg"},  {"6", "acdefg"},      {"7", "abc"},
-    {"8", "abcdefg"}, {"9", "abcdfg"}, {"A", "abcefg"},      {"b", "cdefg"},
-    {"c", "adef"},    {"d", "bcdeg"},  {"E", "adefg"},       {"F", "aefg"},
-    {"C", "adef"},    {"G", "acdef"},  {"H", "bcefg"},       {"J", "bcde"},
-    {"L", "def"},     {"P", "abefg"},  {"U", "bcdef"},       {"h", "cefg"},
-    {"n", "ceg"},     {"o", "cdeg"},   {"q", "abcfg"},       {"r", "eg"},
-    {"t", "defg"},    {"u", "cde"},    {"y", "bcdfg"},       {"-", "g"},
-    {"_", "d"},       {"=", "dg"},     {"\xc2\xb0", "abfg"},  // the degree sign
-    {" ", ""},                                                // a blank digit
+constexpr std::array<Glyph, 46> kGlyphs{{
+    {"0", "abcdef"},
+    {"1", "bc"},
+    {"2", "abdeg"},
+    {"3", "abcdg"},
+    {"4", "bcfg"},
+    {"5", "acdfg"},
+    {"6", "acdefg"},
+    {"7", "abc"},
+    {"8", "abcdefg"},
+    {"9", "abcdfg"},
+    {"A", "abcefg"},
+    {"b", "cdefg"},
+    {"c", "adef"},
+    {"d", "bcdeg"},
+    {"E", "adefg"},
+    {"F", "aefg"},
+    {"C", "adef"},
+    {"G", "acdef"},
+    {"H", "bcefg"},
+    {"J", "bcde"},
+    {"L", "def"},
+    {"P", "abefg"},
+    {"U", "bcdef"},
+    {"h", "cefg"},
+    {"n", "ceg"},
+    {"o", "cdeg"},
+    {"q", "abcfg"},
+    {"r", "eg"},
+    {"t", "defg"},
+    {"u", "cde"},
+    {"y", "bcdfg"},
+    {"-", "g"},
+    {"_", "d"},
+    {"=", "dg"},
+    {"\xc2\xb0", "abfg"},  // the degree sign
+    // The letters usually drawn as a digit, and marks.
+    {"O", "abcdef"},
+    {"S", "acdfg"},
+    {"I", "bc"},
+    {"Z", "abdeg"},
+    {".", "dp"},
+    {"?", "abeg"},
+    {"[", "adef"},
+    {"]", "abcd"},
+    {"'", "f"},
+    // The overline, as GBK holds it: the fullwidth macron.
+    {"\xef\xbf\xa3", "a"},
+    {" ", ""},  // a blank digit
 }};
 
 constexpr std::array<std::string_view, 8> kSegmentLetters = {"a", "b", "c", "d",

@@ -49,8 +49,8 @@ constexpr auto kTexts = std::to_array<Texts>({
      "--format asm writes for the assembler of --dialect keil (A51) or sdcc (sdas8051); "
      "--dialect c has none",
      "--format asm 为 --dialect keil（A51）或 sdcc（sdas8051）的汇编器而写；--dialect c 没有汇编器"},
-    {Message::kExpectedTwoNames, "--names: expected two names, CATHODE,ANODE, got {0}",
-     "--names：应为两个名字 CATHODE,ANODE，实际为 {0}"},
+    {Message::kExpectedTwoNames, "--names: expected CATHODE,ANODE or CATHODE,ANODE,DIGITS, got {0}",
+     "--names：应为 CATHODE,ANODE 或 CATHODE,ANODE,DIGITS，实际为 {0}"},
     {Message::kBadName, "--names: {0} cannot name an array here: {1}",
      "--names：{0} 在这里不能作数组名：{1}"},
     {Message::kNameNotIdentifier, "a name is letters, digits and _, not starting with a digit",

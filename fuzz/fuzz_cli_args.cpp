@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -36,10 +37,12 @@ bool ends_with_newline_only(std::string_view text) {
 }
 
 void check_usage_error(const cli::UsageError& error, const cli::RunResult& result) {
-    const auto& [status, out, err, output_file, out_is_message] = result;
+    const auto& [status, out, err, output_file, out_is_message] =
+        std::tie(result.status, result.out, result.err, result.output_file, result.out_is_message);
     FUZZ_CHECK(status == cli::kExitUsage);
     FUZZ_CHECK(out.empty());
     FUZZ_CHECK(output_file == "-");
+    FUZZ_CHECK(result.header.empty() && result.header_file.empty());
     FUZZ_CHECK(!error.reason.empty());
     FUZZ_CHECK(error.reason.find('\n') == std::string::npos);
     FUZZ_CHECK(!out_is_message);
@@ -81,8 +84,45 @@ bool standard_table(const cli::Options& options) {
         }
         characters += options.entries[k].character;
     }
+    const cli::DisplayOptions& display = options.display;
     return characters == "0123456789AbcdEF" && options.cathode_name == "duan_yin" &&
-           options.anode_name == "duan_yang";
+           options.anode_name == "duan_yang" && display.only == cli::Arrays::kBoth &&
+           display.digits.count == 0 && display.header.empty() && !display.scan.enabled;
+}
+
+// The digit-select codes worked out from the options: one port bit per digit
+// at the on level, or the digit's index on the decoder's inputs.
+std::vector<unsigned> digit_codes(const cli::DigitOptions& digits) {
+    std::vector<unsigned> codes;
+    for (unsigned d = 0; d < digits.count; ++d) {
+        unsigned code = 0;
+        if (digits.select == cli::DigitSelect::kDecoder) {
+            FUZZ_CHECK(digits.pins.size() == 3);
+            for (unsigned bit = 0; bit < 3; ++bit) {
+                if ((d & (1U << bit)) != 0) code |= 1U << digits.pins[bit];
+            }
+        } else {
+            FUZZ_CHECK(digits.pins.size() == digits.count && digits.pins[d] <= 7);
+            code = digits.on_high ? 1U << digits.pins[d] : 0xFFU & ~(1U << digits.pins[d]);
+        }
+        codes.push_back(code);
+    }
+    return codes;
+}
+
+std::string digit_list(const cli::DigitOptions& digits) {
+    std::string list;
+    for (const unsigned code : digit_codes(digits)) {
+        if (!list.empty()) list += ',';
+        list += fuzz::code_text(code);
+    }
+    return list;
+}
+
+bool has_cathode(const cli::DisplayOptions& display) { return display.only != cli::Arrays::kAnode; }
+bool has_anode(const cli::DisplayOptions& display) {
+    return display.only == cli::Arrays::kAnode ||
+           (display.only == cli::Arrays::kBoth && !display.scan.enabled);
 }
 
 // C arrays, in the chosen encoding and dialect, followed by CR LF.
@@ -95,11 +135,22 @@ void check_c_table(const cli::Options& options, const fuzz::Wiring& wiring,
     }
     // Only the comment lines hold other than ASCII; the arrays are the same
     // bytes in either encoding.
+    const cli::DisplayOptions& display = options.display;
     const std::string size = "[" + std::to_string(options.entries.size()) + "]={";
-    FUZZ_CHECK(out.find("\r\n" + type + options.cathode_name + size +
-                        entry_list(options, wiring, false) + "};\r\n") != std::string::npos);
-    FUZZ_CHECK(out.ends_with("\r\n" + type + options.anode_name + size +
-                             entry_list(options, wiring, true) + "};\r\n"));
+    const auto holds = [&](const std::string& line) {
+        return out.find("\r\n" + line + "\r\n") != std::string::npos;
+    };
+    FUZZ_CHECK(holds(type + options.cathode_name + size + entry_list(options, wiring, false) +
+                     "};") == has_cathode(display));
+    FUZZ_CHECK(holds(type + options.anode_name + size + entry_list(options, wiring, true) + "};") ==
+               has_anode(display));
+    if (display.digits.count != 0) {
+        FUZZ_CHECK(holds(type + display.digits.name + "[" + std::to_string(display.digits.count) +
+                         "]={" + digit_list(display.digits) + "};"));
+    }
+    if (!display.header.empty()) FUZZ_CHECK(out.starts_with("#include \""));
+    FUZZ_CHECK((out.find("(void) __interrupt(1)\r\n") != std::string::npos ||
+                out.find("(void) interrupt 1\r\n") != std::string::npos) == display.scan.enabled);
 }
 
 // Assembler tables: the byte lines hold the cathode codes and then the anode
@@ -132,8 +183,16 @@ void check_asm_table(const cli::Options& options, const fuzz::Wiring& wiring,
             entries.remove_prefix(comma + 1);
         }
     }
-    FUZZ_CHECK(bytes ==
-               entry_list(options, wiring, false) + "," + entry_list(options, wiring, true));
+    const cli::DisplayOptions& display = options.display;
+    std::string expected;
+    for (const std::string& list :
+         {has_cathode(display) ? entry_list(options, wiring, false) : std::string(),
+          has_anode(display) ? entry_list(options, wiring, true) : std::string(),
+          digit_list(display.digits)}) {
+        if (list.empty()) continue;
+        expected += (expected.empty() ? "" : ",") + list;
+    }
+    FUZZ_CHECK(bytes == expected);
 }
 
 void check_table(const cli::Options& options, const fuzz::Wiring& wiring, const std::string& out) {
@@ -159,7 +218,8 @@ void check_codes(const cli::Options& options, const fuzz::Wiring& wiring, const 
 }
 
 void check_run(const cli::Options& options, const cli::RunResult& result) {
-    const auto& [status, out, err, output_file, out_is_message] = result;
+    const auto& [status, out, err, output_file, out_is_message] =
+        std::tie(result.status, result.out, result.err, result.output_file, result.out_is_message);
     switch (options.action) {
         case cli::Action::kHelp:
             FUZZ_CHECK(status == cli::kExitOk && err.empty() && out_is_message);
@@ -189,6 +249,11 @@ void check_run(const cli::Options& options, const cli::RunResult& result) {
     FUZZ_CHECK(status == cli::kExitOk);
     FUZZ_CHECK(err.empty() && !out_is_message);
     FUZZ_CHECK(output_file == options.output);
+    FUZZ_CHECK(result.header_file == options.display.header);
+    FUZZ_CHECK(result.header.empty() == options.display.header.empty());
+    if (!result.header.empty()) {
+        FUZZ_CHECK(result.header.starts_with("#ifndef ") && result.header.ends_with("#endif\r\n"));
+    }
     if (options.action == cli::Action::kTable) {
         check_table(options, *wiring, out);
     } else {

@@ -228,6 +228,14 @@ cases=(
     "--dialect c --format asm"
     "--glyph r=egg"
     "--chars °C --encoding gbk"
+    "--digits 4 --digit-on high --encoding gbk"
+    "--digits 8 --digit-select decoder --digit-pins 234 --format asm --dialect sdcc"
+    "--digits 3 --digit-pins 765 --names seg_k,seg_a,sel --format asm"
+    "--dp --only anode --pins 53172064 --encoding gbk"
+    "--ascii --only cathode --glyph c=deg"
+    "--scan --digits 4 --crystal 11.0592 --dialect sdcc --encoding gbk"
+    "--scan --digits 8 --only anode --segment-port P1 --digit-port P3 --refresh 60"
+    "--scan --digits 4 --refresh 1"
     "--bogus"
     "--version"
 )
@@ -326,6 +334,26 @@ for target in "$out_dir/missing/table.h" "$out_dir/folder"; do
         ls -A "$out_dir"
     fi
 done
+
+echo "== kavelo-gen.exe --header"
+# The header and the definitions hold what the Linux kavelo-gen writes.
+header_dir="$work/header"
+mkdir -p "$header_dir/linux" "$header_dir/wine"
+header_args=(--scan --digits 4 --dialect sdcc --encoding gbk)
+"$gen_native" "${header_args[@]}" --header "$header_dir/linux/display.h" \
+    --output "$header_dir/linux/display.c"
+set +e
+"$wine_run" "$gen_exe" "${header_args[@]}" --header "$header_dir/wine/display.h" \
+    --output "$header_dir/wine/display.c" >"$work/wine.out" 2>"$work/wine.err"
+status=$?
+set -e
+if [ "$status" -eq 0 ] && cmp -s "$header_dir/linux/display.h" "$header_dir/wine/display.h" &&
+    cmp -s "$header_dir/linux/display.c" "$header_dir/wine/display.c"; then
+    pass "kavelo-gen.exe --header writes the header and the definitions"
+else
+    fail "kavelo-gen.exe --header writes the header and the definitions (exit status $status)"
+    cat "$work/wine.err"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

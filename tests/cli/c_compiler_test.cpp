@@ -77,7 +77,34 @@ void check_compiler(const std::string& compiler) {
     }
 }
 
+// The header of --header, included by a program and by the definitions; the
+// lengths come from its #defines. The text table comes along, for its long
+// comment line with a backslash in it.
+void check_header(const std::string& compiler) {
+    if (compiler.empty()) GTEST_SKIP() << "the compiler is not installed";
+    test::ScratchDir dir;
+    const auto written =
+        run_program(KAVELO_GEN_PATH, {"--dialect", "c", "--ascii", "--dp", "--only", "anode",
+                                      "--digits", "3", "--digit-pins", "765", "--encoding", "gbk",
+                                      "--header", dir / "seg.h", "--output", dir / "seg.c"});
+    ASSERT_EQ(written.status, 0) << written.err;
+    test::write_file(dir / "main.c",
+                     "#include <stdio.h>\n#include \"seg.h\"\n#include \"seg.h\"\n\n"
+                     "int main(void) {\n"
+                     "    printf(\"%d %d %u %u %u\\n\", DUAN_YANG_LEN, WEI_MA_LEN,\n"
+                     "           duan_yang['H' - 0x20], wei_ma[0], wei_ma[WEI_MA_LEN - 1]);\n"
+                     "    return 0;\n}\n");
+    const auto built =
+        run_program(compiler, {"-std=c99", "-Wall", "-Wextra", "-Werror", "-pedantic",
+                               dir / "seg.c", dir / "main.c", "-o", dir / "codes"});
+    ASSERT_EQ(built.status, 0) << built.err;
+    // H lights b c e f g and dp: 0xF6, 0x09 on a common anode.
+    EXPECT_EQ(run_program(dir / "codes", {}).out, "95 3 9 127 223\n");
+}
+
 TEST(CDialect, Gcc) { check_compiler(KAVELO_GCC_PATH); }
+TEST(CDialect, HeaderWithGcc) { check_header(KAVELO_GCC_PATH); }
+TEST(CDialect, HeaderWithClang) { check_header(KAVELO_CLANG_PATH); }
 TEST(CDialect, Clang) { check_compiler(KAVELO_CLANG_PATH); }
 
 }  // namespace

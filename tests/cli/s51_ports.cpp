@@ -1,5 +1,7 @@
 #include "s51_ports.h"
 
+#include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "scratch_dir.h"
@@ -46,6 +48,61 @@ Ports dumped_ports(const std::string& output) {
         }
     }
     return ports;
+}
+
+namespace {
+
+unsigned sfr_of_port(unsigned port) { return 0x80 + 0x10 * port; }
+
+std::string sfr_text(unsigned sfr) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02x", sfr);
+    return text;
+}
+
+// The value on the dump line of port `port` ("0x80 P0:   0b00111111 0x3f ..."),
+// read from the port name on, as dumped_ports does.
+std::optional<unsigned> dumped_value(const std::string& line, unsigned port) {
+    const std::string name = "P" + std::to_string(port) + ":";
+    const auto at = line.find(name);
+    if (at == std::string::npos) return std::nullopt;
+    std::istringstream words(line.substr(at + name.size()));
+    std::string bits;
+    std::string hex;
+    if (!(words >> bits >> hex) || !bits.starts_with("0b")) return std::nullopt;
+    return static_cast<unsigned>(std::stoul(hex, nullptr, 16));
+}
+
+}  // namespace
+
+std::vector<PortState> port_states(const std::string& hex_file, unsigned segment_port,
+                                   unsigned digit_port, std::size_t count,
+                                   const std::string& script_file, std::string& log) {
+    const std::string segments = sfr_text(sfr_of_port(segment_port));
+    const std::string digits = sfr_text(sfr_of_port(digit_port));
+    std::string script = "break sfr w " + segments + "\nbreak sfr w " + digits + "\n";
+    const std::string step =
+        "run\ndump sfr " + segments + " " + segments + "\ndump sfr " + digits + " " + digits + "\n";
+    for (std::size_t k = 0; k < count; ++k) script += step;
+    write_file(script_file, script + "quit\n");
+    const ProgramResult run = run_program(
+        KAVELO_TIMEOUT_PATH, {"60", KAVELO_S51_PATH, "-t", "8051", "-b", hex_file}, script_file);
+    log = run.out + run.err;
+    // The dumps come in pairs: the segment port, then the digit port.
+    std::vector<PortState> states;
+    bool have_segments = false;
+    unsigned segments_value = 0;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto value = dumped_value(line, segment_port)) {
+            have_segments = true;
+            segments_value = *value;
+        } else if (const auto digit = dumped_value(line, digit_port); digit && have_segments) {
+            states.push_back({segments_value, *digit});
+            have_segments = false;
+        }
+    }
+    return states;
 }
 
 }  // namespace kavelo::test

@@ -24,4 +24,17 @@ ProgramResult run_s51(const std::string& hex_file, std::size_t count,
 // The values that the dumps in s51's output show, in order.
 Ports dumped_ports(const std::string& output);
 
+// The ports P0 .. P3 by number.
+struct PortState {
+    unsigned segments = 0;
+    unsigned digits = 0;
+};
+
+// Runs `hex_file` in s51 (under timeout) through `count` writes to either of
+// the ports `segment_port` and `digit_port` (0 .. 3), and reads both after
+// every write, in order.
+std::vector<PortState> port_states(const std::string& hex_file, unsigned segment_port,
+                                   unsigned digit_port, std::size_t count,
+                                   const std::string& script_file, std::string& log);
+
 }  // namespace kavelo::test

@@ -1,0 +1,259 @@
+// The whole display: digit-select tables, --dp, --only, --header and --ascii,
+// from the built kavelo-gen.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "scratch_dir.h"
+#include "wired_codes.h"
+
+namespace kavelo {
+namespace {
+
+using Args = std::vector<std::string>;
+
+test::ProgramResult gen(const Args& args) { return test::run_program(KAVELO_GEN_PATH, args); }
+
+std::string hex(unsigned code) {
+    char text[5];
+    std::snprintf(text, sizeof text, "0x%02X", code);
+    return text;
+}
+
+std::string hex_list(const std::vector<unsigned>& codes) {
+    std::string list;
+    for (const unsigned code : codes) list += (list.empty() ? "" : ",") + hex(code);
+    return list;
+}
+
+// The text between "={" and "}" of the declaration after `name`.
+std::string array_list(const std::string& out, const std::string& name) {
+    const auto at = out.find(name + "[");
+    if (at == std::string::npos) return "";
+    const auto open = out.find("={", at);
+    return out.substr(open + 2, out.find('}', open) - open - 2);
+}
+
+TEST(DigitSelect, TablesOfTheWiring) {
+    struct Case {
+        Args args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"--digits", "4"}, "0xFE,0xFD,0xFB,0xF7"},
+        {{"--digits", "4", "--digit-on", "high"}, "0x01,0x02,0x04,0x08"},
+        {{"--digits", "3", "--digit-pins", "765"}, "0x7F,0xBF,0xDF"},
+        {{"--digits", "8", "--digit-select", "decoder", "--digit-pins", "234"},
+         "0x00,0x04,0x08,0x0C,0x10,0x14,0x18,0x1C"},
+        {{"--digits", "1"}, "0xFE"},
+        {{"--digits", "8", "--digit-pins", "07162534", "--digit-on", "HIGH"},
+         "0x01,0x80,0x02,0x40,0x04,0x20,0x08,0x10"},
+        // Five digits of a decoder on P.5 P.6 P.7: the index, lowest bit on P.5.
+        {{"--digits", "5", "--digit-select", "decoder", "--digit-pins", "567"},
+         "0x00,0x20,0x40,0x60,0x80"},
+    };
+    for (const auto& c : cases) {
+        const auto r = gen(c.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(array_list(r.out, "wei_ma"), c.expected);
+    }
+}
+
+TEST(DigitSelect, LayoutInCAndBothAssemblers) {
+    const std::string digits_c =
+        "//定义【数码管位选码】数组     1    2    3 \r\n"
+        "unsigned char code wei_ma[3]={0xFE,0xFD,0xFB};\r\n";
+    const auto c = gen({"--digits", "3"});
+    ASSERT_EQ(c.status, 0) << c.err;
+    EXPECT_TRUE(c.out.ends_with("0x8E};\r\n\r\n\r\n" + digits_c)) << c.out;
+
+    const auto a51 = gen({"--format", "asm", "--digits", "2", "--names", "seg_k,seg_a,sel"});
+    EXPECT_TRUE(
+        a51.out.ends_with("\r\n\r\n;定义【数码管位选码】数组\r\nsel:\r\n"
+                          ";                1    2\r\n"
+                          "        DB      0FEH,0FDH\r\n"))
+        << a51.out;
+    const auto sdas = gen({"--format", "asm", "--dialect", "sdcc", "--digits", "2"});
+    EXPECT_TRUE(
+        sdas.out.ends_with("\r\n\r\n;定义【数码管位选码】数组\r\nwei_ma::\r\n"
+                           ";                1    2\r\n"
+                           "        .db     0xFE,0xFD\r\n"))
+        << sdas.out;
+}
+
+TEST(DecimalPointAndOnly, CodesUnderTheWiring) {
+    for (const std::string pins : {"01234567", "53172064"}) {
+        SCOPED_TRACE(pins);
+        std::vector<unsigned> lit;
+        std::vector<unsigned> lit_anode;
+        for (std::size_t k = 0; k < test::kStandardCodes.size(); ++k) {
+            lit.push_back(test::wired(pins, test::kStandardCodes[k] | 0x80));
+            lit_anode.push_back(~lit.back() & 0xFFU);
+        }
+        const auto both = gen({"--dp", "--pins", pins});
+        ASSERT_EQ(both.status, 0) << both.err;
+        EXPECT_EQ(array_list(both.out, "duan_yin"), hex_list(lit));
+        EXPECT_EQ(array_list(both.out, "duan_yang"), hex_list(lit_anode));
+
+        const auto anode = gen({"--dp", "--pins", pins, "--only", "anode"});
+        EXPECT_EQ(anode.out.find("duan_yin"), std::string::npos);
+        EXPECT_EQ(array_list(anode.out, "duan_yang"), hex_list(lit_anode));
+    }
+    // One array alone keeps its layout, and ends as the whole table does.
+    const auto cathode = gen({"--only", "Cathode", "--chars", "1."});
+    EXPECT_EQ(cathode.out,
+              "//定义【共阴数码管段码】数组     1    . \r\n"
+              "unsigned char code duan_yin[2]={0x06,0x80};\r\n");
+}
+
+TEST(Header, DeclaresWhatTheDefinitionsHold) {
+    test::ScratchDir dir;
+    const auto r = gen({"--dialect", "sdcc", "--digits", "2", "--only", "anode", "--chars", "01",
+                        "--header", dir / "seg-codes.h", "--output", dir / "seg.c"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(test::read_file(dir / "seg-codes.h"),
+              "#ifndef SEG_CODES_H\r\n#define SEG_CODES_H\r\n\r\n"
+              "#define DUAN_YANG_LEN 2\r\n#define WEI_MA_LEN 2\r\n\r\n"
+              "extern unsigned char __code duan_yang[DUAN_YANG_LEN];\r\n"
+              "extern unsigned char __code wei_ma[WEI_MA_LEN];\r\n\r\n#endif\r\n");
+    EXPECT_EQ(test::read_file(dir / "seg.c"),
+              "#include \"seg-codes.h\"\r\n\r\n"
+              "//定义【共阳数码管段码】数组      0    1 \r\n"
+              "unsigned char __code duan_yang[2]={0xC0,0xF9};\r\n\r\n\r\n"
+              "//定义【数码管位选码】数组     1    2 \r\n"
+              "unsigned char __code wei_ma[2]={0xFE,0xFD};\r\n");
+
+    // The definitions may go to standard output, the header to its file.
+    const auto keil = gen({"--chars", "0", "--header", dir / "k.h"});
+    EXPECT_TRUE(keil.out.starts_with("#include \"k.h\"\r\n\r\n//")) << keil.out;
+    EXPECT_NE(
+        test::read_file(dir / "k.h").find("extern unsigned char code duan_yin[DUAN_YIN_LEN];"),
+        std::string::npos);
+}
+
+// The header and the definitions are replaced together or not at all.
+TEST(Header, FailedDefinitionsLeaveTheHeaderAsItWas) {
+    test::ScratchDir dir;
+    const std::string folder = dir / "folder";
+    ASSERT_EQ(test::run_program("/bin/mkdir", {folder}).status, 0);
+    test::write_file(dir / "old.h", "old");
+    const auto kept = gen({"--header", dir / "old.h", "--output", folder});
+    EXPECT_EQ(kept.status, 3);
+    EXPECT_EQ(test::read_file(dir / "old.h"), "old");
+    const auto fresh = gen({"--header", dir / "new.h", "--output", folder});
+    EXPECT_EQ(fresh.status, 3);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"folder", "old.h"}));
+    // The header that cannot be written leaves the definitions alone.
+    test::write_file(dir / "old.c", "old");
+    EXPECT_EQ(gen({"--header", folder, "--output", dir / "old.c"}).status, 3);
+    EXPECT_EQ(test::read_file(dir / "old.c"), "old");
+    EXPECT_EQ(gen({"--header", dir / "./old.c", "--output", dir / "old.c"}).status, 3);
+    EXPECT_EQ(test::read_file(dir / "old.c"), "old");
+}
+
+// The printable ASCII characters in seven segments, a on bit 0 .. g on bit 6,
+// dp on bit 7, written here from the forms the docs show: 0x20 first.
+constexpr std::array<unsigned, 95> kAsciiCodes = {
+    0x00, 0x00, 0x22, 0x00, 0x00, 0x00, 0x00, 0x20,  //   ! " # $ % & '
+    0x39, 0x0F, 0x00, 0x00, 0x80, 0x40, 0x80, 0x52,  // ( ) * + , - . /
+    0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,  // 0 - 7
+    0x7F, 0x6F, 0x00, 0x00, 0x00, 0x48, 0x00, 0x53,  // 8 9 : ; < = > ?
+    0x00, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71, 0x3D,  // @ A B C D E F G
+    0x76, 0x06, 0x1E, 0x75, 0x38, 0x37, 0x54, 0x3F,  // H I J K L M N O
+    0x73, 0x67, 0x50, 0x6D, 0x78, 0x3E, 0x3E, 0x2A,  // P Q R S T U V W
+    0x76, 0x6E, 0x5B, 0x39, 0x64, 0x0F, 0x00, 0x08,  // X Y Z [ \ ] ^ _
+    0x00, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71, 0x3D,  // ` a b c d e f g
+    0x74, 0x06, 0x1E, 0x75, 0x38, 0x37, 0x54, 0x5C,  // h i j k l m n o
+    0x73, 0x67, 0x50, 0x6D, 0x78, 0x1C, 0x3E, 0x2A,  // p q r s t u v w
+    0x76, 0x6E, 0x5B, 0x00, 0x30, 0x00, 0x00,        // x y z { | } ~
+};
+
+TEST(Ascii, OneEntryForEachPrintableCharacter) {
+    std::vector<unsigned> codes(kAsciiCodes.begin(), kAsciiCodes.end());
+    const auto r = gen({"--ascii", "--only", "cathode", "--dialect", "c"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("const unsigned char duan_yin[95]={"), std::string::npos);
+    EXPECT_EQ(array_list(r.out, "duan_yin"), hex_list(codes));
+
+    // --glyph overrides its entry only; --dp lights every entry.
+    codes['c' - 0x20] = 0x58;
+    codes['~' - 0x20] = 0x01;
+    for (unsigned& code : codes) code |= 0x80;
+    const auto mine = gen({"--ascii", "--glyph", "c=deg", "--glyph", "~=a", "--dp"});
+    EXPECT_EQ(array_list(mine.out, "duan_yin"), hex_list(codes));
+}
+
+// Every refusal exits 2 before anything is written.
+TEST(DisplayOptions, RefusalsWriteNothing) {
+    test::ScratchDir dir;
+    const std::string kept = dir / "seg.c";
+    const std::string header = dir / "seg.h";
+    test::write_file(kept, "old");
+    struct Case {
+        Args args;
+        std::string reason;  // the first line of standard error
+    };
+    const Case cases[] = {
+        {{"--digits", "0"}, "--digits: expected a number of digits from 1 to 8, got \"0\""},
+        {{"--digits", "9"}, "--digits: expected a number of digits from 1 to 8, got \"9\""},
+        {{"--digits", "04"}, "--digits: expected a number of digits from 1 to 8, got \"04\""},
+        {{"--digits", "4", "--digit-pins", "012"},
+         "--digit-pins: expected 4 port bits 0-7 (one for each of the 4 digits), got \"012\""},
+        {{"--digits", "2", "--digit-pins", "08"},
+         "--digit-pins: expected 2 port bits 0-7 (one for each of the 2 digits), got \"08\""},
+        {{"--digits", "3", "--digit-pins", "121"},
+         "--digit-pins: port bit 1 given twice in \"121\""},
+        {{"--digits", "8", "--digit-select", "decoder", "--digit-pins", "0123"},
+         "--digit-pins: expected 3 port bits 0-7 (the three inputs of the decoder, lowest bit "
+         "first), got \"0123\""},
+        {{"--digits", "4", "--digit-select", "decoder", "--digit-on", "high"},
+         "--digit-on: a decoder takes the digit's index, and its outputs set the level"},
+        {{"--digit-pins", "0123"}, "--digit-pins: give the number of digits with --digits N"},
+        {{"--digit-on", "high"}, "--digit-on: give the number of digits with --digits N"},
+        {{"--digits", "2", "--digit-on", "up"}, "--digit-on: expected low or high, got \"up\""},
+        {{"--digits", "2", "--digit-select", "mux"},
+         "--digit-select: expected direct or decoder, got \"mux\""},
+        {{"--digits", "2", "--digits", "3"}, "--digits given twice"},
+        {{"--digits", "2", "--names", "k,a,k"},
+         "--names: the digit-select table needs a name of its own"},
+        {{"--digits", "2", "--names", "k,a,int"},
+         "--names: \"int\" cannot name an array here: it is a keyword of the compiler"},
+        {{"--only", "both"}, "--only: expected cathode or anode, got \"both\""},
+        {{"--dp", "--dp"}, "--dp given twice"},
+        {{"--dp", "--char", "1"},
+         "--dp: --char and --segments print the codes of one pattern, no table"},
+        {{"--ascii", "--chars", "01"}, "--ascii: the table holds every character; drop --chars"},
+        {{"--ascii", "--glyph", "°=abfg"},
+         "--glyph \"°\": --ascii has entries for the characters 0x20 to 0x7E only"},
+        {{"--header", header, "--format", "asm"},
+         "--header: a C header declares C arrays, not --format asm tables"},
+        {{"--header", kept}, "--header: the header and --output name the same file"},
+        {{"--header", dir / "a\"b.h"},
+         "--header: \"a\"b.h\" cannot stand in an #include line (a quote or a control "
+         "character)"},
+        {{"--header", dir / "\xff.h"}, "--header: the file name is not valid UTF-8"},
+        {{"--header", dir / "x/"}, "--header: expected the name of a file, got \"" + dir / "x/\""},
+        {{"--header", header, "--names", "seg,SEG_LEN"}, "--header: SEG_LEN would name two things"},
+        {{"--header", dir / "\xf0\x9f\x98\x80.h", "--encoding", "gbk"},
+         "--header: GBK has no code for a character of the file name \"" +
+             dir / "\xf0\x9f\x98\x80.h\""},
+    };
+    for (const auto& c : cases) {
+        Args args = c.args;
+        args.insert(args.end(), {"--output", kept});
+        const auto r = gen(args);
+        EXPECT_EQ(r.status, 2) << c.reason;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "kavelo-gen: " + c.reason);
+        EXPECT_EQ(test::read_file(kept), "old");
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"seg.c"});
+    }
+}
+
+}  // namespace
+}  // namespace kavelo
