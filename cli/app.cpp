@@ -3,12 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "args.h"
 #include "gbk_codec.h"
-#include "gbk_texts.h"
-#include "memory_window.h"
 #include "segment_codes.h"
 #include "table_text.h"
 
@@ -25,8 +24,8 @@ Text pin_text(const std::string& utf8_character) {
     return utf8_to_gbk(utf8_character).value_or("?");
 }
 
-std::array<Text, 8> pin_texts(const Options& options) {
-    std::array<Text, 8> pins;
+PinTexts pin_texts(const Options& options) {
+    PinTexts pins;
     for (std::size_t i = 0; i < pins.size() && i < options.pins.size(); ++i) {
         pins[i] = pin_text(options.pins[i]);
     }
@@ -37,23 +36,19 @@ std::string encode(const Text& gbk, Encoding encoding) {
     return encoding == Encoding::kGbk ? gbk : gbk_to_utf8(gbk);
 }
 
-// The message box of an invalid map, as one line: title, then the message.
-std::string message_lines(const MemoryWindow& window, Encoding encoding) {
-    std::string lines;
-    for (const auto& m : window.messages()) {
-        lines += encode(m.title, encoding) + " " + encode(m.text, encoding) + "\n";
-    }
-    return lines;
+// The report of an invalid map: the window's message box as one line, its
+// title, then its message.
+std::string pin_map_error(const PinMapFault& fault, Encoding encoding) {
+    return encode(Text(fault.title), encoding) + " " + encode(Text(fault.message), encoding) + "\n";
 }
 
 int print_table(const Options& options, std::string& out, std::string& err) {
-    MemoryWindow window(pin_texts(options));
-    const std::optional<PinMap> pins = checked_pin_map(window);
-    if (!pins) {
-        err = message_lines(window, options.encoding);
+    const PinMapCheck check = validate_pin_map(pin_texts(options));
+    if (const auto* fault = std::get_if<PinMapFault>(&check)) {
+        err = pin_map_error(*fault, options.encoding);
         return kExitInvalidPinMap;
     }
-    const std::string text = table_text(options, *pins);
+    const std::string text = table_text(options, std::get<PinMap>(check));
     if (options.encoding == Encoding::kUtf8) {
         out = text;
         return kExitOk;
@@ -69,17 +64,17 @@ int print_table(const Options& options, std::string& out, std::string& err) {
 }
 
 int print_codes(const Options& options, std::string& out, std::string& err) {
-    MemoryWindow window(pin_texts(options));
-    if (!check_pin_map(window)) {
-        err = message_lines(window, options.encoding);
+    const PinMapCheck check = validate_pin_map(pin_texts(options));
+    if (const auto* fault = std::get_if<PinMapFault>(&check)) {
+        err = pin_map_error(*fault, options.encoding);
         return kExitInvalidPinMap;
     }
     SegmentCodes codes;
-    compute_codes(window, codes, options.segments, 1);
-    out = "cathode bits: " + window.text(Text(gbk::kCathodeBitsBox)) + "\n" +
-          "cathode code: " + window.text(Text(gbk::kCathodeCodeBox)) + "\n" +
-          "anode bits: " + window.text(Text(gbk::kAnodeBitsBox)) + "\n" +
-          "anode code: " + window.text(Text(gbk::kAnodeCodeBox)) + "\n";
+    map_segments(std::get<PinMap>(check), options.segments, codes);
+    const CodeTexts shown = code_texts(codes);
+    out = "cathode bits: " + shown.cathode_bits + "\n" + "cathode code: " + shown.cathode_code +
+          "\n" + "anode bits: " + shown.anode_bits + "\n" + "anode code: " + shown.anode_code +
+          "\n";
     return kExitOk;
 }
 

@@ -10,7 +10,7 @@
 #include "app.h"
 #include "args.h"
 #include "check.h"
-#include "reference_codes.h"
+#include "expected_tables.h"
 #include "utf8.h"
 
 namespace {
