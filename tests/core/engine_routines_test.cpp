@@ -27,6 +27,7 @@ std::string duplicate_message() { return "message " + gbk("管脚定义重复！
 
 std::vector<std::string> pin_boxes_locked() {
     std::vector<std::string> writes;
+    writes.reserve(gbk::kPinBoxNames.size());
     for (const auto name : gbk::kPinBoxNames) writes.push_back("disable " + Text(name));
     return writes;
 }

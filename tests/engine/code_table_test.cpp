@@ -69,8 +69,10 @@ TEST(CodeTable, AnyValidMap) {
         for (std::size_t k = 0; k < 16; ++k) {
             const char* separator = k < 15 ? "," : "";
             const unsigned code = reference::kStandardCodes[k];
-            cathode += reference::code_text(reference::cathode_code(wiring, code)) + separator;
-            anode += reference::code_text(reference::anode_code(wiring, code)) + separator;
+            cathode.append(reference::code_text(reference::cathode_code(wiring, code)))
+                .append(separator);
+            anode.append(reference::code_text(reference::anode_code(wiring, code)))
+                .append(separator);
         }
         SegmentCodes codes;
         const CodeTable table = code_table(map_of(pins), codes);
