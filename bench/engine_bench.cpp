@@ -1,12 +1,7 @@
-// Timings of the engine's hot paths, against the command-line generator's
-// in-memory window.
+// Timings of the engine's hot paths.
 #include <benchmark/benchmark.h>
 
-#include <array>
-
 #include "code_table.h"
-#include "gbk_texts.h"
-#include "memory_window.h"
 #include "radix.h"
 #include "segment_codes.h"
 
@@ -14,7 +9,7 @@ namespace {
 
 using kavelo::Text;
 
-const std::array<Text, 8> kDefaultPins = {"0", "1", "2", "3", "4", "5", "6", "7"};
+const kavelo::PinMap kDefaultPins = {0, 1, 2, 3, 4, 5, 6, 7};
 
 void BM_ConvertRadix_2_to_16(benchmark::State& state) {
     for (auto _ : state) {
@@ -32,27 +27,28 @@ void BM_ConvertRadix_16_to_2(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertRadix_16_to_2);
 
+// Argument 1 also works out the texts the code boxes show.
 void BM_ComputeCodes(benchmark::State& state) {
-    kavelo::cli::MemoryWindow window(kDefaultPins);
     kavelo::SegmentCodes codes;
     const Text segments = "01111101";
-    const int display = static_cast<int>(state.range(0));
+    const bool display = state.range(0) == 1;
     for (auto _ : state) {
-        kavelo::compute_codes(window, codes, segments, display);
+        kavelo::map_segments(kDefaultPins, segments, codes);
+        if (display) benchmark::DoNotOptimize(kavelo::code_texts(codes));
         benchmark::DoNotOptimize(codes.cathode_bits.data());
     }
 }
 BENCHMARK(BM_ComputeCodes)->Arg(0)->Arg(1);
 
 void BM_GenerateCodeTable(benchmark::State& state) {
-    kavelo::cli::MemoryWindow window(kDefaultPins);
     kavelo::SegmentCodes codes;
+    kavelo::CodeTable table;
     for (auto _ : state) {
-        kavelo::generate_code_table(window, codes);
+        table = kavelo::code_table(kDefaultPins, codes);
         benchmark::ClobberMemory();
     }
-    const Text table = window.text(Text(kavelo::gbk::kOutputBox));
-    if (table.size() != 462) state.SkipWithError("the table is not 462 bytes");
+    if (table.cathode_part.size() + table.anode_part.size() != 462)
+        state.SkipWithError("the table is not 462 bytes");
 }
 BENCHMARK(BM_GenerateCodeTable);
 

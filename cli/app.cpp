@@ -3,14 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "args.h"
 #include "gbk_codec.h"
-#include "gbk_texts.h"
 #include "header_text.h"
 #include "help_text.h"
-#include "memory_window.h"
 #include "messages.h"
 #include "pin_map_fault.h"
 #include "segment_codes.h"
@@ -29,8 +28,8 @@ Text pin_text(const std::string& utf8_character) {
     return utf8_to_gbk(utf8_character).value_or("?");
 }
 
-std::array<Text, 8> pin_texts(const Options& options) {
-    std::array<Text, 8> pins;
+PinTexts pin_texts(const Options& options) {
+    PinTexts pins;
     for (std::size_t i = 0; i < pins.size() && i < options.pins.size(); ++i) {
         pins[i] = pin_text(options.pins[i]);
     }
@@ -64,10 +63,10 @@ int encoded(const std::string& utf8, Encoding encoding, Language language, std::
 }
 
 int print_table(const Options& options, Language language, std::string& out, std::string& err) {
-    MemoryWindow window(pin_texts(options));
-    const std::optional<PinMap> pins = checked_pin_map(window);
-    if (!pins) return refuse_pin_map(options, language, err);
-    return encoded(table_text(options, *pins), options.encoding, language, out, err);
+    const PinMapCheck check = validate_pin_map(pin_texts(options));
+    if (std::holds_alternative<PinMapFault>(check)) return refuse_pin_map(options, language, err);
+    return encoded(table_text(options, std::get<PinMap>(check)), options.encoding, language, out,
+                   err);
 }
 
 // The header of --header, in the table's encoding.
@@ -78,14 +77,14 @@ int print_header(const Options& options, Language language, std::string& header,
 }
 
 int print_codes(const Options& options, Language language, std::string& out, std::string& err) {
-    MemoryWindow window(pin_texts(options));
-    if (!check_pin_map(window)) return refuse_pin_map(options, language, err);
+    const PinMapCheck check = validate_pin_map(pin_texts(options));
+    if (std::holds_alternative<PinMapFault>(check)) return refuse_pin_map(options, language, err);
     SegmentCodes codes;
-    compute_codes(window, codes, options.segments, 1);
-    out = "cathode bits: " + window.text(Text(gbk::kCathodeBitsBox)) + "\n" +
-          "cathode code: " + window.text(Text(gbk::kCathodeCodeBox)) + "\n" +
-          "anode bits: " + window.text(Text(gbk::kAnodeBitsBox)) + "\n" +
-          "anode code: " + window.text(Text(gbk::kAnodeCodeBox)) + "\n";
+    map_segments(std::get<PinMap>(check), options.segments, codes);
+    const CodeTexts shown = code_texts(codes);
+    out = "cathode bits: " + shown.cathode_bits + "\n" + "cathode code: " + shown.cathode_code +
+          "\n" + "anode bits: " + shown.anode_bits + "\n" + "anode code: " + shown.anode_code +
+          "\n";
     return kExitOk;
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "gbk_texts.h"
 #include "radix.h"
@@ -39,10 +39,7 @@ void append_code(Text& list, Text& port_bits, bool last) {
 
 }  // namespace
 
-void generate_code_table(WindowOps& window, SegmentCodes& codes) {
-    const std::optional<PinMap> pins = checked_pin_map(window);
-    if (!pins) return;
-
+CodeTable code_table(const PinMap& pins, SegmentCodes& codes) {
     Text cathode_text;
     cathode_text.reserve(gbk::kCathodeHeader.size() + kCathodeArrayHead.size() + kListBytes +
                          kArrayTail.size());
@@ -52,20 +49,17 @@ void generate_code_table(WindowOps& window, SegmentCodes& codes) {
                        kListBytes + kArrayTail.size());
     anode_text.append(kGap).append(gbk::kAnodeHeader).append(kAnodeArrayHead);
 
-    // compute_codes(s, 0) for each entry, with the pin map the check read:
-    // nothing can change the boxes while the run lasts.
+    // Each entry mapped as compute_codes(s, 0) maps it.
     const auto& segments = standard_segments();
     for (std::size_t k = 0; k < segments.size(); ++k) {
         const bool last = k + 1 == segments.size();
-        map_segments(*pins, segments[k], codes);
+        map_segments(pins, segments[k], codes);
         append_code(cathode_text, codes.cathode_bits, last);
         append_code(anode_text, codes.anode_bits, last);
     }
     cathode_text += kArrayTail;
     anode_text += kArrayTail;
-
-    window.set_text(Text(gbk::kOutputBox), cathode_text);
-    window.append_text(Text(gbk::kOutputBox), anode_text);
+    return {std::move(cathode_text), std::move(anode_text)};
 }
 
 }  // namespace kavelo

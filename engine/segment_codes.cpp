@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "gbk_texts.h"
 #include "radix.h"
@@ -40,49 +41,35 @@ const std::array<Text, 16> standard_codes = {
     "0x7F", "0x6F", "0x77", "0x7C", "0x39", "0x5E", "0x79", "0x71",
 };
 
-std::optional<PinMap> checked_pin_map(WindowOps& window) {
-    // All eight texts are read first: the boxes cannot change during the check.
-    std::array<ControlName, kPinCount> boxes;
-    std::array<Text, kPinCount> pins;
-    for (int i = 0; i < kPinCount; ++i) {
-        boxes[i] = window.find_by_tag(i + 1);
-        pins[i] = window.text(boxes[i]);
-    }
-    for (int i = 0; i < kPinCount; ++i) {
+PinMap pin_map_of(const PinTexts& pins) {
+    PinMap map{};
+    for (std::size_t i = 0; i < pins.size(); ++i) map[i] = port_bit_of(pins[i]);
+    return map;
+}
+
+PinMapCheck validate_pin_map(const PinTexts& pins) {
+    const auto fault = [](PinMapFault::Kind kind, std::size_t pin, std::size_t other) {
+        return PinMapFault{kind, static_cast<int>(pin + 1), static_cast<int>(other),
+                           kind == PinMapFault::Kind::kDuplicate ? gbk::kPinDuplicateMessage
+                                                                 : gbk::kPinRangeMessage,
+                           gbk::kErrorTitle};
+    };
+    for (std::size_t i = 0; i < pins.size(); ++i) {
         const Text& pin = pins[i];
         // The first byte as a signed byte: an empty text reads as 0 and a GBK
         // lead byte as a negative code, both out of range.
         const int code = pin.empty() ? 0 : static_cast<signed char>(pin[0]);
-        if (code < '0' || code > '7') {
-            window.message_box(Text(gbk::kPinRangeMessage), Text(gbk::kErrorTitle));
-            return std::nullopt;
-        }
-        for (int j = 0; j < kPinCount; ++j) {
-            if (j != i && pins[j] == pin) {
-                window.message_box(Text(gbk::kPinDuplicateMessage), Text(gbk::kErrorTitle));
-                return std::nullopt;
-            }
+        if (code < '0' || code > '7') return fault(PinMapFault::Kind::kOutOfRange, i, 0);
+        for (std::size_t j = 0; j < pins.size(); ++j) {
+            if (j != i && pins[j] == pin) return fault(PinMapFault::Kind::kDuplicate, i, j + 1);
         }
     }
-    for (const auto& box : boxes) window.set_disabled(box, true);  // tags 1 .. 8 in order
-    PinMap map{};
-    for (int i = 0; i < kPinCount; ++i) map[i] = port_bit_of(pins[i]);
-    return map;
+    return pin_map_of(pins);
 }
-
-bool check_pin_map(WindowOps& window) { return checked_pin_map(window).has_value(); }
 
 Text segment_string_of(const Text& code_text) {
     Text hex = right(code_text, 2);
     return zero_filled(convert_radix(hex, 16, 2), 8);
-}
-
-PinMap read_pin_map(WindowOps& window) {
-    PinMap pins{};
-    for (int pin = 1; pin <= kPinCount; ++pin) {
-        pins[pin - 1] = port_bit_of(window.text(window.find_by_tag(pin)));
-    }
-    return pins;
 }
 
 void map_segments(const PinMap& pins, const Text& segments, SegmentCodes& codes) {
@@ -112,13 +99,11 @@ void map_segments(const PinMap& pins, const Text& segments, SegmentCodes& codes)
     codes.anode_bits.assign(anode.data(), n);
 }
 
-void compute_codes(WindowOps& window, SegmentCodes& codes, const Text& segments, int display) {
-    map_segments(read_pin_map(window), segments, codes);
-    if (display != 1) return;
-    window.set_text(Text(gbk::kCathodeBitsBox), codes.cathode_bits);
-    window.set_text(Text(gbk::kCathodeCodeBox), code_text_of(codes.cathode_bits));
-    window.set_text(Text(gbk::kAnodeBitsBox), codes.anode_bits);
-    window.set_text(Text(gbk::kAnodeCodeBox), code_text_of(codes.anode_bits));
+CodeTexts code_texts(const SegmentCodes& codes) {
+    // convert_radix normalises its argument in place; the state stays as it is.
+    Text cathode = codes.cathode_bits;
+    Text anode = codes.anode_bits;
+    return {codes.cathode_bits, code_text_of(cathode), codes.anode_bits, code_text_of(anode)};
 }
 
 }  // namespace kavelo

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <string_view>
+#include <variant>
 
 #include "text.h"
-#include "window_ops.h"
 
 namespace kavelo {
 
@@ -20,27 +20,47 @@ struct SegmentCodes {
 // Common-cathode codes of 0-9, A, b, c, d, E, F (index 0 .. 15), segment a on bit 0.
 extern const std::array<Text, 16> standard_codes;
 
+// The texts of the pin boxes of pins a .. dp (tags 1 .. 8).
+using PinTexts = std::array<Text, 8>;
+
 // The port bit (0 .. 7) that each pin a .. dp drives, as the pin boxes name
 // it; -1 for a pin text that names no port bit.
 using PinMap = std::array<int, 8>;
-PinMap read_pin_map(WindowOps& window);
+PinMap pin_map_of(const PinTexts& pins);
 
-// Validates the eight pin boxes; shows the first fault and returns false, or
-// disables the boxes and returns true.
-bool check_pin_map(WindowOps& window);
-// check_pin_map that also returns the map it accepted, read in the same pass.
-std::optional<PinMap> checked_pin_map(WindowOps& window);
+// The first fault of a pin map, with the message box that reports it.
+struct PinMapFault {
+    enum class Kind { kOutOfRange, kDuplicate };
+    Kind kind = Kind::kOutOfRange;
+    // The pin (1 .. 8, a .. dp) whose test failed and, for a duplicate, the
+    // pin whose text it repeats (0 otherwise).
+    int pin = 0;
+    int other_pin = 0;
+    // GBK texts of the message box.
+    std::string_view message;
+    std::string_view title;
+};
+
+// The map of valid pin texts, or the first fault: pins in tag order, each
+// first tested for its range, then against every other pin, later ones too.
+using PinMapCheck = std::variant<PinMap, PinMapFault>;
+PinMapCheck validate_pin_map(const PinTexts& pins);
 
 // The segment string (dp .. a) of a code text such as "0x07": its two hex
 // digits in radix 2, zero-filled to eight characters ("00000111").
 Text segment_string_of(const Text& code_text);
 
-// The mapping of compute_codes without the window: sets cathode_bits and
+// Maps a segment string (dp .. a) through the pin map into cathode_bits and
 // anode_bits. A port bit that no pin names is left out of both.
 void map_segments(const PinMap& pins, const Text& segments, SegmentCodes& codes);
 
-// Maps a segment string (dp .. a) through the pin map. Writes the four code
-// boxes only when `display` is 1. Call only after check_pin_map succeeded.
-void compute_codes(WindowOps& window, SegmentCodes& codes, const Text& segments, int display);
+// What the four code boxes show for the last mapping.
+struct CodeTexts {
+    Text cathode_bits;
+    Text cathode_code;  // "0x" and two uppercase hex digits
+    Text anode_bits;
+    Text anode_code;
+};
+CodeTexts code_texts(const SegmentCodes& codes);
 
 }  // namespace kavelo

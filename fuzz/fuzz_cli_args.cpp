@@ -12,8 +12,8 @@
 #include "app.h"
 #include "args.h"
 #include "check.h"
+#include "expected_tables.h"
 #include "help_text.h"
-#include "reference_codes.h"
 #include "utf8.h"
 
 namespace {

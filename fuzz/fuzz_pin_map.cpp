@@ -1,6 +1,6 @@
-// check_pin_map, then compute_codes and generate_code_table on a window of
-// eight pin boxes. Input: eight lines with the pin texts of pins a .. dp (a
-// missing line leaves the box empty), then the segment string: all the rest.
+// The pin map's check, then the codes and the code table of the map it
+// accepts. Input: eight lines with the pin texts of pins a .. dp (a missing
+// line leaves the box empty), then the segment string: all the rest.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -8,29 +8,34 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <variant>
 
 #include "check.h"
 #include "code_table.h"
+#include "expected_tables.h"
 #include "gbk_texts.h"
-#include "recording_window.h"
-#include "reference_codes.h"
 #include "segment_codes.h"
 
 namespace {
 
-using kavelo::ControlName;
 using kavelo::Text;
-using kavelo::fuzz::RecordingWindow;
 namespace gbk = kavelo::gbk;
 
 bool pin_in_range(const Text& pin) { return !pin.empty() && pin[0] >= '0' && pin[0] <= '7'; }
 
-// The message of the first fault: pins are taken in order, each first for its
-// range and then against all other pins, later ones included.
-std::optional<std::string_view> first_fault(const std::array<Text, 8>& pins) {
-    for (const Text& pin : pins) {
-        if (!pin_in_range(pin)) return gbk::kPinRangeMessage;
-        if (std::count(pins.begin(), pins.end(), pin) > 1) return gbk::kPinDuplicateMessage;
+struct Fault {
+    std::string_view message;
+    int pin;  // 1 .. 8
+};
+
+// The first fault: pins are taken in order, each first for its range and then
+// against all other pins, later ones included.
+std::optional<Fault> first_fault(const kavelo::PinTexts& pins) {
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+        const int pin = static_cast<int>(i) + 1;
+        if (!pin_in_range(pins[i])) return Fault{gbk::kPinRangeMessage, pin};
+        if (std::count(pins.begin(), pins.end(), pins[i]) > 1)
+            return Fault{gbk::kPinDuplicateMessage, pin};
     }
     return std::nullopt;
 }
@@ -74,8 +79,8 @@ bool is_code_array(std::string_view line, std::string_view head) {
     return true;
 }
 
-std::array<Text, 8> split_pins(std::string_view& input) {
-    std::array<Text, 8> pins;
+kavelo::PinTexts split_pins(std::string_view& input) {
+    kavelo::PinTexts pins;
     for (Text& pin : pins) {
         const std::size_t end = std::min(input.find('\n'), input.size());
         pin = Text(input.substr(0, end));
@@ -84,13 +89,13 @@ std::array<Text, 8> split_pins(std::string_view& input) {
     return pins;
 }
 
-void check_codes(RecordingWindow& window, const kavelo::SegmentCodes& codes) {
+void check_codes(const kavelo::CodeTexts& shown, const kavelo::SegmentCodes& codes) {
     FUZZ_CHECK(codes.cathode_bits.size() <= 8);
     FUZZ_CHECK(is_complement(codes.cathode_bits, codes.anode_bits));
-    FUZZ_CHECK(window.text(ControlName(gbk::kCathodeBitsBox)) == codes.cathode_bits);
-    FUZZ_CHECK(window.text(ControlName(gbk::kAnodeBitsBox)) == codes.anode_bits);
-    FUZZ_CHECK(window.text(ControlName(gbk::kCathodeCodeBox)) == code_text_of(codes.cathode_bits));
-    FUZZ_CHECK(window.text(ControlName(gbk::kAnodeCodeBox)) == code_text_of(codes.anode_bits));
+    FUZZ_CHECK(shown.cathode_bits == codes.cathode_bits);
+    FUZZ_CHECK(shown.anode_bits == codes.anode_bits);
+    FUZZ_CHECK(shown.cathode_code == code_text_of(codes.cathode_bits));
+    FUZZ_CHECK(shown.anode_code == code_text_of(codes.anode_bits));
 }
 
 void check_table(const Text& table) {
@@ -112,56 +117,51 @@ void check_table(const Text& table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::array<Text, 8> pins = split_pins(input);
+    const kavelo::PinTexts pins = split_pins(input);
     const Text segments(input);
 
-    RecordingWindow window(pins);
-    const bool valid = kavelo::check_pin_map(window);
-    const std::optional<std::string_view> fault = first_fault(pins);
+    const kavelo::PinMapCheck check = kavelo::validate_pin_map(pins);
+    const std::optional<Fault> fault = first_fault(pins);
     const bool in_range = std::all_of(pins.begin(), pins.end(), pin_in_range);
     const bool distinct = std::set<Text>(pins.begin(), pins.end()).size() == pins.size();
-    FUZZ_CHECK(valid == (in_range && distinct));
-    FUZZ_CHECK(valid == !fault.has_value());
-    if (!valid) {
-        FUZZ_CHECK(window.messages.size() == 1);
-        FUZZ_CHECK(window.messages[0].text == *fault);
-        FUZZ_CHECK(window.messages[0].title == gbk::kErrorTitle);
-        FUZZ_CHECK(window.writes.empty());
+    const auto* found = std::get_if<kavelo::PinMapFault>(&check);
+    FUZZ_CHECK((found == nullptr) == (in_range && distinct));
+    FUZZ_CHECK((found == nullptr) == !fault.has_value());
+    if (found != nullptr) {
+        FUZZ_CHECK(found->message == fault->message);
+        FUZZ_CHECK(found->title == gbk::kErrorTitle);
+        FUZZ_CHECK(found->pin == fault->pin);
+        const bool duplicate = found->kind == kavelo::PinMapFault::Kind::kDuplicate;
+        FUZZ_CHECK(duplicate == (found->message == gbk::kPinDuplicateMessage));
+        if (duplicate) {
+            FUZZ_CHECK(found->other_pin >= 1 && found->other_pin <= 8);
+            FUZZ_CHECK(found->other_pin != found->pin);
+            FUZZ_CHECK(pins[static_cast<std::size_t>(found->other_pin - 1)] ==
+                       pins[static_cast<std::size_t>(found->pin - 1)]);
+        } else {
+            FUZZ_CHECK(found->other_pin == 0);
+        }
         return 0;
     }
-    // Locked in tag order, nothing else written, nothing shown.
-    FUZZ_CHECK(window.messages.empty());
-    FUZZ_CHECK(window.writes.size() == pins.size());
-    for (std::size_t i = 0; i < window.writes.size(); ++i) {
-        FUZZ_CHECK(window.writes[i].kind == RecordingWindow::Kind::kDisable);
-        FUZZ_CHECK(window.writes[i].control == gbk::kPinBoxNames[i]);
-    }
+    const kavelo::PinMap& map = std::get<kavelo::PinMap>(check);
 
     kavelo::SegmentCodes codes;
-    kavelo::compute_codes(window, codes, segments, 1);
-    check_codes(window, codes);
+    kavelo::map_segments(map, segments, codes);
+    const kavelo::CodeTexts shown = kavelo::code_texts(codes);
+    check_codes(shown, codes);
 
-    const ControlName output(gbk::kOutputBox);
-    window.set_text(output, "left over from before");
-    const std::size_t writes_before = window.writes.size();
-    kavelo::generate_code_table(window, codes);
-    FUZZ_CHECK(window.messages.empty());
-    // The map is still valid, so only the output box changes: replaced, then appended to.
-    FUZZ_CHECK(window.writes.size() == writes_before + pins.size() + 2);
-    FUZZ_CHECK(window.writes[writes_before + pins.size()].kind == RecordingWindow::Kind::kSetText);
-    FUZZ_CHECK(window.writes[writes_before + pins.size()].control == output);
-    FUZZ_CHECK(window.writes.back().kind == RecordingWindow::Kind::kAppendText);
-    FUZZ_CHECK(window.writes.back().control == output);
-    const Text table = window.text(output);
-    check_table(table);
+    const kavelo::CodeTable table = kavelo::code_table(map, codes);
+    // The first part replaces the output box's text, the second is appended.
+    FUZZ_CHECK(table.anode_part.substr(0, 6) == "\r\n\r\n\r\n");
+    const Text whole = table.cathode_part + table.anode_part;
+    check_table(whole);
 
     // One-byte pin texts, the only kind a pin box admits: the exact codes.
     if (const auto wiring = kavelo::fuzz::wiring_of(pins)) {
         const unsigned cathode =
             kavelo::fuzz::cathode_code(*wiring, kavelo::fuzz::segment_code_of(segments));
-        FUZZ_CHECK(window.text(ControlName(gbk::kCathodeBitsBox)) ==
-                   kavelo::fuzz::port_bits(cathode));
-        FUZZ_CHECK(table == kavelo::fuzz::code_table(*wiring));
+        FUZZ_CHECK(shown.cathode_bits == kavelo::fuzz::port_bits(cathode));
+        FUZZ_CHECK(whole == kavelo::fuzz::code_table(*wiring));
         // The table leaves the bits of its last character, F.
         FUZZ_CHECK(codes.cathode_bits == kavelo::fuzz::port_bits(kavelo::fuzz::cathode_code(
                                              *wiring, kavelo::fuzz::kStandardCodes.back())));

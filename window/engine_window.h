@@ -1,4 +1,4 @@
-// The engine's window operations on a window of the window layer.
+// The window operations of the engine's routines on the main window.
 #pragma once
 
 #include "window.h"

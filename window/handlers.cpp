@@ -1,7 +1,7 @@
 #include "handlers.h"
 
-#include "code_table.h"
 #include "control_names.h"
+#include "engine_routines.h"
 #include "engine_window.h"
 #include "segments.h"
 #include "window_system.h"

@@ -1,28 +1,12 @@
 #include "expectations.h"
 
-#include <cstdio>
+#include <cstddef>
 #include <string_view>
+
+#include "reference_codes.h"
 
 namespace kavelo::storm {
 namespace {
-
-// The lit segments of 0-9, A, b, c, d, E, F.
-constexpr std::array<std::string_view, 16> kPatterns = {
-    "abcdef",  "bc",     "abdeg",  "abcdg", "bcfg", "acdfg", "acdefg", "abc",
-    "abcdefg", "abcdfg", "abcefg", "cdefg", "adef", "bcdeg", "adefg",  "aefg",
-};
-
-std::string hex_code(int value) {
-    std::array<char, 8> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "0x%02X", value);
-    return buffer.data();
-}
-
-std::string bits(int value) {
-    std::string text;
-    for (int bit = 7; bit >= 0; --bit) text += (value >> bit & 1) != 0 ? '1' : '0';
-    return text;
-}
 
 // A header line: its title, then the sixteen column labels four blanks
 // apart, with one blank after the last.
@@ -49,16 +33,21 @@ std::string pin_map_fault(const PinTexts& pins) {
 }
 
 Codes codes_of(const LitSegments& lit, const PinTexts& pins) {
-    int cathode = 0;
-    for (std::size_t pin = 0; pin < pins.size(); ++pin)
-        if (lit[pin]) cathode |= 1 << (pins[pin].at(0) - '0');
-    const int anode = ~cathode & 0xFF;
-    return {bits(cathode), hex_code(cathode), bits(anode), hex_code(anode)};
+    reference::Wiring wiring{};
+    unsigned segment_code = 0;
+    for (std::size_t pin = 0; pin < pins.size(); ++pin) {
+        wiring[pin] = static_cast<unsigned>(pins[pin].at(0) - '0');
+        if (lit[pin]) segment_code |= 1U << pin;
+    }
+    const unsigned cathode = reference::cathode_code(wiring, segment_code);
+    const unsigned anode = reference::anode_code(wiring, segment_code);
+    return {reference::port_bits(cathode), reference::code_text(cathode),
+            reference::port_bits(anode), reference::code_text(anode)};
 }
 
 LitSegments character_pattern(int index) {
     LitSegments lit{};
-    for (const char segment : kPatterns.at(static_cast<std::size_t>(index)))
+    for (const char segment : reference::kCharacters.at(static_cast<std::size_t>(index)).lit)
         lit[static_cast<std::size_t>(segment - 'a')] = true;
     return lit;
 }
@@ -85,7 +74,7 @@ std::string complement(const std::string& bits) {
 
 bool code_matches(const std::string& bits, const std::string& code) {
     if (bits.size() != 8 || bits.find_first_not_of("01") != std::string::npos) return false;
-    return code == hex_code(std::stoi(bits, nullptr, 2));
+    return code == reference::code_text(static_cast<unsigned>(std::stoi(bits, nullptr, 2)));
 }
 
 }  // namespace kavelo::storm

@@ -1,6 +1,6 @@
 // What the window must show, worked out from what the user sees (the lit
-// segments and the texts of the pin boxes) and the tables of characters and
-// codes written here, without asking the engine. Texts are UTF-8.
+// segments and the texts of the pin boxes) and the reference table of
+// characters and codes, without asking the engine. Texts are UTF-8.
 #pragma once
 
 #include <array>

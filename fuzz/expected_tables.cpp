@@ -1,4 +1,4 @@
-#include "reference_codes.h"
+#include "expected_tables.h"
 
 #include <cstddef>
 
@@ -19,14 +19,6 @@ std::optional<Wiring> wiring_of(std::span<const std::string> pins) {
     return wiring;
 }
 
-unsigned cathode_code(const Wiring& wiring, unsigned segment_code) {
-    unsigned code = 0;
-    for (std::size_t pin = 0; pin < wiring.size(); ++pin) {
-        if ((segment_code & (1U << pin)) != 0) code |= 1U << wiring[pin];
-    }
-    return code;
-}
-
 unsigned segment_code_of(std::string_view segments) {
     unsigned code = 0;
     for (std::size_t pin = 0; pin < 8; ++pin) {
@@ -36,24 +28,12 @@ unsigned segment_code_of(std::string_view segments) {
     return code;
 }
 
-std::string port_bits(unsigned code) {
-    std::string bits;
-    for (int bit = 7; bit >= 0; --bit)
-        bits += ((code >> static_cast<unsigned>(bit)) & 1U) != 0 ? '1' : '0';
-    return bits;
-}
-
-std::string code_text(unsigned code) {
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    return std::string("0x") + kHex[(code >> 4U) & 0xFU] + kHex[code & 0xFU];
-}
-
 std::string code_list(const Wiring& wiring, bool anode) {
     std::string list;
     for (const unsigned standard : kStandardCodes) {
         if (!list.empty()) list += ',';
-        const unsigned cathode = cathode_code(wiring, standard);
-        list += code_text(anode ? ~cathode & 0xFFU : cathode);
+        list += code_text(anode ? reference::anode_code(wiring, standard)
+                                : cathode_code(wiring, standard));
     }
     return list;
 }

@@ -1,5 +1,6 @@
-// The few window operations the engine needs. The Qt window, the command-line
-// generator and the tests' fake window each implement them.
+// The few window operations that check_pin_map, compute_codes and
+// generate_code_table need. EngineWindow implements them on the main window;
+// the tests' FakeWindow holds them in memory.
 #pragma once
 
 #include "text.h"

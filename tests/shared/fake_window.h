@@ -1,5 +1,5 @@
 // A window held in memory that records every write, so tests can check what
-// the engine changed and in which order.
+// the engine's routines in the window changed and in which order.
 #pragma once
 
 #include <array>
