@@ -9,9 +9,9 @@ void install_font_substitutes() {
     QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN"));
 }
 
-QFont default_gui_font() { return description_font(FontSpec{gbk("宋体"), 12}); }
+QFont default_gui_font() { return description_font(Font{gbk("宋体"), 12}); }
 
-QFont description_font(const std::optional<FontSpec>& given) {
+QFont description_font(const std::optional<Font>& given) {
     if (!given) return default_gui_font();
     QFont font(from_gbk(given->face));
     // A Windows font height given as a negative number is the character

@@ -18,6 +18,6 @@ QFont default_gui_font();
 
 // A description font (face and character height in pixels); the default GUI
 // font when the record gives none.
-QFont description_font(const std::optional<FontSpec>& given);
+QFont description_font(const std::optional<Font>& given);
 
 }  // namespace kavelo

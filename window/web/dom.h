@@ -8,8 +8,10 @@
 
 extern "C" {
 
-// The window and its frame (caption bar with icon, caption and close button).
+// The window and its frame (caption bar with icon, caption and close button):
+// outer size, and the client area's place in it and size.
 void kv_make_window(int id, const char* caption, std::size_t caption_length, int width, int height,
+                    int client_left, int client_top, int client_width, int client_height,
                     int esc_closes);
 // A control: `index` in the description, its name, its parent's index (0: the
 // window's client area), kind (as ControlKind), place, size and flags.

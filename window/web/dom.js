@@ -534,7 +534,8 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_make_window__deps: ['$KV'],
-  kv_make_window: function (id, caption, captionLength, width, height, escCloses) {
+  kv_make_window: function (id, caption, captionLength, width, height, clientLeft, clientTop,
+                           clientWidth, clientHeight, escCloses) {
     var frame = document.createElement('div');
     frame.className = 'kv-frame';
     frame.hidden = true;
@@ -542,6 +543,8 @@ mergeInto(LibraryManager.library, {
     frame.style.height = height + 'px';
     var bar = document.createElement('div');
     bar.className = 'kv-caption';
+    // The caption bar's blue runs over the frame's top edge.
+    bar.style.height = clientTop + 'px';
     var icon = document.createElement('img');
     icon.className = 'kv-caption-icon';
     icon.src = 'icon-16.png';
@@ -558,6 +561,10 @@ mergeInto(LibraryManager.library, {
     var client = document.createElement('div');
     client.id = Object.keys(KV.windows).length ? 'kavelo-window-' + id : 'kavelo-window';
     client.className = 'kv-client';
+    client.style.left = clientLeft + 'px';
+    client.style.top = clientTop + 'px';
+    client.style.width = clientWidth + 'px';
+    client.style.height = clientHeight + 'px';
     frame.append(bar, client);
     var win = {
       id: id, frame: frame, client: client, escCloses: !!escCloses, controls: [], pictures: [],

@@ -40,7 +40,7 @@ HFONT Look::default_gui_font(UINT dpi) {
     return font;
 }
 
-HFONT Look::font(const std::optional<FontSpec>& given, UINT dpi) {
+HFONT Look::font(const std::optional<Font>& given, UINT dpi) {
     if (!given) return default_gui_font(dpi);
     return font_of_height(given->face, scaled(given->pixel_height, dpi));
 }

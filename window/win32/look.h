@@ -37,7 +37,7 @@ class Look {
     // weight, GB2312 character set) at `dpi`; when none is given, the
     // system's default GUI font (the stock DEFAULT_GUI_FONT, which is made
     // for the system DPI) at `dpi`.
-    HFONT font(const std::optional<FontSpec>& given, UINT dpi);
+    HFONT font(const std::optional<Font>& given, UINT dpi);
     // A description font at a character height in pixels of the screen.
     HFONT font_of_height(const Text& face, int pixel_height);
     HBRUSH brush(COLORREF colour);

@@ -5,7 +5,6 @@
 #include "dpi.h"
 #include "gbk.h"
 #include "message_params.h"
-#include "segment_images.h"
 #include "top_level.h"
 #include "widgets/edit_box.h"
 #include "widgets/group_box.h"
@@ -19,11 +18,6 @@
 
 namespace kavelo {
 namespace {
-
-// The frame the outer size of the description assumes: a dialog frame of
-// 3 pixels on each side and a caption bar of 26 pixels.
-constexpr int kFrameBorder = 3;
-constexpr int kCaptionHeight = 26;
 
 // resources/kavelo.rc: 1 ICON "kavelo.ico".
 constexpr int kProgramIconId = 1;
@@ -103,8 +97,9 @@ bool Win32Window::register_classes(HINSTANCE instance) {
            TransparentLabel::register_class(instance);
 }
 
-bool Win32Window::build(const WindowDescription& description, std::string& error) {
-    records_ = description.records;
+std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
+    records_ = plan.records;
+    client_ = plan.client;
     hwnds_.assign(records_.size(), nullptr);
     instance_ = GetModuleHandleW(nullptr);
     const Record& w = records_.front();
@@ -114,10 +109,8 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
     const RECT frame = outer_frame(client_size(), dpi_);
     if (CreateWindowExW(0, kTopLevelClass, from_gbk(w.text).c_str(), style, scaled(w.left, dpi_),
                         scaled(w.top, dpi_), frame.right - frame.left, frame.bottom - frame.top,
-                        nullptr, nullptr, instance_, this) == nullptr) {
-        error = w.name + ": the window cannot be created";
-        return false;
-    }
+                        nullptr, nullptr, instance_, this) == nullptr)
+        return 0;
     if (const UINT shown_at = window_dpi(hwnds_[0]); shown_at != dpi_) {
         dpi_ = shown_at;
         const RECT at_dpi = outer_frame(client_size(), dpi_);
@@ -133,14 +126,9 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
     SendMessageW(hwnds_[0], WM_SETFONT, reinterpret_cast<WPARAM>(look_.font(w.font, dpi_)), FALSE);
 
     // Among siblings, the earlier in the description lies on top.
-    for (const std::size_t i : creation_order(description)) {
-        const HWND parent = hwnd_named(records_[i].parent);
-        if (parent == nullptr) {
-            error = records_[i].name + ": its parent cannot be built";
-            return false;
-        }
-        hwnds_[i] = make_control(i, parent, error);
-        if (hwnds_[i] == nullptr) return false;
+    for (const PlannedControl& c : plan.controls) {
+        hwnds_[c.index] = make_control(c.index, hwnds_[c.parent], c.picture);
+        if (hwnds_[c.index] == nullptr) return c.index;
     }
     // Transparent labels lie beneath their siblings: they draw on what their
     // parent draws, and the segment buttons draw themselves over them.
@@ -149,15 +137,10 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
             SetWindowPos(hwnds_[i], HWND_BOTTOM, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    return true;
+    return std::nullopt;
 }
 
-SIZE Win32Window::client_size() const {
-    // The description's outer size assumes a fixed dialog frame.
-    const Record& w = records_.front();
-    return {std::max(0, w.width - 2 * kFrameBorder),
-            std::max(0, w.height - kCaptionHeight - 2 * kFrameBorder)};
-}
+SIZE Win32Window::client_size() const { return {client_.width, client_.height}; }
 
 RECT Win32Window::outer_frame(SIZE client, UINT dpi) const {
     RECT frame{0, 0, scaled(client.cx, dpi), scaled(client.cy, dpi)};
@@ -189,15 +172,14 @@ HFONT Win32Window::control_font(const Record& r, int width) {
     return font;
 }
 
-HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& error) {
+HWND Win32Window::make_control(std::size_t index, HWND parent, const Picture& picture) {
     const Record& r = records_[index];
     // Places, sizes and fonts as the screen has them.
     const Record s = placed_at(r, geometry_of(r), dpi_);
     HFONT font = control_font(r, s.width);
     HWND control = nullptr;
     switch (r.kind) {
-        case ControlKind::window:
-            error = r.name + ": a second window";
+        case ControlKind::window:  // the plan holds none
             return nullptr;
         case ControlKind::group_box:
             control = create_group_box(parent, s, instance_);
@@ -225,16 +207,11 @@ HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& erro
             break;
         }
         case ControlKind::picture_button: {
-            const auto image = segment_image_named(r.picture);
-            if (image.empty()) {
-                error = r.name + ": unknown picture \"" + r.picture + "\"";
-                return nullptr;
-            }
             auto button = std::make_unique<PictureButton>(
                 r.transparent_colour, [this, index] { events_.raise(index, 0); });
             control = button->create(parent, r, {s.left, s.top, s.left + s.width, s.top + s.height},
                                      dpi_, instance_);
-            if (control != nullptr) button->set_picture(Picture(image.begin(), image.end()));
+            if (control != nullptr) button->set_picture(picture);
             picture_buttons_[index] = std::move(button);
             break;
         }
@@ -249,10 +226,7 @@ HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& erro
             break;
         }
     }
-    if (control == nullptr) {
-        error = r.name + ": the control cannot be created";
-        return nullptr;
-    }
+    if (control == nullptr) return nullptr;
     // Edit boxes and combo boxes took theirs before their text and sizes.
     if (r.kind != ControlKind::edit_box && r.kind != ControlKind::combo_box)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -278,12 +252,6 @@ void Win32Window::show() {
 
 HWND Win32Window::hwnd(std::size_t control) const {
     return control < hwnds_.size() ? hwnds_[control] : nullptr;
-}
-
-HWND Win32Window::hwnd_named(const Text& name) const {
-    for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i].name == name) return hwnds_[i];
-    return nullptr;
 }
 
 std::size_t Win32Window::control_of(HWND hwnd) const {

@@ -1,59 +1,29 @@
 #include "picture_button.h"
 
-#include <cstddef>
-#include <cstdlib>
+#include "bmp_image.h"
+#include "picture_shape.h"
 
 namespace kavelo {
-namespace {
-
-constexpr std::int64_t kMaxSide = 4096;  // larger pictures are not ours
-
-std::uint32_t u32(const Picture& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(b[at + 2]) << 16) |
-           (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-
-std::uint16_t u16(const Picture& b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-}  // namespace
 
 ShapedImage shaped_image(const Picture& bmp, Rgb transparent) {
-    constexpr std::size_t kHeaders = 14 + 40;
-    if (bmp.size() < kHeaders || bmp[0] != 'B' || bmp[1] != 'M') return {};
-    const std::uint32_t pixel_offset = u32(bmp, 10);
-    const std::uint32_t info_size = u32(bmp, 14);
-    const auto width = static_cast<std::int64_t>(static_cast<std::int32_t>(u32(bmp, 18)));
-    const auto signed_height = static_cast<std::int64_t>(static_cast<std::int32_t>(u32(bmp, 22)));
-    const std::uint16_t bits = u16(bmp, 28);
-    const std::uint32_t compression = u32(bmp, 30);
-    const std::int64_t height = std::llabs(signed_height);
-    if (info_size < 40 || u16(bmp, 26) != 1 || (bits != 24 && bits != 32) || compression != 0 ||
-        width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
-        return {};
-    const std::int64_t bytes_per_pixel = bits / 8;
-    const std::int64_t stride = (width * bytes_per_pixel + 3) / 4 * 4;
-    if (static_cast<std::int64_t>(pixel_offset) + stride * height >
-        static_cast<std::int64_t>(bmp.size()))
-        return {};
-
-    ShapedImage image{static_cast<int>(width), static_cast<int>(height), {}};
-    image.rgba.resize(static_cast<std::size_t>(width * height * 4));
-    for (std::int64_t y = 0; y < height; ++y) {
-        // Rows are stored bottom row first unless the height is negative.
-        const std::int64_t stored = signed_height > 0 ? height - 1 - y : y;
-        const auto row = static_cast<std::size_t>(pixel_offset + stored * stride);
-        for (std::int64_t x = 0; x < width; ++x) {
-            const std::size_t at = row + static_cast<std::size_t>(x * bytes_per_pixel);
-            const Rgb c{bmp[at + 2], bmp[at + 1], bmp[at]};
-            const auto out = static_cast<std::size_t>((y * width + x) * 4);
-            image.rgba[out] = c.r;
-            image.rgba[out + 1] = c.g;
-            image.rgba[out + 2] = c.b;
-            image.rgba[out + 3] = c == transparent ? 0 : 255;
-        }
+    const auto decoded = decode_bmp(bmp);
+    if (!decoded) return {};
+    ShapedImage image{decoded->width, decoded->height, {}};
+    image.rgba.reserve(decoded->pixels.size() * 4);
+    for (const std::uint32_t pixel : decoded->pixels) {
+        image.rgba.push_back(static_cast<std::uint8_t>(pixel >> 16U));
+        image.rgba.push_back(static_cast<std::uint8_t>(pixel >> 8U));
+        image.rgba.push_back(static_cast<std::uint8_t>(pixel));
+        image.rgba.push_back(0);
+    }
+    const std::uint32_t key = static_cast<std::uint32_t>(transparent.r) << 16U |
+                              static_cast<std::uint32_t>(transparent.g) << 8U | transparent.b;
+    const auto width = static_cast<std::size_t>(image.width);
+    for (const ShapeRun& run : picture_shape(*decoded, key)) {
+        const std::size_t row = static_cast<std::size_t>(run.row) * width;
+        for (auto x = static_cast<std::size_t>(run.left); x < static_cast<std::size_t>(run.right);
+             ++x)
+            image.rgba[(row + x) * 4 + 3] = 255;
     }
     return image;
 }
