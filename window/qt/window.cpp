@@ -101,7 +101,7 @@ QWidget* make_top_level(const Record& record, Size client_area) {
         window->setFixedSize(client);
     }
     window->move(record.left, record.top);
-    window->setFont(default_gui_font());
+    window->setFont(qt_font(default_gui_font()));
     set_text_colours(window, record);
     if (!record.icon.empty()) {
         const QIcon icon(QStringLiteral(":/kavelo/") + QString::fromStdString(record.icon));

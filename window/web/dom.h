@@ -18,7 +18,9 @@ void kv_make_window(int id, const char* caption, std::size_t caption_length, int
 void kv_make_control(int id, int index, const char* name, std::size_t name_length, int parent,
                      int kind, int left, int top, int width, int height, int flags);
 void kv_set_caption(int id, int index, const char* text, std::size_t length);
-void kv_set_font(int id, int index, const char* face, std::size_t face_length, int pixel_height);
+// The font: a CSS font-family list (GBK) and the character height in pixels.
+void kv_set_font(int id, int index, const char* family, std::size_t family_length,
+                 int pixel_height);
 // Colours as 0xRRGGBB; background_kind as Background::Kind.
 void kv_set_colours(int id, int index, int text, int background_kind, int background);
 void kv_set_align(int id, int index, int align);

@@ -100,17 +100,6 @@ mergeInto(LibraryManager.library, {
       return Uint8Array.from(out);
     },
 
-    // The shipped subset first, so that every browser draws the window alike;
-    // the system's faces of the same name after it, for what the user types
-    // beyond the subset's characters.
-    fontFamily: function (face) {
-      if (face === '楷体_GB2312' || face === '楷体')
-        return '"Kavelo UKai", "楷体_GB2312", KaiTi, "Kaiti SC", STKaiti, serif';
-      if (face === '宋体' || face === '')
-        return '"Kavelo UMing", "宋体", SimSun, "Songti SC", STSong, serif';
-      return '"' + face.replace(/"/g, '') + '", "Kavelo UMing", "宋体", SimSun, "Songti SC", serif';
-    },
-
     css: function (rgb) {
       return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';
     },
@@ -635,11 +624,10 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_set_font__deps: ['$KV'],
-  kv_set_font: function (id, index, face, faceLength, height) {
+  kv_set_font: function (id, index, family, familyLength, height) {
     var c = KV.windows[id].controls[index];
-    // No font of its own: the default GUI font, 宋体 at 12 pixels.
-    c.el.style.fontFamily = KV.fontFamily(face ? KV.text(face, faceLength) : '');
-    c.el.style.fontSize = (face ? height : 12) + 'px';
+    c.el.style.fontFamily = KV.text(family, familyLength);
+    c.el.style.fontSize = height + 'px';
   },
 
   kv_set_colours__deps: ['$KV'],

@@ -5,6 +5,7 @@
 #include "fault_report.h"
 #include "web_window.h"
 #include "widgets/picture_button.h"
+#include "window_fonts.h"
 
 namespace kavelo {
 namespace {
@@ -65,8 +66,9 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
                         static_cast<int>(r.kind), r.left, r.top, r.width, r.height, r.flags);
         geometry_[i] = {r.left, r.top, r.width, r.height};
         visible_[i] = r.has(flag_visible);
-        kv_set_font(id_, index, r.font ? r.font->face.data() : nullptr,
-                    r.font ? r.font->face.size() : 0, r.font ? r.font->pixel_height : 0);
+        const Font font = font_of(r);
+        const Text family = css_font_family(font.face);
+        kv_set_font(id_, index, family.data(), family.size(), font.pixel_height);
         kv_set_colours(id_, index, rgb(r.text_colour), static_cast<int>(r.background.kind),
                        rgb(r.background.colour));
         kv_set_align(id_, index, static_cast<int>(r.align));

@@ -58,6 +58,9 @@ class Win32Window final : public NativeWindow {
     HWND make_control(std::size_t index, HWND parent, const Picture& picture);
     // The font of a control `width` pixels wide on the screen.
     HFONT control_font(const Record& r, int width);
+    // A multi-line edit box's font at a scaled DPI: the scaled one, or as
+    // much lower as keeps each line of its text on one line (window_fonts.h).
+    void fit_text_box_font(std::size_t index);
     // The client area the description gives, in 96-DPI pixels.
     [[nodiscard]] SIZE client_size() const;
     // The window's outer frame around a client area of `client` 96-DPI

@@ -1,6 +1,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "dpi.h"
 #include "gbk.h"
@@ -14,6 +16,7 @@
 #include "widgets/transparent_label.h"
 #include "win32_window.h"
 #include "window_class.h"
+#include "window_fonts.h"
 #include "window_system.h"
 
 namespace kavelo {
@@ -74,6 +77,20 @@ Record placed_at(Record r, const Geometry& g, UINT dpi) {
 
 Geometry geometry_of(const Record& r) { return {r.left, r.top, r.width, r.height}; }
 
+// The lines of a text, split at CR LF or LF.
+std::vector<std::wstring> text_lines(const std::wstring& text) {
+    std::vector<std::wstring> lines(1);
+    for (const wchar_t c : text) {
+        if (c == L'\n') {
+            if (!lines.back().empty() && lines.back().back() == L'\r') lines.back().pop_back();
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+
 bool is_single_line_edit(HWND hwnd) {
     wchar_t name[16] = {};
     GetClassNameW(hwnd, name, 16);
@@ -129,6 +146,7 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
     for (const PlannedControl& c : plan.controls) {
         hwnds_[c.index] = make_control(c.index, hwnds_[c.parent], c.picture);
         if (hwnds_[c.index] == nullptr) return c.index;
+        if (dpi_ != kBaseDpi) fit_text_box_font(c.index);
     }
     // Transparent labels lie beneath their siblings: they draw on what their
     // parent draws, and the segment buttons draw themselves over them.
@@ -150,26 +168,53 @@ RECT Win32Window::outer_frame(SIZE client, UINT dpi) const {
 
 HFONT Win32Window::control_font(const Record& r, int width) {
     HFONT font = look_.font(r.font, dpi_);
-    if (dpi_ == kBaseDpi || !r.font ||
-        (r.kind != ControlKind::label && r.kind != ControlKind::trans_label))
+    if (dpi_ == kBaseDpi || (r.kind != ControlKind::label && r.kind != ControlKind::trans_label))
         return font;
-    // Glyph widths grow in whole pixels: where a caption that fits at 96 DPI
-    // would be cut at the scaled height, a pixel or two less keeps it whole.
+    // A caption that fits at 96 DPI stays whole at the scaled height.
     const std::wstring text = from_gbk(r.text);
     HDC dc = GetDC(hwnds_[0]);
     if (dc == nullptr) return font;
-    const auto fits = [&](HFONT f) {
-        HGDIOBJ before = SelectObject(dc, f);
+    const auto fits = [&](int height) {
+        HGDIOBJ before = SelectObject(dc, look_.font_of_height(r.font, height));
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
         SelectObject(dc, before);
         return extent.cx <= width;
     };
-    for (int height = scaled(r.font->pixel_height, dpi_) - 1;
-         !fits(font) && height >= r.font->pixel_height; --height)
-        font = look_.font_of_height(r.font->face, height);
+    const int height =
+        fitting_height(Look::height(r.font, kBaseDpi), Look::height(r.font, dpi_), fits);
     ReleaseDC(hwnds_[0], dc);
-    return font;
+    return look_.font_of_height(r.font, height);
+}
+
+void Win32Window::fit_text_box_font(std::size_t index) {
+    const Record& r = records_[index];
+    HWND box = hwnds_[index];
+    if (box == nullptr || r.kind != ControlKind::edit_box || !r.multi_line) return;
+    const std::vector<std::wstring> lines = text_lines(from_gbk(r.text));
+    HDC dc = GetDC(box);
+    if (dc == nullptr) return;
+    // Each line of the text that fits at 96 DPI stays on one line: measured
+    // as the box measures it, tabs included, against its formatting area.
+    const auto fits = [&](int height) {
+        HFONT font = look_.font_of_height(r.font, height);
+        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        RECT room{};
+        SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+        HGDIOBJ before = SelectObject(dc, font);
+        const bool all_fit = std::all_of(lines.begin(), lines.end(), [&](const std::wstring& line) {
+            const DWORD extent =
+                GetTabbedTextExtentW(dc, line.c_str(), static_cast<int>(line.size()), 0, nullptr);
+            return static_cast<int>(LOWORD(extent)) <= room.right - room.left;
+        });
+        SelectObject(dc, before);
+        return all_fit;
+    };
+    const int height =
+        fitting_height(Look::height(r.font, kBaseDpi), Look::height(r.font, dpi_), fits);
+    ReleaseDC(box, dc);
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(look_.font_of_height(r.font, height)),
+                 TRUE);
 }
 
 HWND Win32Window::make_control(std::size_t index, HWND parent, const Picture& picture) {
@@ -341,6 +386,7 @@ void Win32Window::rescale(UINT dpi, const RECT& suggested) {
                 break;
             default:
                 SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+                fit_text_box_font(i);
                 break;
         }
     }
