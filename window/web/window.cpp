@@ -59,10 +59,9 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
 
     for (const PlannedControl& c : plan.controls) {
         const std::size_t i = c.index;
-        const std::size_t parent = c.parent;
         const Record& r = records_[i];
         const auto index = static_cast<int>(i);
-        kv_make_control(id_, index, r.name.data(), r.name.size(), static_cast<int>(parent),
+        kv_make_control(id_, index, r.name.data(), r.name.size(), static_cast<int>(c.parent),
                         static_cast<int>(r.kind), r.left, r.top, r.width, r.height, r.flags);
         geometry_[i] = {r.left, r.top, r.width, r.height};
         visible_[i] = r.has(flag_visible);

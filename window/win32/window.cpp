@@ -127,7 +127,7 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
     if (CreateWindowExW(0, kTopLevelClass, from_gbk(w.text).c_str(), style, scaled(w.left, dpi_),
                         scaled(w.top, dpi_), frame.right - frame.left, frame.bottom - frame.top,
                         nullptr, nullptr, instance_, this) == nullptr)
-        return 0;
+        return std::size_t{0};
     if (const UINT shown_at = window_dpi(hwnds_[0]); shown_at != dpi_) {
         dpi_ = shown_at;
         const RECT at_dpi = outer_frame(client_size(), dpi_);
