@@ -52,7 +52,7 @@ std::optional<BmpImage> picture_at_size(std::span<const std::uint8_t> bytes, int
     for (const Known& k : kShapes) {
         for (const bool lit : {true, false}) {
             const auto known = segment_image(k.shape, lit);
-            if (std::ranges::equal(bytes, known))
+            if (std::equal(bytes.begin(), bytes.end(), known.begin(), known.end()))
                 return to_bmp_image(tools::draw_segment_image_sized(k.drawn, lit, width, height));
         }
     }
