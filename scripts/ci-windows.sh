@@ -145,16 +145,20 @@ restart_wineserver() {
 }
 
 echo "== The Win32 window at 120, 144 and 192 DPI"
-# LogPixels is read as each program starts. (96 DPI: the window tests above.)
+# LogPixels is read as each program starts. (96 DPI: the window tests above.) A
+# Chinese Windows has another default GUI font, whose glyphs grow otherwise.
 desktop='HKCU\Control Panel\Desktop'
 for dpi in 120 144 192; do
     set_registry "$desktop" LogPixels REG_DWORD "$dpi"
-    if run_window_tests "$work/dpi-$dpi.log" --gtest_filter='ScaledWindow.*'; then
-        pass "the window at $dpi DPI: client area, controls, fonts, texts and segments scaled"
-    else
-        cat "$work/dpi-$dpi.log"
-        fail "the window at $dpi DPI"
-    fi
+    for locale in en_US.UTF-8 zh_CN.UTF-8; do
+        log="$work/dpi-$dpi-$locale.log"
+        if LC_ALL=$locale LANG=$locale run_window_tests "$log" --gtest_filter='ScaledWindow.*'; then
+            pass "the window at $dpi DPI under $locale: client area, controls, fonts, texts and segments scaled"
+        else
+            cat "$log"
+            fail "the window at $dpi DPI under $locale"
+        fi
+    done
 done
 set_registry "$desktop" LogPixels REG_DWORD 96
 

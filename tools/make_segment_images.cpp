@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     try {
         const std::filesystem::path dir = argv[1];
-        for (const auto& entry : kavelo::tools::segment_image_specs) {
+        for (const auto& entry : kavelo::tools::named_segment_images) {
             const auto image = kavelo::tools::draw_segment_image(entry.shape, entry.lit);
             kavelo::tools::write_file(dir / (std::string(entry.name) + ".bmp"),
                                       kavelo::tools::encode_bmp24(image));

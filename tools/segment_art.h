@@ -10,13 +10,13 @@ namespace kavelo::tools {
 
 enum class Shape { dot, hbar, vbar };
 
-struct SegmentImageSpec {
+struct NamedSegmentImage {
     std::string_view name;  // file name without ".bmp"
     Shape shape;
     bool lit;
 };
 
-inline constexpr std::array<SegmentImageSpec, 6> segment_image_specs{{
+inline constexpr std::array<NamedSegmentImage, 6> named_segment_images{{
     {"dot_off", Shape::dot, false},
     {"dot_on", Shape::dot, true},
     {"hbar_off", Shape::hbar, false},

@@ -30,11 +30,6 @@ constexpr std::array<std::pair<ControlKind, const char*>, 9> kKindNames{{
     {ControlKind::shape_box, "ShapeBox"},
 }};
 
-bool is_container(ControlKind kind) {
-    return kind == ControlKind::window || kind == ControlKind::group_box ||
-           kind == ControlKind::shape_box;
-}
-
 using Json = nlohmann::json;
 
 // Reads the fields of one JSON record; every fault names the record.
@@ -136,13 +131,13 @@ class FieldReader {
         fail("\"align\" must be left, centre or right");
     }
 
-    [[nodiscard]] std::optional<FontSpec> font() const {
+    [[nodiscard]] std::optional<Font> font() const {
         if (!has("font")) return std::nullopt;
         const Json& v = value("font");
         if (!v.is_object()) fail("\"font\" must be an object");
         const FieldReader f(v, where_ + " font");
         const int max_height = 1000;
-        return FontSpec{f.gbk_text(f.string("face"), "face"), f.integer("height", 1, max_height)};
+        return Font{f.gbk_text(f.string("face"), "face"), f.integer("height", 1, max_height)};
     }
 
     [[nodiscard]] std::vector<Text> items() const {
@@ -285,33 +280,6 @@ const char* kind_name(ControlKind kind) {
     for (const auto& [k, text] : kKindNames)
         if (k == kind) return text;
     return "";
-}
-
-std::vector<std::size_t> creation_order(const WindowDescription& description) {
-    const std::vector<Record>& records = description.records;
-    std::vector<bool> placed(records.size(), false);
-    std::vector<std::size_t> order;
-    const auto parent_placed = [&](const Record& r) {
-        for (std::size_t i = 0; i < records.size(); ++i)
-            if (records[i].name == r.parent) return i == 0 || placed[i];
-        return false;
-    };
-    const auto place = [&](std::size_t i) {
-        placed[i] = true;
-        order.push_back(i);
-    };
-    // Containers first, each once its own parent is there, then the rest.
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (std::size_t i = 1; i < records.size(); ++i) {
-            if (placed[i] || !is_container(records[i].kind) || !parent_placed(records[i])) continue;
-            place(i);
-            progress = true;
-        }
-    }
-    for (std::size_t i = 1; i < records.size(); ++i)
-        if (!placed[i] && !is_container(records[i].kind)) place(i);
-    return order;
 }
 
 std::optional<WindowDescription> parse_description(std::string_view json, std::string* error) {

@@ -27,6 +27,12 @@ enum class ControlKind {
     shape_box,
 };
 
+// The window, group boxes and shape boxes hold other controls.
+inline bool is_container(ControlKind kind) {
+    return kind == ControlKind::window || kind == ControlKind::group_box ||
+           kind == ControlKind::shape_box;
+}
+
 // The flags of a record; a record's flags are their sum.
 enum ControlFlag : int { flag_visible = 1, flag_disabled = 2, flag_focus = 4 };
 
@@ -45,10 +51,10 @@ struct Background {
 };
 
 // A font face (GBK) and its character height in pixels.
-struct FontSpec {
+struct Font {
     Text face;
     int pixel_height = 0;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 enum class HAlign { left, centre, right };
@@ -63,8 +69,8 @@ struct Record {
     int height = 0;
     int flags = 0;  // sum of ControlFlag
     Text tag;
-    Text text;                     // caption, or the edit box's text at start
-    std::optional<FontSpec> font;  // none: the default GUI font
+    Text text;                 // caption, or the edit box's text at start
+    std::optional<Font> font;  // none: the default GUI font
     Rgb text_colour;
     Background background;
     HAlign align = HAlign::left;
@@ -109,11 +115,6 @@ struct WindowDescription {
 // std::nullopt and, when `error` is given, a message naming the fault.
 std::optional<WindowDescription> parse_description(std::string_view json,
                                                    std::string* error = nullptr);
-
-// The order in which a back end creates the controls: the indices 1 .. n of
-// the records, every container before the controls it holds, and otherwise
-// in description order. Parsing guarantees that such an order exists.
-std::vector<std::size_t> creation_order(const WindowDescription& description);
 
 // The main window's description shipped inside the program.
 std::optional<WindowDescription> main_window_description(std::string* error = nullptr);

@@ -21,11 +21,9 @@
 
 #include "description.h"
 #include "text.h"
+#include "window_plan.h"
 
 namespace kavelo {
-
-// The bytes of a complete BMP file.
-using Picture = std::vector<std::uint8_t>;
 
 // A control's place and size in its parent's client area; for the window its
 // outer frame on the screen.
@@ -51,11 +49,13 @@ class NativeWindow {
   public:
     virtual ~NativeWindow() = default;
 
-    // Creates the window and all its controls, hidden, with every setting of
-    // the description: place, size, flags, text, font, colours, alignment,
-    // items, pictures, tab order (description order). Returns false with a
-    // message in `error` when the description cannot be built.
-    virtual bool build(const WindowDescription& description, std::string& error) = 0;
+    // Creates the window, its client area plan.client, and then the controls
+    // in the order of plan.controls, each in the parent and with the picture
+    // the plan gives, hidden, with every setting of its record: place, size,
+    // flags, text, font, colours, alignment, items, tab order (description
+    // order). Returns the index of the first control the platform could not
+    // create (0: the window), or nullopt once all exist.
+    [[nodiscard]] virtual std::optional<std::size_t> build(const WindowPlan& plan) = 0;
     // Shows the window; its frame centred on the primary screen when the
     // description asks for it.
     virtual void show() = 0;

@@ -13,13 +13,14 @@ std::unique_ptr<Window> Window::build(const WindowDescription& description, Hand
     window->handlers_ = std::move(handlers);
     window->records_ = description.records;
     std::string message;
-    if (description.records.empty() || description.window().kind != ControlKind::window) {
-        message = "the description has no window record";
-    } else if (!platform::initialised()) {
+    std::optional<WindowPlan> plan = plan_window(description, message);
+    if (plan && !platform::initialised()) {
         message = "the window system is not initialised";
-    } else {
+    } else if (plan) {
         window->native_ = platform::make_window(*window);
-        if (window->native_->build(description, message)) return window;
+        const std::optional<std::size_t> failed = window->native_->build(*plan);
+        if (!failed) return window;
+        message = creation_failure(*plan, *failed);
     }
     if (error != nullptr) *error = message;
     return nullptr;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <tuple>
@@ -104,20 +105,26 @@ TEST_F(ScaledWindow, FontsAtTheScaledCharacterHeight) {
         ASSERT_NE(GetObjectW(font, sizeof logfont, &logfont), 0);
         const Record* r = description->find(gbk(f.name));
         ASSERT_NE(r, nullptr);
+        // The height the font scales to: the description's, or that of the
+        // system's default GUI font, which the system makes for its own DPI.
+        LOGFONTW stock{};
+        GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
+        const int scaled_height =
+            r->font ? at_scale(f.pixel_height) : static_cast<int>(std::abs(stock.lfHeight));
+        const int height_96 =
+            r->font ? f.pixel_height : static_cast<int>(std::lround(scaled_height / scale));
         if (!r->font) {
-            // The system's default GUI font, which it makes for its own DPI.
-            LOGFONTW stock{};
-            GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
-            EXPECT_EQ(logfont.lfHeight, stock.lfHeight);
             EXPECT_EQ(std::wstring(logfont.lfFaceName), std::wstring(stock.lfFaceName));
-            continue;
+            EXPECT_EQ(logfont.lfHeight < 0, stock.lfHeight < 0);
         }
-        // A label's font may be a pixel or two less where its glyphs, which
-        // grow in whole pixels, would not fit the scaled label otherwise.
-        const int slack =
-            r->kind == ControlKind::label || r->kind == ControlKind::trans_label ? 2 : 0;
-        EXPECT_LE(-logfont.lfHeight, at_scale(f.pixel_height));
-        EXPECT_GE(-logfont.lfHeight, at_scale(f.pixel_height) - slack);
+        // A label's or the output box's font may be less, down to its 96-DPI
+        // height, where its glyphs, which grow in whole pixels, would not fit
+        // the scaled control otherwise.
+        const bool fitted = r->kind == ControlKind::label || r->kind == ControlKind::trans_label ||
+                            (r->kind == ControlKind::edit_box && r->multi_line);
+        const int height = static_cast<int>(std::abs(logfont.lfHeight));
+        EXPECT_LE(height, scaled_height);
+        EXPECT_GE(height, fitted ? height_96 : scaled_height);
         auto* before = SelectObject(dc, font);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
@@ -200,6 +207,29 @@ TEST_F(ScaledWindow, TextsAreWhole) {
         EXPECT_LE(extent.cx, client.right);
         EXPECT_LE(metrics.tmHeight - metrics.tmInternalLeading, client.bottom);
     }
+}
+
+// The number of lines the output box shows its text on.
+int shown_lines(HWND box) { return static_cast<int>(SendMessageW(box, EM_GETLINECOUNT, 0, 0)); }
+
+TEST_F(ScaledWindow, TheOutputBoxBreaksNoLineOfItsTexts) {
+    // Each of the six lines stands on one line of the box, as at 96 DPI, so
+    // that the column labels stand over their entries.
+    HWND box = hwnd("编辑框_常用");
+    EXPECT_EQ(shown_lines(box), 6) << "the text at start";
+    // The generator's text with the longest entries (the reversed wiring).
+    const char* generated =
+        "//定义【共阴数码管段码】数组      0    1    2    3    4    5    6    7    8    9    A"
+        "    b    c    d    E    F \r\n"
+        "unsigned char code duan_yin[16]={0xFC,0x60,0xDA,0xF2,0x66,0xB6,0xBE,0xE0,0xFE,0xF6,"
+        "0xEE,0x3E,0x9C,0x7A,0x9E,0x8E}\r\n\r\n\r\n"
+        "//定义【共阳数码管段码】数组       0    1    2    3    4    5    6    7    8    9    A"
+        "    b    c    d    E    F \r\n"
+        "unsigned char code duan_yang[16]={0x03,0x9F,0x25,0x0D,0x99,0x49,0x41,0x1F,0x01,0x09,"
+        "0x11,0xC1,0x63,0x85,0x61,0x71}";
+    window->set_text(gbk("编辑框_常用"), gbk(generated));
+    pump(10);
+    EXPECT_EQ(shown_lines(box), 6) << "a generated table";
 }
 
 TEST_F(ScaledWindow, ADrawnSegmentPixelTogglesAWhiteOneDoesNot) {

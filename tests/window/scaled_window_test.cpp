@@ -8,10 +8,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "expected_controls.h"
 #include "qt_window.h"
@@ -70,6 +74,38 @@ TEST_F(ScaledWindow, ADrawnSegmentPixelTogglesAWhiteOneDoesNot) {
     const Picture lit = window->picture(gbk("图形按钮6"));
     const auto expected = segment_image(SegmentShape::vbar, true);
     EXPECT_TRUE(std::equal(lit.begin(), lit.end(), expected.begin(), expected.end()));
+}
+
+// The lines the output box shows each line of its text on.
+std::vector<int> shown_lines(const QPlainTextEdit* box) {
+    std::vector<int> lines;
+    const auto* layout = qobject_cast<QPlainTextDocumentLayout*>(box->document()->documentLayout());
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        if (layout != nullptr) layout->ensureBlockLayout(block);
+        lines.push_back(block.layout() != nullptr ? block.layout()->lineCount() : 0);
+    }
+    return lines;
+}
+
+TEST_F(ScaledWindow, TheOutputBoxBreaksNoLineOfItsTexts) {
+    // Each of the six lines stands on one line of the box, as at a ratio of
+    // 1, so that the column labels stand over their entries.
+    auto* box = qobject_cast<QPlainTextEdit*>(widget("编辑框_常用"));
+    ASSERT_NE(box, nullptr);
+    const std::vector<int> whole(6, 1);
+    EXPECT_EQ(shown_lines(box), whole) << "the text at start";
+    // The generator's text with the longest entries (the reversed wiring).
+    const char* generated =
+        "//定义【共阴数码管段码】数组      0    1    2    3    4    5    6    7    8    9    A"
+        "    b    c    d    E    F \r\n"
+        "unsigned char code duan_yin[16]={0xFC,0x60,0xDA,0xF2,0x66,0xB6,0xBE,0xE0,0xFE,0xF6,"
+        "0xEE,0x3E,0x9C,0x7A,0x9E,0x8E}\r\n\r\n\r\n"
+        "//定义【共阳数码管段码】数组       0    1    2    3    4    5    6    7    8    9    A"
+        "    b    c    d    E    F \r\n"
+        "unsigned char code duan_yang[16]={0x03,0x9F,0x25,0x0D,0x99,0x49,0x41,0x1F,0x01,0x09,"
+        "0x11,0xC1,0x63,0x85,0x61,0x71}";
+    window->set_text(gbk("编辑框_常用"), gbk(generated));
+    EXPECT_EQ(shown_lines(box), whole) << "a generated table";
 }
 
 TEST_F(ScaledWindow, LabelsShowTheirWholeText) {

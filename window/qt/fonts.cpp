@@ -1,27 +1,35 @@
 #include "fonts.h"
 
+#include <QStringList>
+
 #include "gbk.h"
 
 namespace kavelo {
 
 void install_font_substitutes() {
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
-    QFont::insertSubstitution(QStringLiteral("楷体_GB2312"), QStringLiteral("AR PL UKai CN"));
+    for (const FaceStandIns& s : face_stand_ins()) {
+        QStringList families{
+            QString::fromLatin1(s.debian.data(), static_cast<int>(s.debian.size()))};
+        for (const std::string_view name : s.other_names)
+            if (name != s.face) families << from_gbk(Text(name));
+        QFont::insertSubstitutions(from_gbk(Text(s.face)), families);
+    }
 }
 
-QFont default_gui_font() { return description_font(FontSpec{gbk("宋体"), 12}); }
-
-QFont description_font(const std::optional<FontSpec>& given) {
-    if (!given) return default_gui_font();
-    QFont font(from_gbk(given->face));
+QFont qt_font(const Font& font) {
+    QFont qfont(from_gbk(font.face));
     // A Windows font height given as a negative number is the character
     // height without internal leading, which is Qt's pixel size.
-    font.setPixelSize(given->pixel_height);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    qfont.setPixelSize(font.pixel_height);
+    qfont.setWeight(QFont::Normal);
+    qfont.setItalic(false);
+    qfont.setUnderline(false);
+    qfont.setStrikeOut(false);
+    return qfont;
+}
+
+QFont description_font(const std::optional<Font>& given) {
+    return qt_font(given ? *given : default_gui_font());
 }
 
 }  // namespace kavelo

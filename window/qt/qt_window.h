@@ -22,7 +22,7 @@ class QtWindow final : public NativeWindow {
     QtWindow(QtWindow&&) = delete;
     QtWindow& operator=(QtWindow&&) = delete;
 
-    bool build(const WindowDescription& description, std::string& error) override;
+    std::optional<std::size_t> build(const WindowPlan& plan) override;
     void show() override;
     [[nodiscard]] Geometry geometry(std::size_t control) const override;
     void set_geometry(std::size_t control, const Geometry& geometry) override;
@@ -42,9 +42,8 @@ class QtWindow final : public NativeWindow {
     [[nodiscard]] QWidget* top_level() const { return top_level_.get(); }
 
   private:
-    QWidget* make_widget(const Record& record, QWidget* parent, std::string& error);
+    QWidget* make_widget(const Record& record, const Picture& picture, QWidget* parent);
     void connect_events(std::size_t control, QWidget* widget);
-    [[nodiscard]] QWidget* widget_named(const Text& name) const;
 
     WindowEvents& events_;
     std::vector<Record> records_;

@@ -14,7 +14,6 @@
 #include "fonts.h"
 #include "gbk.h"
 #include "look.h"
-#include "segment_images.h"
 #include "widgets/edit_box.h"
 #include "widgets/list_combo_box.h"
 #include "widgets/picture_button.h"
@@ -24,11 +23,6 @@
 
 namespace kavelo {
 namespace {
-
-// The frame the outer size of the description assumes: a dialog frame of
-// 3 pixels on each side and a caption bar of 26 pixels.
-constexpr int kFrameBorder = 3;
-constexpr int kCaptionHeight = 26;
 
 // Esc closes the window, whichever of its controls has the focus. It looks at
 // the key before the control does, so no control can claim it.
@@ -92,7 +86,7 @@ QLabel* make_label(const Record& record, QWidget* parent) {
     return label;
 }
 
-QWidget* make_top_level(const Record& record) {
+QWidget* make_top_level(const Record& record, Size client_area) {
     auto* window = new QWidget(nullptr, Qt::Window);
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
@@ -100,15 +94,14 @@ QWidget* make_top_level(const Record& record) {
     if (record.maximise_button) flags |= Qt::WindowMaximizeButtonHint;
     window->setWindowFlags(flags);
     window->setWindowTitle(from_gbk(record.text));
-    const QSize client(std::max(0, record.width - 2 * kFrameBorder),
-                       std::max(0, record.height - kCaptionHeight - 2 * kFrameBorder));
+    const QSize client(client_area.width, client_area.height);
     if (record.resizable) {
         window->resize(client);
     } else {
         window->setFixedSize(client);
     }
     window->move(record.left, record.top);
-    window->setFont(default_gui_font());
+    window->setFont(qt_font(default_gui_font()));
     set_text_colours(window, record);
     if (!record.icon.empty()) {
         const QIcon icon(QStringLiteral(":/kavelo/") + QString::fromStdString(record.icon));
@@ -122,23 +115,17 @@ QWidget* make_top_level(const Record& record) {
 
 QtWindow::~QtWindow() = default;
 
-bool QtWindow::build(const WindowDescription& description, std::string& error) {
-    records_ = description.records;
-    const Record& window_record = description.window();
-    top_level_.reset(make_top_level(window_record));
+std::optional<std::size_t> QtWindow::build(const WindowPlan& plan) {
+    records_ = plan.records;
+    const Record& window_record = records_.front();
+    top_level_.reset(make_top_level(window_record, plan.client));
     widgets_.assign(records_.size(), nullptr);
     widgets_.front() = top_level_.get();
     top_level_->setObjectName(from_gbk(window_record.name));
 
-    for (const std::size_t i : creation_order(description)) {
-        QWidget* parent = widget_named(records_[i].parent);
-        if (parent == nullptr) {
-            error = records_[i].name + ": its parent cannot be built";
-            return false;
-        }
-        widgets_[i] = make_widget(records_[i], parent, error);
-        if (widgets_[i] == nullptr) return false;
-        connect_events(i, widgets_[i]);
+    for (const PlannedControl& c : plan.controls) {
+        widgets_[c.index] = make_widget(records_[c.index], c.picture, widgets_[c.parent]);
+        connect_events(c.index, widgets_[c.index]);
     }
 
     // Tab visits the controls with the focus flag in description order.
@@ -153,15 +140,13 @@ bool QtWindow::build(const WindowDescription& description, std::string& error) {
         auto* filter = new EscCloses(top_level_.get());
         for (std::size_t i = 1; i < widgets_.size(); ++i) widgets_[i]->installEventFilter(filter);
     }
-    return true;
+    return std::nullopt;
 }
 
-QWidget* QtWindow::make_widget(const Record& r, QWidget* parent, std::string& error) {
+QWidget* QtWindow::make_widget(const Record& r, const Picture& picture, QWidget* parent) {
     QWidget* w = nullptr;
     switch (r.kind) {
-        case ControlKind::window:
-            error = r.name + ": a second window";
-            return nullptr;
+        case ControlKind::window:  // the plan holds none
         case ControlKind::group_box: {
             auto* box = new QGroupBox(from_gbk(r.text), parent);
             box->setFont(description_font(r.font));
@@ -186,14 +171,9 @@ QWidget* QtWindow::make_widget(const Record& r, QWidget* parent, std::string& er
             break;
         }
         case ControlKind::picture_button: {
-            const auto image = segment_image_named(r.picture);
-            if (image.empty()) {
-                error = r.name + ": unknown picture \"" + r.picture + "\"";
-                return nullptr;
-            }
             auto* button = new PictureButton(to_qcolor(r.transparent_colour), parent);
             button->setGeometry(r.left, r.top, r.width, r.height);
-            button->set_picture(Picture(image.begin(), image.end()));
+            button->set_picture(picture);
             w = button;
             break;
         }
@@ -248,12 +228,6 @@ void QtWindow::show() {
 
 QWidget* QtWindow::widget(std::size_t control) const {
     return control < widgets_.size() ? widgets_[control].data() : nullptr;
-}
-
-QWidget* QtWindow::widget_named(const Text& name) const {
-    for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i].name == name) return widgets_[i];
-    return nullptr;
 }
 
 Geometry QtWindow::geometry(std::size_t control) const {

@@ -65,7 +65,7 @@ void initialise(std::string_view program_name) {
         s.application = std::make_unique<QApplication>(s.argc, s.argv.data());
     }
     install_font_substitutes();
-    QApplication::setFont(default_gui_font());
+    QApplication::setFont(qt_font(default_gui_font()));
     // The flag is set when the message loop starts.
     QApplication::setQuitOnLastWindowClosed(false);
 }

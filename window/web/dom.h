@@ -8,15 +8,19 @@
 
 extern "C" {
 
-// The window and its frame (caption bar with icon, caption and close button).
+// The window and its frame (caption bar with icon, caption and close button):
+// outer size, and the client area's place in it and size.
 void kv_make_window(int id, const char* caption, std::size_t caption_length, int width, int height,
+                    int client_left, int client_top, int client_width, int client_height,
                     int esc_closes);
 // A control: `index` in the description, its name, its parent's index (0: the
 // window's client area), kind (as ControlKind), place, size and flags.
 void kv_make_control(int id, int index, const char* name, std::size_t name_length, int parent,
                      int kind, int left, int top, int width, int height, int flags);
 void kv_set_caption(int id, int index, const char* text, std::size_t length);
-void kv_set_font(int id, int index, const char* face, std::size_t face_length, int pixel_height);
+// The font: a CSS font-family list (GBK) and the character height in pixels.
+void kv_set_font(int id, int index, const char* family, std::size_t family_length,
+                 int pixel_height);
 // Colours as 0xRRGGBB; background_kind as Background::Kind.
 void kv_set_colours(int id, int index, int text, int background_kind, int background);
 void kv_set_align(int id, int index, int align);

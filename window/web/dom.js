@@ -106,17 +106,6 @@ mergeInto(LibraryManager.library, {
       return Uint8Array.from(out);
     },
 
-    // The shipped subset first, so that every browser draws the window alike;
-    // the system's faces of the same name after it, for what the user types
-    // beyond the subset's characters.
-    fontFamily: function (face) {
-      if (face === '楷体_GB2312' || face === '楷体')
-        return '"Kavelo UKai", "楷体_GB2312", KaiTi, "Kaiti SC", STKaiti, serif';
-      if (face === '宋体' || face === '')
-        return '"Kavelo UMing", "宋体", SimSun, "Songti SC", STSong, serif';
-      return '"' + face.replace(/"/g, '') + '", "Kavelo UMing", "宋体", SimSun, "Songti SC", serif';
-    },
-
     // The name of `value` among an enumeration's constants in KVC.
     nameOf: function (constants, value) {
       for (var name in constants) if (constants[name] === value) return name;
@@ -308,7 +297,8 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_make_window__deps: ['$KV'],
-  kv_make_window: function (id, caption, captionLength, width, height, escCloses) {
+  kv_make_window: function (id, caption, captionLength, width, height, clientLeft, clientTop,
+                           clientWidth, clientHeight, escCloses) {
     var frame = document.createElement('div');
     frame.className = 'kv-frame';
     frame.hidden = true;
@@ -316,6 +306,8 @@ mergeInto(LibraryManager.library, {
     frame.style.height = height + 'px';
     var bar = document.createElement('div');
     bar.className = 'kv-caption';
+    // The caption bar's blue runs over the frame's top edge.
+    bar.style.height = clientTop + 'px';
     var icon = document.createElement('img');
     icon.className = 'kv-caption-icon';
     icon.src = 'icon-16.png';
@@ -332,6 +324,10 @@ mergeInto(LibraryManager.library, {
     var client = document.createElement('div');
     client.id = Object.keys(KV.windows).length ? 'kavelo-window-' + id : 'kavelo-window';
     client.className = 'kv-client';
+    client.style.left = clientLeft + 'px';
+    client.style.top = clientTop + 'px';
+    client.style.width = clientWidth + 'px';
+    client.style.height = clientHeight + 'px';
     frame.append(bar, client);
     var win = {
       id: id, frame: frame, client: client, escCloses: !!escCloses, controls: [], pictures: [],
@@ -404,11 +400,10 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_set_font__deps: ['$KV'],
-  kv_set_font: function (id, index, face, faceLength, height) {
+  kv_set_font: function (id, index, family, familyLength, height) {
     var c = KV.windows[id].controls[index];
-    // No font of its own: the default GUI font, 宋体 at 12 pixels.
-    c.el.style.fontFamily = KV.fontFamily(face ? KV.text(face, faceLength) : '');
-    c.el.style.fontSize = (face ? height : 12) + 'px';
+    c.el.style.fontFamily = KV.text(family, familyLength);
+    c.el.style.fontSize = height + 'px';
   },
 
   kv_set_colours__deps: ['$KV'],

@@ -19,7 +19,7 @@ class WebWindow final : public NativeWindow {
     WebWindow(WebWindow&&) = delete;
     WebWindow& operator=(WebWindow&&) = delete;
 
-    bool build(const WindowDescription& description, std::string& error) override;
+    std::optional<std::size_t> build(const WindowPlan& plan) override;
     void show() override;
     [[nodiscard]] Geometry geometry(std::size_t control) const override;
     void set_geometry(std::size_t control, const Geometry& geometry) override;

@@ -3,9 +3,9 @@
 
 #include "dom.h"
 #include "fault_report.h"
-#include "segment_images.h"
 #include "web_window.h"
 #include "widgets/picture_button.h"
+#include "window_fonts.h"
 
 namespace kavelo {
 namespace {
@@ -16,13 +16,6 @@ std::map<int, WebWindow*>& windows() {
 }
 
 int rgb(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
-
-// The index of the record named `name`; 0 (the window) for the window's name.
-std::size_t index_named(const std::vector<Record>& records, const Text& name) {
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (records[i].name == name) return i;
-    return records.size();
-}
 
 }  // namespace
 
@@ -48,34 +41,33 @@ WebWindow::~WebWindow() {
     kv_destroy_window(id_);
 }
 
-bool WebWindow::build(const WindowDescription& description, std::string& error) {
-    records_ = description.records;
+std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
+    records_ = plan.records;
     const std::size_t n = records_.size();
     geometry_.assign(n, {});
     visible_.assign(n, false);
     edit_texts_.assign(n, {});
     pictures_.assign(n, {});
 
-    const Record& w = description.window();
+    const Record& w = records_.front();
     geometry_[0] = {w.left, w.top, w.width, w.height};
-    kv_make_window(id_, w.text.data(), w.text.size(), w.width, w.height, w.esc_closes ? 1 : 0);
+    kv_make_window(id_, w.text.data(), w.text.size(), w.width, w.height, frame_border,
+                   frame_border + caption_height, plan.client.width, plan.client.height,
+                   w.esc_closes ? 1 : 0);
     kv_set_colours(id_, 0, rgb(w.text_colour), static_cast<int>(w.background.kind),
                    rgb(w.background.colour));
 
-    for (const std::size_t i : creation_order(description)) {
+    for (const PlannedControl& c : plan.controls) {
+        const std::size_t i = c.index;
         const Record& r = records_[i];
-        const std::size_t parent = index_named(records_, r.parent);
-        if (parent >= n || r.kind == ControlKind::window) {
-            error = r.name + ": its parent cannot be built";
-            return false;
-        }
         const auto index = static_cast<int>(i);
-        kv_make_control(id_, index, r.name.data(), r.name.size(), static_cast<int>(parent),
+        kv_make_control(id_, index, r.name.data(), r.name.size(), static_cast<int>(c.parent),
                         static_cast<int>(r.kind), r.left, r.top, r.width, r.height, r.flags);
         geometry_[i] = {r.left, r.top, r.width, r.height};
         visible_[i] = r.has(flag_visible);
-        kv_set_font(id_, index, r.font ? r.font->face.data() : nullptr,
-                    r.font ? r.font->face.size() : 0, r.font ? r.font->pixel_height : 0);
+        const Font font = font_of(r);
+        const Text family = css_font_family(font.face);
+        kv_set_font(id_, index, family.data(), family.size(), font.pixel_height);
         kv_set_colours(id_, index, rgb(r.text_colour), static_cast<int>(r.background.kind),
                        rgb(r.background.colour));
         kv_set_align(id_, index, static_cast<int>(r.align));
@@ -89,15 +81,9 @@ bool WebWindow::build(const WindowDescription& description, std::string& error) 
                 kv_set_open_height(id_, index, r.open_height);
                 kv_set_current_selection(id_, index, r.selected);
                 break;
-            case ControlKind::picture_button: {
-                const auto image = segment_image_named(r.picture);
-                if (image.empty()) {
-                    error = r.name + ": unknown picture \"" + r.picture + "\"";
-                    return false;
-                }
-                set_picture(i, Picture(image.begin(), image.end()));
+            case ControlKind::picture_button:
+                set_picture(i, c.picture);
                 break;
-            }
             case ControlKind::shape_box:
                 kv_set_shape(id_, index, rgb(r.outline_colour), r.outline_width, rgb(r.fill));
                 break;
@@ -106,7 +92,7 @@ bool WebWindow::build(const WindowDescription& description, std::string& error) 
                 break;
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 void WebWindow::show() {

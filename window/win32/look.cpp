@@ -24,28 +24,53 @@ Look::~Look() {
     for (const auto& [key, brush] : brushes_) DeleteObject(brush);
 }
 
-HFONT Look::default_gui_font(UINT dpi) {
-    auto* stock = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    const UINT made_for = system_dpi();
-    if (dpi == made_for) return stock;
-    if (const auto found = default_fonts_.find(dpi); found != default_fonts_.end())
+namespace {
+
+// The system's default GUI font, made for the system DPI, and its height
+// field (negative: the character height; positive: the cell height).
+HFONT stock_gui_font() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+LONG stock_gui_font_height() {
+    LOGFONTW logfont{};
+    if (GetObjectW(stock_gui_font(), sizeof logfont, &logfont) == 0) return 0;
+    return logfont.lfHeight;
+}
+
+}  // namespace
+
+int Look::height(const std::optional<Font>& given, UINT dpi) {
+    if (given) return scaled(given->pixel_height, dpi);
+    const LONG stock = stock_gui_font_height();
+    return MulDiv(stock < 0 ? -stock : stock, static_cast<int>(dpi),
+                  static_cast<int>(system_dpi()));
+}
+
+HFONT Look::font(const std::optional<Font>& given, UINT dpi) {
+    return font_of_height(given, height(given, dpi));
+}
+
+HFONT Look::font_of_height(const std::optional<Font>& given, int pixel_height) {
+    return given ? face_of_height(given->face, pixel_height)
+                 : default_gui_font_of_height(pixel_height);
+}
+
+HFONT Look::default_gui_font_of_height(int pixel_height) {
+    HFONT stock = stock_gui_font();
+    const LONG stock_height = stock_gui_font_height();
+    if (pixel_height == (stock_height < 0 ? -stock_height : stock_height)) return stock;
+    if (const auto found = default_fonts_.find(pixel_height); found != default_fonts_.end())
         return found->second;
-    // The same font, its height carried from the system DPI to the window's.
+    // The same font at another height, measured as the stock font measures it.
     LOGFONTW logfont{};
     if (GetObjectW(stock, sizeof logfont, &logfont) == 0) return stock;
-    logfont.lfHeight = MulDiv(logfont.lfHeight, static_cast<int>(dpi), static_cast<int>(made_for));
+    logfont.lfHeight = stock_height < 0 ? -pixel_height : pixel_height;
     HFONT font = CreateFontIndirectW(&logfont);
     if (font == nullptr) return stock;
-    default_fonts_.emplace(dpi, font);
+    default_fonts_.emplace(pixel_height, font);
     return font;
 }
 
-HFONT Look::font(const std::optional<FontSpec>& given, UINT dpi) {
-    if (!given) return default_gui_font(dpi);
-    return font_of_height(given->face, scaled(given->pixel_height, dpi));
-}
-
-HFONT Look::font_of_height(const Text& face_name, int height) {
+HFONT Look::face_of_height(const Text& face_name, int height) {
     const auto key = std::make_tuple(face_name, height);
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     LOGFONTW logfont{};

@@ -37,16 +37,19 @@ class Look {
     // weight, GB2312 character set) at `dpi`; when none is given, the
     // system's default GUI font (the stock DEFAULT_GUI_FONT, which is made
     // for the system DPI) at `dpi`.
-    HFONT font(const std::optional<FontSpec>& given, UINT dpi);
-    // A description font at a character height in pixels of the screen.
-    HFONT font_of_height(const Text& face, int pixel_height);
+    HFONT font(const std::optional<Font>& given, UINT dpi);
+    // The character height in pixels of the screen of that font at `dpi`.
+    [[nodiscard]] static int height(const std::optional<Font>& given, UINT dpi);
+    // The same font at a character height in pixels of the screen.
+    HFONT font_of_height(const std::optional<Font>& given, int pixel_height);
     HBRUSH brush(COLORREF colour);
 
   private:
-    HFONT default_gui_font(UINT dpi);
+    HFONT face_of_height(const Text& face, int pixel_height);
+    HFONT default_gui_font_of_height(int pixel_height);
 
     std::map<std::tuple<Text, int>, HFONT> fonts_;
-    std::map<UINT, HFONT> default_fonts_;
+    std::map<int, HFONT> default_fonts_;  // by character height
     std::map<COLORREF, HBRUSH> brushes_;
 };
 

@@ -32,7 +32,7 @@ class Win32Window final : public NativeWindow {
     // Registers the window classes of the back end; false when one fails.
     static bool register_classes(HINSTANCE instance);
 
-    bool build(const WindowDescription& description, std::string& error) override;
+    std::optional<std::size_t> build(const WindowPlan& plan) override;
     void show() override;
     [[nodiscard]] Geometry geometry(std::size_t control) const override;
     void set_geometry(std::size_t control, const Geometry& geometry) override;
@@ -55,9 +55,12 @@ class Win32Window final : public NativeWindow {
   private:
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
-    HWND make_control(std::size_t index, HWND parent, std::string& error);
+    HWND make_control(std::size_t index, HWND parent, const Picture& picture);
     // The font of a control `width` pixels wide on the screen.
     HFONT control_font(const Record& r, int width);
+    // A multi-line edit box's font at a scaled DPI: the scaled one, or as
+    // much lower as keeps each line of its text on one line (window_fonts.h).
+    void fit_text_box_font(std::size_t index);
     // The client area the description gives, in 96-DPI pixels.
     [[nodiscard]] SIZE client_size() const;
     // The window's outer frame around a client area of `client` 96-DPI
@@ -65,7 +68,6 @@ class Win32Window final : public NativeWindow {
     [[nodiscard]] RECT outer_frame(SIZE client, UINT dpi) const;
     // Everything placed, sized and drawn again for `dpi`, the window in `suggested`.
     void rescale(UINT dpi, const RECT& suggested);
-    [[nodiscard]] HWND hwnd_named(const Text& name) const;
     // The control that `hwnd` is, or holds it (a combo box's list), or
     // records_.size().
     [[nodiscard]] std::size_t control_of(HWND hwnd) const;
@@ -85,6 +87,7 @@ class Win32Window final : public NativeWindow {
 
     WindowEvents& events_;
     std::vector<Record> records_;
+    Size client_;  // the client area in 96-DPI pixels
     std::vector<HWND> hwnds_;
     HINSTANCE instance_ = nullptr;
     HWND last_focus_ = nullptr;

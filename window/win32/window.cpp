@@ -1,11 +1,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "dpi.h"
 #include "gbk.h"
 #include "message_params.h"
-#include "segment_images.h"
 #include "top_level.h"
 #include "widgets/edit_box.h"
 #include "widgets/group_box.h"
@@ -15,15 +16,11 @@
 #include "widgets/transparent_label.h"
 #include "win32_window.h"
 #include "window_class.h"
+#include "window_fonts.h"
 #include "window_system.h"
 
 namespace kavelo {
 namespace {
-
-// The frame the outer size of the description assumes: a dialog frame of
-// 3 pixels on each side and a caption bar of 26 pixels.
-constexpr int kFrameBorder = 3;
-constexpr int kCaptionHeight = 26;
 
 // resources/kavelo.rc: 1 ICON "kavelo.ico".
 constexpr int kProgramIconId = 1;
@@ -80,6 +77,20 @@ Record placed_at(Record r, const Geometry& g, UINT dpi) {
 
 Geometry geometry_of(const Record& r) { return {r.left, r.top, r.width, r.height}; }
 
+// The lines of a text, split at CR LF or LF.
+std::vector<std::wstring> text_lines(const std::wstring& text) {
+    std::vector<std::wstring> lines(1);
+    for (const wchar_t c : text) {
+        if (c == L'\n') {
+            if (!lines.back().empty() && lines.back().back() == L'\r') lines.back().pop_back();
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+
 bool is_single_line_edit(HWND hwnd) {
     wchar_t name[16] = {};
     GetClassNameW(hwnd, name, 16);
@@ -103,8 +114,9 @@ bool Win32Window::register_classes(HINSTANCE instance) {
            TransparentLabel::register_class(instance);
 }
 
-bool Win32Window::build(const WindowDescription& description, std::string& error) {
-    records_ = description.records;
+std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
+    records_ = plan.records;
+    client_ = plan.client;
     hwnds_.assign(records_.size(), nullptr);
     instance_ = GetModuleHandleW(nullptr);
     const Record& w = records_.front();
@@ -114,10 +126,8 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
     const RECT frame = outer_frame(client_size(), dpi_);
     if (CreateWindowExW(0, kTopLevelClass, from_gbk(w.text).c_str(), style, scaled(w.left, dpi_),
                         scaled(w.top, dpi_), frame.right - frame.left, frame.bottom - frame.top,
-                        nullptr, nullptr, instance_, this) == nullptr) {
-        error = w.name + ": the window cannot be created";
-        return false;
-    }
+                        nullptr, nullptr, instance_, this) == nullptr)
+        return std::size_t{0};
     if (const UINT shown_at = window_dpi(hwnds_[0]); shown_at != dpi_) {
         dpi_ = shown_at;
         const RECT at_dpi = outer_frame(client_size(), dpi_);
@@ -133,14 +143,10 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
     SendMessageW(hwnds_[0], WM_SETFONT, reinterpret_cast<WPARAM>(look_.font(w.font, dpi_)), FALSE);
 
     // Among siblings, the earlier in the description lies on top.
-    for (const std::size_t i : creation_order(description)) {
-        const HWND parent = hwnd_named(records_[i].parent);
-        if (parent == nullptr) {
-            error = records_[i].name + ": its parent cannot be built";
-            return false;
-        }
-        hwnds_[i] = make_control(i, parent, error);
-        if (hwnds_[i] == nullptr) return false;
+    for (const PlannedControl& c : plan.controls) {
+        hwnds_[c.index] = make_control(c.index, hwnds_[c.parent], c.picture);
+        if (hwnds_[c.index] == nullptr) return c.index;
+        if (dpi_ != kBaseDpi) fit_text_box_font(c.index);
     }
     // Transparent labels lie beneath their siblings: they draw on what their
     // parent draws, and the segment buttons draw themselves over them.
@@ -149,15 +155,10 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
             SetWindowPos(hwnds_[i], HWND_BOTTOM, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    return true;
+    return std::nullopt;
 }
 
-SIZE Win32Window::client_size() const {
-    // The description's outer size assumes a fixed dialog frame.
-    const Record& w = records_.front();
-    return {std::max(0, w.width - 2 * kFrameBorder),
-            std::max(0, w.height - kCaptionHeight - 2 * kFrameBorder)};
-}
+SIZE Win32Window::client_size() const { return {client_.width, client_.height}; }
 
 RECT Win32Window::outer_frame(SIZE client, UINT dpi) const {
     RECT frame{0, 0, scaled(client.cx, dpi), scaled(client.cy, dpi)};
@@ -167,37 +168,63 @@ RECT Win32Window::outer_frame(SIZE client, UINT dpi) const {
 
 HFONT Win32Window::control_font(const Record& r, int width) {
     HFONT font = look_.font(r.font, dpi_);
-    if (dpi_ == kBaseDpi || !r.font ||
-        (r.kind != ControlKind::label && r.kind != ControlKind::trans_label))
+    if (dpi_ == kBaseDpi || (r.kind != ControlKind::label && r.kind != ControlKind::trans_label))
         return font;
-    // Glyph widths grow in whole pixels: where a caption that fits at 96 DPI
-    // would be cut at the scaled height, a pixel or two less keeps it whole.
+    // A caption that fits at 96 DPI stays whole at the scaled height.
     const std::wstring text = from_gbk(r.text);
     HDC dc = GetDC(hwnds_[0]);
     if (dc == nullptr) return font;
-    const auto fits = [&](HFONT f) {
-        HGDIOBJ before = SelectObject(dc, f);
+    const auto fits = [&](int height) {
+        HGDIOBJ before = SelectObject(dc, look_.font_of_height(r.font, height));
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
         SelectObject(dc, before);
         return extent.cx <= width;
     };
-    for (int height = scaled(r.font->pixel_height, dpi_) - 1;
-         !fits(font) && height >= r.font->pixel_height; --height)
-        font = look_.font_of_height(r.font->face, height);
+    const int height =
+        fitting_height(Look::height(r.font, kBaseDpi), Look::height(r.font, dpi_), fits);
     ReleaseDC(hwnds_[0], dc);
-    return font;
+    return look_.font_of_height(r.font, height);
 }
 
-HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& error) {
+void Win32Window::fit_text_box_font(std::size_t index) {
+    const Record& r = records_[index];
+    HWND box = hwnds_[index];
+    if (box == nullptr || r.kind != ControlKind::edit_box || !r.multi_line) return;
+    const std::vector<std::wstring> lines = text_lines(from_gbk(r.text));
+    HDC dc = GetDC(box);
+    if (dc == nullptr) return;
+    // Each line of the text that fits at 96 DPI stays on one line: measured
+    // as the box measures it, tabs included, against its formatting area.
+    const auto fits = [&](int height) {
+        HFONT font = look_.font_of_height(r.font, height);
+        SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        RECT room{};
+        SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+        HGDIOBJ before = SelectObject(dc, font);
+        const bool all_fit = std::all_of(lines.begin(), lines.end(), [&](const std::wstring& line) {
+            const DWORD extent =
+                GetTabbedTextExtentW(dc, line.c_str(), static_cast<int>(line.size()), 0, nullptr);
+            return static_cast<int>(LOWORD(extent)) <= room.right - room.left;
+        });
+        SelectObject(dc, before);
+        return all_fit;
+    };
+    const int height =
+        fitting_height(Look::height(r.font, kBaseDpi), Look::height(r.font, dpi_), fits);
+    ReleaseDC(box, dc);
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(look_.font_of_height(r.font, height)),
+                 TRUE);
+}
+
+HWND Win32Window::make_control(std::size_t index, HWND parent, const Picture& picture) {
     const Record& r = records_[index];
     // Places, sizes and fonts as the screen has them.
     const Record s = placed_at(r, geometry_of(r), dpi_);
     HFONT font = control_font(r, s.width);
     HWND control = nullptr;
     switch (r.kind) {
-        case ControlKind::window:
-            error = r.name + ": a second window";
+        case ControlKind::window:  // the plan holds none
             return nullptr;
         case ControlKind::group_box:
             control = create_group_box(parent, s, instance_);
@@ -225,16 +252,11 @@ HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& erro
             break;
         }
         case ControlKind::picture_button: {
-            const auto image = segment_image_named(r.picture);
-            if (image.empty()) {
-                error = r.name + ": unknown picture \"" + r.picture + "\"";
-                return nullptr;
-            }
             auto button = std::make_unique<PictureButton>(
                 r.transparent_colour, [this, index] { events_.raise(index, 0); });
             control = button->create(parent, r, {s.left, s.top, s.left + s.width, s.top + s.height},
                                      dpi_, instance_);
-            if (control != nullptr) button->set_picture(Picture(image.begin(), image.end()));
+            if (control != nullptr) button->set_picture(picture);
             picture_buttons_[index] = std::move(button);
             break;
         }
@@ -249,10 +271,7 @@ HWND Win32Window::make_control(std::size_t index, HWND parent, std::string& erro
             break;
         }
     }
-    if (control == nullptr) {
-        error = r.name + ": the control cannot be created";
-        return nullptr;
-    }
+    if (control == nullptr) return nullptr;
     // Edit boxes and combo boxes took theirs before their text and sizes.
     if (r.kind != ControlKind::edit_box && r.kind != ControlKind::combo_box)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -278,12 +297,6 @@ void Win32Window::show() {
 
 HWND Win32Window::hwnd(std::size_t control) const {
     return control < hwnds_.size() ? hwnds_[control] : nullptr;
-}
-
-HWND Win32Window::hwnd_named(const Text& name) const {
-    for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i].name == name) return hwnds_[i];
-    return nullptr;
 }
 
 std::size_t Win32Window::control_of(HWND hwnd) const {
@@ -373,6 +386,7 @@ void Win32Window::rescale(UINT dpi, const RECT& suggested) {
                 break;
             default:
                 SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+                fit_text_box_font(i);
                 break;
         }
     }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 
+#include "picture_shape.h"
 #include "screen_picture.h"
 
 namespace kavelo {
@@ -35,53 +36,25 @@ QImage drawn_for(const Picture& bytes, const QImage& own, qreal ratio, QRgb tran
     return image;
 }
 
-// The pixels (of the widget) over which any device pixel of `drawn` is
-// painted: the shape that takes the mouse.
-QRegion painted_region(const QImage& drawn, QSize size) {
-    const qreal ratio = drawn.devicePixelRatio();
+// The shape as a region of the widget.
+QRegion region_of(const PictureShape& shape) {
     QRegion region;
-    for (int y = 0; y < size.height(); ++y) {
-        const int top = static_cast<int>(std::floor(y * ratio));
-        const int bottom = std::min(drawn.height(), static_cast<int>(std::ceil((y + 1) * ratio)));
-        for (int x = 0; x < size.width();) {
-            const auto painted = [&](int column) {
-                const int left = static_cast<int>(std::floor(column * ratio));
-                const int right =
-                    std::min(drawn.width(), static_cast<int>(std::ceil((column + 1) * ratio)));
-                for (int dy = top; dy < bottom; ++dy)
-                    for (int dx = left; dx < right; ++dx)
-                        if (drawn.pixel(dx, dy) != kClear) return true;
-                return false;
-            };
-            if (!painted(x)) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < size.width() && painted(x)) ++x;
-            region += QRect(start, y, x - start, 1);
-        }
-    }
+    for (const ShapeRun& run : shape) region += QRect(run.left, run.row, run.right - run.left, 1);
     return region;
 }
 
-// The pixels whose colour differs from `transparent`, as runs per row. Both
-// sides are opaque RGB32 values.
-QRegion opaque_region(const QImage& image, QRgb transparent) {
-    QRegion region;
+// A Qt image's pixels as the core's shape rules read them: its clear
+// pixels, the ones drawn_for() cut away, as the transparent colour.
+BmpImage pixels_of(const QImage& image, std::uint32_t transparent) {
+    BmpImage pixels{image.width(), image.height(), {}};
+    pixels.pixels.reserve(static_cast<std::size_t>(image.width()) *
+                          static_cast<std::size_t>(image.height()));
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width();) {
-            if (row[x] == transparent) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < image.width() && row[x] != transparent) ++x;
-            region += QRect(start, y, x - start, 1);
-        }
+        for (int x = 0; x < image.width(); ++x)
+            pixels.pixels.push_back(qAlpha(row[x]) == 0 ? transparent : row[x] & 0xffffffU);
     }
-    return region;
+    return pixels;
 }
 
 }  // namespace
@@ -105,14 +78,17 @@ void PictureButton::redraw_for_screen() {
     shape_ = QRegion();
     drawn_ = QImage();
     ratio_ = devicePixelRatioF();
+    const std::uint32_t transparent = transparent_.rgb() & 0xffffffU;
     if (!image_.isNull()) {
         image_ = image_.convertToFormat(QImage::Format_RGB32);
         // At one device pixel per pixel the picture's own pixels, as they are.
         if (ratio_ == 1.0) {
-            shape_ = opaque_region(image_, transparent_.rgb());
+            shape_ = region_of(picture_shape(pixels_of(image_, transparent), transparent));
         } else {
             drawn_ = drawn_for(bytes_, image_, ratio_, transparent_.rgb());
-            if (!drawn_.isNull()) shape_ = painted_region(drawn_, image_.size());
+            if (!drawn_.isNull())
+                shape_ = region_of(picture_shape(pixels_of(drawn_, transparent), transparent,
+                                                 ratio_, image_.width(), image_.height()));
         }
     }
     // An empty mask would mean "no mask" to Qt and make the whole rectangle

@@ -20,7 +20,7 @@ struct ShapedImage {
 };
 
 // The shaped picture of BMP bytes; empty (0 x 0) for bytes that are no
-// uncompressed 24- or 32-bit BMP file.
+// readable BMP file (see bmp_image.h).
 ShapedImage shaped_image(const Picture& bmp, Rgb transparent);
 
 // What the page shows for `bmp` on a screen of `ratio` device pixels per

@@ -8,6 +8,7 @@
 
 #include "dpi.h"
 #include "message_params.h"
+#include "picture_shape.h"
 #include "screen_picture.h"
 #include "window_class.h"
 #include "window_system.h"
@@ -17,21 +18,12 @@ namespace {
 
 constexpr const wchar_t* kClassName = L"KaveloPictureButton";
 
-// The pixels that differ from `transparent`, as one rectangle per run of a
-// row; an empty region when there are none.
+// The picture's shape as a region, one rectangle per run; an empty region
+// when it has none.
 HRGN shape_region(const BmpImage& image, std::uint32_t transparent) {
     std::vector<RECT> runs;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width;) {
-            if (image.at(x, y) == transparent) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < image.width && image.at(x, y) != transparent) ++x;
-            runs.push_back({start, y, x, y + 1});
-        }
-    }
+    for (const ShapeRun& run : picture_shape(image, transparent))
+        runs.push_back({run.left, run.row, run.right, run.row + 1});
     if (runs.empty()) return CreateRectRgn(0, 0, 0, 0);
     std::vector<std::uint8_t> data(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
     RGNDATAHEADER header{};
