@@ -53,7 +53,7 @@ class NativeWindow {
 
     // Creates the window and all its controls, hidden, with every setting of
     // the description: place, size, flags, text, font, colours, alignment,
-    // items, pictures, tab order (description order). Returns false with a
+    // items, pictures, Tab order (focus_order.h). Returns false with a
     // message in `error` when the description cannot be built.
     virtual bool build(const WindowDescription& description, std::string& error) = 0;
     // Shows the window; its frame centred on the primary screen when the
@@ -68,9 +68,9 @@ class NativeWindow {
     // A disabled control is greyed, takes no input and cannot take the focus.
     virtual void set_enabled(std::size_t control, bool enabled) = 0;
 
-    // Edit boxes. set_text replaces the content and redraws before it
-    // returns; append_text puts the caret at the end, inserts there without
-    // an undo record and scrolls to it.
+    // Edit boxes (edit_text.h). set_text replaces the content, redraws before
+    // it returns; append_text puts the caret at the end, inserts, scrolls to
+    // it. Neither leaves an undo step back into the text the box held.
     [[nodiscard]] virtual Text text(std::size_t edit_box) const = 0;
     virtual void set_text(std::size_t edit_box, const Text& text) = 0;
     virtual void append_text(std::size_t edit_box, const Text& text) = 0;

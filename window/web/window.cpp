@@ -3,6 +3,7 @@
 
 #include "dom.h"
 #include "fault_report.h"
+#include "focus_order.h"
 #include "segment_images.h"
 #include "web_window.h"
 #include "widgets/picture_button.h"
@@ -50,6 +51,7 @@ WebWindow::~WebWindow() {
 
 bool WebWindow::build(const WindowDescription& description, std::string& error) {
     records_ = description.records;
+    tab_order_ = tab_order(description);
     const std::size_t n = records_.size();
     geometry_.assign(n, {});
     visible_.assign(n, false);
@@ -160,6 +162,15 @@ Text WebWindow::edit_box_text(int control) const {
         records_[static_cast<std::size_t>(control)].kind != ControlKind::edit_box)
         return {};
     return text(static_cast<std::size_t>(control));
+}
+
+std::size_t WebWindow::next_tab_stop(int from, bool backwards) const {
+    const auto can_take_focus = [this](std::size_t i) {
+        return kv_can_take_focus(id_, static_cast<int>(i)) != 0;
+    };
+    return kavelo::next_tab_stop(tab_order_, from < 0 ? 0 : static_cast<std::size_t>(from),
+                                 backwards, can_take_focus)
+        .value_or(0);
 }
 
 Picture WebWindow::picture(std::size_t button) const { return pictures_.at(button); }

@@ -85,6 +85,7 @@ class Win32Window final : public NativeWindow {
 
     WindowEvents& events_;
     std::vector<Record> records_;
+    std::vector<std::size_t> tab_order_;  // the core's Tab order
     std::vector<HWND> hwnds_;
     HINSTANCE instance_ = nullptr;
     HWND last_focus_ = nullptr;
