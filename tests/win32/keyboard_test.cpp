@@ -147,6 +147,21 @@ TEST_F(Keyboard, PinBoxHoldsOneCharacterTypedOrPasted) {
     EXPECT_EQ(window->text(gbk("编辑框1")), "12");
 }
 
+// After a program write, undo cannot bring back the old text or a mix.
+TEST_F(Keyboard, UndoAfterAProgramWriteKeepsTheWrittenText) {
+    window->set_disabled(gbk("编辑框1"), false);
+    for (const char* name : {"编辑框_常用", "编辑框1"}) {
+        SCOPED_TRACE(name);
+        focus(hwnd(name));
+        key('A', {VK_CONTROL});
+        key(VK_DELETE);
+        window->set_text(gbk(name), "9");
+        window->append_text(gbk(name), "");
+        key('Z', {VK_CONTROL});
+        EXPECT_EQ(window->text(gbk(name)), "9");
+    }
+}
+
 TEST_F(Keyboard, DisabledPinBoxTakesNoInput) {
     focus(hwnd("编辑框_共阴"));
     click(on_screen(hwnd("编辑框1"), {12, 10}));
