@@ -174,7 +174,8 @@ TEST_F(Keyboard, DisablingTheFocusedBoxPassesTheFocusOn) {
     window->set_disabled(gbk("编辑框8"), false);
     focus(hwnd("编辑框8"));
     window->set_disabled(gbk("编辑框8"), true);
-    EXPECT_EQ(focused_control(), gbk("编辑框_共阳2"));
+    // To the next in the Tab order.
+    EXPECT_EQ(focused_control(), gbk("按钮_确认"));
 }
 
 }  // namespace
