@@ -52,9 +52,9 @@ class NativeWindow {
     // Creates the window, its client area plan.client, and then the controls
     // in the order of plan.controls, each in the parent and with the picture
     // the plan gives, hidden, with every setting of its record: place, size,
-    // flags, text, font, colours, alignment, items, tab order (description
-    // order). Returns the index of the first control the platform could not
-    // create (0: the window), or nullopt once all exist.
+    // flags, text, font, colours, alignment, items, Tab order (focus_order.h).
+    // Returns the index of the first control the platform could not create
+    // (0: the window), or nullopt once all exist.
     [[nodiscard]] virtual std::optional<std::size_t> build(const WindowPlan& plan) = 0;
     // Shows the window; its frame centred on the primary screen when the
     // description asks for it.
@@ -68,9 +68,9 @@ class NativeWindow {
     // A disabled control is greyed, takes no input and cannot take the focus.
     virtual void set_enabled(std::size_t control, bool enabled) = 0;
 
-    // Edit boxes. set_text replaces the content and redraws before it
-    // returns; append_text puts the caret at the end, inserts there without
-    // an undo record and scrolls to it.
+    // Edit boxes (edit_text.h). set_text replaces the content, redraws before
+    // it returns; append_text puts the caret at the end, inserts, scrolls to
+    // it. Neither leaves an undo step back into the text the box held.
     [[nodiscard]] virtual Text text(std::size_t edit_box) const = 0;
     virtual void set_text(std::size_t edit_box, const Text& text) = 0;
     virtual void append_text(std::size_t edit_box, const Text& text) = 0;

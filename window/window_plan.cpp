@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "focus_order.h"
 #include "segment_images.h"
 
 namespace kavelo {
@@ -30,6 +31,7 @@ std::optional<WindowPlan> plan_window(const WindowDescription& description, std:
     WindowPlan plan;
     plan.records = records;
     plan.client = client_size(records.front().width, records.front().height);
+    plan.tab_order = tab_order(description);
 
     std::vector<std::size_t> parents(records.size(), 0);
     for (std::size_t i = 1; i < records.size(); ++i) {

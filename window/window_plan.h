@@ -43,6 +43,7 @@ struct WindowPlan {
     // otherwise description order.
     std::vector<PlannedControl> controls;
     Size client;  // the window's client area
+    std::vector<std::size_t> tab_order;  // see focus_order.h
 };
 
 // The plan of a description, or nullopt and a message naming the record at

@@ -218,6 +218,50 @@ try {
     await w.page.close();
   }
 
+  // ---- what a program write and an input method leave in an edit box
+  {
+    const w = await fresh();
+    const ctrl = async (key) => {
+      await w.page.keyboard.down('Control');
+      await w.page.keyboard.press(key);
+      await w.page.keyboard.up('Control');
+    };
+    await w.click('编辑框_常用');
+    await ctrl('KeyA');
+    await w.page.keyboard.press('Delete');
+    await w.click('按钮_生成断码表');
+    const written = await programText(w.page, '编辑框_常用');
+    await w.click('编辑框_常用');
+    await ctrl('KeyZ');
+    const undone = await programText(w.page, '编辑框_常用');
+    checks.say(written.length > 0 && Buffer.compare(undone, written) === 0,
+               'Ctrl+Z after the program wrote the output box brings back no old text',
+               `${written.length} bytes written, ${undone.length} after Ctrl+Z`);
+
+    // An input method composes Latin letters and commits; the pin box keeps
+    // what it commits, cut by the limit.
+    const cdp = await w.page.createCDPSession();
+    const composeAndCommit = async (letters, committed) => {
+      for (let n = 1; n <= letters.length; ++n)
+        await cdp.send('Input.imeSetComposition', {text: letters.slice(0, n), selectionStart: n, selectionEnd: n});
+      await cdp.send('Input.insertText', {text: committed});
+    };
+    await w.click('按钮_修改');
+    await w.click('编辑框1');
+    await ctrl('KeyA');
+    await composeAndCommit('qi', '七');
+    checks.say(await w.text('编辑框1') === '七', 'a pin box keeps the character an input method commits',
+               await w.text('编辑框1'));
+    await ctrl('KeyA');
+    await composeAndCommit('sanba', '三八');
+    checks.say(await w.text('编辑框1') === '三', 'a commit longer than the limit is cut to it', await w.text('编辑框1'));
+    await w.page.keyboard.press('End');
+    await composeAndCommit('wu', '五');
+    checks.say(await w.text('编辑框1') === '三', 'a full pin box refuses a commit', await w.text('编辑框1'));
+    await cdp.detach();
+    await w.page.close();
+  }
+
   // ---- the keyboard and the edit boxes' bytes
   {
     const w = await fresh();
@@ -226,15 +270,25 @@ try {
       await w.page.keyboard.press('Tab');
       order.push(await w.focusedName());
     }
-    const forward = ['按钮_确认', '按钮_修改', '编辑框_共阳2', '编辑框_共阳', '编辑框_共阴2', '编辑框_共阴',
-                     '按钮_生成断码表', '编辑框_常用', '组合框1', '按钮_确认'];
-    checks.say(order.join(' ') === forward.join(' '), 'Tab visits the enabled focus controls in description order',
+    const forward = ['编辑框_共阴', '编辑框_共阴2', '组合框1', '编辑框_共阳', '编辑框_共阳2', '按钮_生成断码表',
+                     '按钮_修改', '按钮_确认', '编辑框_常用', '编辑框_共阴'];
+    checks.say(order.join(' ') === forward.join(' '), 'Tab visits the enabled focus controls in reading order',
                order.join(' '));
     await w.page.keyboard.down('Shift');
     await w.page.keyboard.press('Tab');
     await w.page.keyboard.press('Tab');
     await w.page.keyboard.up('Shift');
-    checks.say(await w.focusedName() === '编辑框_常用', 'Shift+Tab goes back', await w.focusedName());
+    checks.say(await w.focusedName() === '按钮_确认', 'Shift+Tab goes back', await w.focusedName());
+    await w.click('按钮_修改');
+    const pins = [];
+    for (let i = 0; i < 9; ++i) {
+      await w.page.keyboard.press('Tab');
+      pins.push(await w.focusedName());
+    }
+    const unlocked = ['编辑框1', '编辑框2', '编辑框3', '编辑框4', '编辑框5', '编辑框6', '编辑框7', '编辑框8', '按钮_确认'];
+    checks.say(pins.join(' ') === unlocked.join(' '), 'Tab goes from 修改 through the pin boxes a to dp to 确认',
+               pins.join(' '));
+    await w.click('按钮_确认');
 
     const start = await programText(w.page, '编辑框_常用');
     checks.say(start.length === 467 && start.includes(Buffer.from('\r\n')), 'the output box starts with 467 bytes, lines joined by CR LF',

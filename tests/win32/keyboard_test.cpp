@@ -49,7 +49,11 @@ TEST_F(Keyboard, EscClosesFromEveryControl) {
     }
 }
 
-TEST_F(Keyboard, TabVisitsEnabledFocusControlsInDescriptionOrder) {
+// The pin boxes a to dp.
+const char* const kPinBoxes[] = {"编辑框1", "编辑框2", "编辑框3", "编辑框4",
+                                 "编辑框5", "编辑框6", "编辑框7", "编辑框8"};
+
+TEST_F(Keyboard, TabVisitsEnabledFocusControlsInReadingOrder) {
     focus(hwnd("按钮_确认"));
     std::vector<Text> visited;
     for (int i = 0; i < 10; ++i) {
@@ -57,10 +61,11 @@ TEST_F(Keyboard, TabVisitsEnabledFocusControlsInDescriptionOrder) {
         visited.push_back(focused_control());
     }
     // The pin boxes are disabled at start and are skipped.
+    // In reading order: top to bottom, left to right.
     const std::vector<Text> expected = {
-        gbk("按钮_修改"),   gbk("编辑框_共阳2"),    gbk("编辑框_共阳"), gbk("编辑框_共阴2"),
-        gbk("编辑框_共阴"), gbk("按钮_生成断码表"), gbk("编辑框_常用"), gbk("组合框1"),
-        gbk("按钮_确认"),   gbk("按钮_修改"),
+        gbk("编辑框_常用"), gbk("编辑框_共阴"),  gbk("编辑框_共阴2"),    gbk("组合框1"),
+        gbk("编辑框_共阳"), gbk("编辑框_共阳2"), gbk("按钮_生成断码表"), gbk("按钮_修改"),
+        gbk("按钮_确认"),   gbk("编辑框_常用"),
     };
     EXPECT_EQ(visited, expected);
     key(VK_TAB, {VK_SHIFT});
@@ -69,15 +74,19 @@ TEST_F(Keyboard, TabVisitsEnabledFocusControlsInDescriptionOrder) {
     focus(hwnd("编辑框_常用"));
     const Text before = window->text(gbk("编辑框_常用"));
     key(VK_TAB);
-    EXPECT_EQ(focused_control(), gbk("组合框1"));
+    EXPECT_EQ(focused_control(), gbk("编辑框_共阴"));
     key(VK_TAB, {VK_SHIFT});
     EXPECT_EQ(focused_control(), gbk("编辑框_常用"));
     EXPECT_EQ(window->text(gbk("编辑框_常用")), before);
-    // Enabled pin boxes join in.
-    window->set_disabled(gbk("编辑框1"), false);
+    // Enabled pin boxes join in, a to dp, between 修改 and 确认.
+    for (const char* pin : kPinBoxes) window->set_disabled(gbk(pin), false);
     focus(hwnd("按钮_修改"));
+    for (const char* pin : kPinBoxes) {
+        key(VK_TAB);
+        EXPECT_EQ(focused_control(), gbk(pin));
+    }
     key(VK_TAB);
-    EXPECT_EQ(focused_control(), gbk("编辑框1"));
+    EXPECT_EQ(focused_control(), gbk("按钮_确认"));
 }
 
 TEST_F(Keyboard, EnterStartsALineInTheOutputBoxAndPressesNoButton) {
@@ -138,6 +147,21 @@ TEST_F(Keyboard, PinBoxHoldsOneCharacterTypedOrPasted) {
     EXPECT_EQ(window->text(gbk("编辑框1")), "12");
 }
 
+// After a program write, undo cannot bring back the old text or a mix.
+TEST_F(Keyboard, UndoAfterAProgramWriteKeepsTheWrittenText) {
+    window->set_disabled(gbk("编辑框1"), false);
+    for (const char* name : {"编辑框_常用", "编辑框1"}) {
+        SCOPED_TRACE(name);
+        focus(hwnd(name));
+        key('A', {VK_CONTROL});
+        key(VK_DELETE);
+        window->set_text(gbk(name), "9");
+        window->append_text(gbk(name), "");
+        key('Z', {VK_CONTROL});
+        EXPECT_EQ(window->text(gbk(name)), "9");
+    }
+}
+
 TEST_F(Keyboard, DisabledPinBoxTakesNoInput) {
     focus(hwnd("编辑框_共阴"));
     click(on_screen(hwnd("编辑框1"), {12, 10}));
@@ -150,7 +174,8 @@ TEST_F(Keyboard, DisablingTheFocusedBoxPassesTheFocusOn) {
     window->set_disabled(gbk("编辑框8"), false);
     focus(hwnd("编辑框8"));
     window->set_disabled(gbk("编辑框8"), true);
-    EXPECT_EQ(focused_control(), gbk("编辑框_共阳2"));
+    // To the next in the Tab order.
+    EXPECT_EQ(focused_control(), gbk("按钮_确认"));
 }
 
 }  // namespace

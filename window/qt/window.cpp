@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "focus_order.h"
 #include "fonts.h"
 #include "gbk.h"
 #include "look.h"
@@ -128,10 +129,9 @@ std::optional<std::size_t> QtWindow::build(const WindowPlan& plan) {
         connect_events(c.index, widgets_[c.index]);
     }
 
-    // Tab visits the controls with the focus flag in description order.
+    // Qt's focus chain follows the core's Tab order.
     QWidget* previous = nullptr;
-    for (std::size_t i = 1; i < records_.size(); ++i) {
-        if (!records_[i].has(flag_focus)) continue;
+    for (const std::size_t i : plan.tab_order) {
         if (previous != nullptr) QWidget::setTabOrder(previous, widgets_[i]);
         previous = widgets_[i];
     }

@@ -1,5 +1,4 @@
 // The window system's platform services on Qt Widgets.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -13,9 +12,10 @@
 #include "control_names.h"
 #include "fonts.h"
 #include "gbk.h"
+#include "message_box_text.h"
 #include "native_window.h"
-#include "text_service.h"
 #include "qt_window.h"
+#include "text_service.h"
 
 namespace kavelo::platform {
 namespace {
@@ -32,11 +32,12 @@ Application& state() {
     return app;
 }
 
-// Ctrl+C copies the box as a Windows message box does: the title, the text and
-// the button captions, each closed by a dashed line.
+// Ctrl+C copies the box as a Windows message box does (message_box_text.h).
 class MessageBox final : public QMessageBox {
   public:
     using QMessageBox::QMessageBox;
+
+    void set_copy(const Text& copy) { copy_ = from_gbk(copy); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -44,13 +45,11 @@ class MessageBox final : public QMessageBox {
             QMessageBox::keyPressEvent(event);
             return;
         }
-        const QString rule = QStringLiteral("---------------------------\n");
-        QString captions;
-        for (const QAbstractButton* button : buttons())
-            captions += button->text() + QStringLiteral("   ");
-        QApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + text() + u'\n' +
-                                           rule + captions + u'\n' + rule);
+        QApplication::clipboard()->setText(copy_);
     }
+
+  private:
+    QString copy_;
 };
 
 }  // namespace
@@ -89,6 +88,7 @@ void message_box(const Text& text, const Text& title, bool fault_report) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.button(QMessageBox::Ok)->setText(from_gbk(window_texts::kOk));
+    box.set_copy(message_box_copy(title, text, Text(window_texts::kOk)));
     // Without an owner nobody hands the activation back when the box closes:
     // the window that was active gets it again, with the focus where it was.
     const QPointer<QWidget> active = QApplication::activeWindow();

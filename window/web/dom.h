@@ -1,6 +1,7 @@
-// The calls into dom.js, the one place where the page's elements are made and
-// changed. Texts cross as GBK bytes (pointer and length); dom.js decodes them
-// with the browser's GBK decoder and encodes what the user typed.
+// The calls into the page's scripts (dom.js, message_box.js, widgets/*.js),
+// where the page's elements are made and changed. Texts cross as GBK bytes
+// (pointer and length); the scripts decode them with the browser's GBK
+// decoder and encode what the user typed.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +36,8 @@ void kv_destroy_window(int id);
 void kv_set_geometry(int id, int index, int left, int top, int width, int height);
 void kv_set_visible(int id, int index, int visible);
 void kv_set_enabled(int id, int index, int enabled);
+// Whether the control can take the focus now: shown, with its containers, and enabled.
+int kv_can_take_focus(int id, int index);
 
 // Edit boxes. kv_text_changed: whether the user has changed the box since the
 // program last wrote it. kv_text: the box's text in GBK, line ends as LF, in
@@ -59,8 +62,9 @@ void kv_set_current_selection(int id, int index, int selection);
 void kv_set_look(const char* css, std::size_t length);
 
 // Message boxes (queued, one at a time) and the page's state.
+// `copy` is what Ctrl+C copies from the box.
 void kv_message_box(const char* text, std::size_t text_length, const char* title,
                     std::size_t title_length, const char* ok, std::size_t ok_length,
-                    int fault_report);
+                    const char* copy, std::size_t copy_length, int fault_report);
 void kv_program_stopped(int exit_code);
 }

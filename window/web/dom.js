@@ -138,16 +138,6 @@ mergeInto(LibraryManager.library, {
       return win.controls[index];
     },
 
-    // Focusable controls in description order: visible, enabled, focus flag.
-    tabStops: function (win) {
-      var stops = [];
-      for (var i = 1; i < win.controls.length; ++i) {
-        var c = win.controls[i];
-        if (c && c.focusFlag && c.enabled && KV.shown(c)) stops.push(c);
-      }
-      return stops;
-    },
-
     shown: function (c) {
       for (var p = c; p; p = p.parent) if (!p.visible) return false;
       return true;
@@ -182,13 +172,11 @@ mergeInto(LibraryManager.library, {
       } else if (e.key === 'Tab' && !e.altKey && !e.ctrlKey && !e.metaKey) {
         e.preventDefault();
         e.stopPropagation();
-        var stops = KV.tabStops(win);
-        if (!stops.length) return;
-        var at = stops.indexOf(focused);
-        var next = at < 0 ? (e.shiftKey ? stops.length - 1 : 0)
-                          : (at + (e.shiftKey ? stops.length - 1 : 1)) % stops.length;
-        KV.focusTarget(stops[next]).focus();
-        if (stops[next].input) stops[next].input.select();
+        // The program decides where the focus goes.
+        var next = win.controls[Module['_kavelo_web_next_tab_stop'](win.id, focused ? focused.index : 0, e.shiftKey ? 1 : 0)];
+        if (!next || next.index === 0) return;
+        KV.focusTarget(next).focus();
+        if (next.input) next.input.select();
       } else if (e.key === 'Enter' && focused && focused.kind === 'button') {
         e.preventDefault(); // no default button: Enter means nothing here
       }
@@ -480,6 +468,12 @@ mergeInto(LibraryManager.library, {
       c.el.tabIndex = enabled && c.focusFlag ? 0 : -1;
     }
     if (index === 0) win.client.inert = !enabled;
+  },
+
+  kv_can_take_focus__deps: ['$KV'],
+  kv_can_take_focus: function (id, index) {
+    var c = KV.windows[id].controls[index];
+    return c && c.enabled && KV.shown(c) ? 1 : 0;
   },
 
   kv_set_look__deps: ['$KV'],

@@ -29,11 +29,9 @@ mergeInto(LibraryManager.library, {
       buttons.className = 'kv-box-buttons';
       buttons.append(ok);
       d.append(caption, body, buttons);
-      // Ctrl+C copies the box as a Windows message box does.
+      // Ctrl+C copies the box as a Windows message box does (message_box_text.h).
       d.addEventListener('copy', function (e) {
-        var rule = '---------------------------\n';
-        e.clipboardData.setData('text/plain',
-          rule + box.title + '\n' + rule + box.text + '\n' + rule + box.ok + '   \n' + rule);
+        e.clipboardData.setData('text/plain', box.copy);
         e.preventDefault();
       });
       d.addEventListener('keydown', function (e) {
@@ -67,10 +65,10 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_message_box__deps: ['$KV', '$KVMessageBox'],
-  kv_message_box: function (text, textLength, title, titleLength, ok, okLength, fault) {
+  kv_message_box: function (text, textLength, title, titleLength, ok, okLength, copy, copyLength, fault) {
     KV.boxes.push({
       text: KV.text(text, textLength), title: KV.text(title, titleLength), ok: KV.text(ok, okLength),
-      fault: !!fault,
+      copy: KV.text(copy, copyLength), fault: !!fault,
     });
     KVMessageBox.showNextBox();
   },

@@ -40,11 +40,15 @@ class WebWindow final : public NativeWindow {
     void redraw_pictures();
     // The text of control `control` when it is an edit box, else empty.
     [[nodiscard]] Text edit_box_text(int control) const;
+    // The control Tab (Shift+Tab: `backwards`) gives the focus to from
+    // `from`, by the core's Tab order; 0 (the window) for none.
+    [[nodiscard]] std::size_t next_tab_stop(int from, bool backwards) const;
 
   private:
     WindowEvents& events_;
     int id_;  // the page's name for this window
     std::vector<Record> records_;
+    std::vector<std::size_t> tab_order_;
     std::vector<Geometry> geometry_;
     std::vector<bool> visible_;
     std::vector<EditBoxText> edit_texts_;

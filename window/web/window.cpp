@@ -3,6 +3,7 @@
 
 #include "dom.h"
 #include "fault_report.h"
+#include "focus_order.h"
 #include "web_window.h"
 #include "widgets/picture_button.h"
 #include "window_fonts.h"
@@ -43,6 +44,7 @@ WebWindow::~WebWindow() {
 
 std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
     records_ = plan.records;
+    tab_order_ = plan.tab_order;
     const std::size_t n = records_.size();
     geometry_.assign(n, {});
     visible_.assign(n, false);
@@ -146,6 +148,15 @@ Text WebWindow::edit_box_text(int control) const {
         records_[static_cast<std::size_t>(control)].kind != ControlKind::edit_box)
         return {};
     return text(static_cast<std::size_t>(control));
+}
+
+std::size_t WebWindow::next_tab_stop(int from, bool backwards) const {
+    const auto can_take_focus = [this](std::size_t i) {
+        return kv_can_take_focus(id_, static_cast<int>(i)) != 0;
+    };
+    return kavelo::next_tab_stop(tab_order_, from < 0 ? 0 : static_cast<std::size_t>(from),
+                                 backwards, can_take_focus)
+        .value_or(0);
 }
 
 Picture WebWindow::picture(std::size_t button) const { return pictures_.at(button); }

@@ -7,6 +7,7 @@
 
 #include "control_names.h"
 #include "dom.h"
+#include "message_box_text.h"
 #include "native_window.h"
 #include "web_window.h"
 
@@ -39,9 +40,10 @@ std::optional<int> run_message_loop() {
 }
 
 void message_box(const Text& text, const Text& title, bool fault_report) {
-    const std::string_view ok = window_texts::kOk;
+    const Text ok(window_texts::kOk);
+    const Text copy = message_box_copy(title, text, ok);
     kv_message_box(text.data(), text.size(), title.data(), title.size(), ok.data(), ok.size(),
-                   fault_report ? 1 : 0);
+                   copy.data(), copy.size(), fault_report ? 1 : 0);
     if (fault_report) {
         // The program stops here: the page keeps the report up and takes no
         // more input, and a trap, which no handler can catch, unwinds to the page.
@@ -68,6 +70,13 @@ EMSCRIPTEN_KEEPALIVE void kavelo_web_raise(int window, int control, int event) {
 // The page's device pixel ratio has changed (zoom, another screen).
 EMSCRIPTEN_KEEPALIVE void kavelo_web_redraw(int window) {
     if (kavelo::WebWindow* w = kavelo::web_window(window); w != nullptr) w->redraw_pictures();
+}
+
+// Tab or Shift+Tab in window `window`, the focus on control `from` (0: none
+// of its controls): the control to give the focus to, 0 for none.
+EMSCRIPTEN_KEEPALIVE int kavelo_web_next_tab_stop(int window, int from, int backwards) {
+    const kavelo::WebWindow* w = kavelo::web_window(window);
+    return w == nullptr ? 0 : static_cast<int>(w->next_tab_stop(from, backwards != 0));
 }
 
 // The window's close button or Esc: the window goes and the program ends.

@@ -88,6 +88,7 @@ class Win32Window final : public NativeWindow {
     WindowEvents& events_;
     std::vector<Record> records_;
     Size client_;  // the client area in 96-DPI pixels
+    std::vector<std::size_t> tab_order_;  // the core's Tab order
     std::vector<HWND> hwnds_;
     HINSTANCE instance_ = nullptr;
     HWND last_focus_ = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dpi.h"
+#include "focus_order.h"
 #include "gbk.h"
 #include "message_params.h"
 #include "top_level.h"
@@ -117,6 +118,7 @@ bool Win32Window::register_classes(HINSTANCE instance) {
 std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
     records_ = plan.records;
     client_ = plan.client;
+    tab_order_ = plan.tab_order;
     hwnds_.assign(records_.size(), nullptr);
     instance_ = GetModuleHandleW(nullptr);
     const Record& w = records_.front();
@@ -446,30 +448,19 @@ void Win32Window::set_current_selection(std::size_t combo_box, int index) {
 }
 
 bool Win32Window::move_focus(bool backwards, std::size_t from) {
-    std::vector<std::size_t> order;
-    for (std::size_t i = 1; i < records_.size(); ++i)
-        if (records_[i].has(flag_focus) && hwnds_[i] != nullptr) order.push_back(i);
-    if (order.empty()) return false;
-    const auto focusable = [this](HWND w) {
+    const auto focusable = [this](std::size_t i) {
+        HWND w = hwnds_[i];
         for (; w != nullptr && w != hwnds_[0]; w = GetParent(w))
             if (IsWindowVisible(w) == FALSE || IsWindowEnabled(w) == FALSE) return false;
         return w != nullptr;
     };
-    const auto at = std::find(order.begin(), order.end(), from);
-    const std::size_t n = order.size();
-    // From outside the order, forward starts at the first and backward at the last.
-    std::size_t position =
-        at != order.end() ? static_cast<std::size_t>(at - order.begin()) : (backwards ? 0 : n - 1);
-    for (std::size_t step = 0; step < n; ++step) {
-        position = backwards ? (position + n - 1) % n : (position + 1) % n;
-        HWND next = hwnds_[order[position]];
-        if (!focusable(next)) continue;
-        SetFocus(next);
-        // As in a dialog, a one-line edit box reached by Tab has its text selected.
-        if (is_single_line_edit(next)) SendMessageW(next, EM_SETSEL, 0, -1);
-        return true;
-    }
-    return false;
+    const auto next = next_tab_stop(tab_order_, from, backwards, focusable);
+    if (!next) return false;
+    HWND w = hwnds_[*next];
+    SetFocus(w);
+    // As in a dialog, a one-line edit box reached by Tab has its text selected.
+    if (is_single_line_edit(w)) SendMessageW(w, EM_SETSEL, 0, -1);
+    return true;
 }
 
 void Win32Window::focus_first() {

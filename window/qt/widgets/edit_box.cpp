@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "edit_text.h"
 #include "fonts.h"
 #include "gbk.h"
 #include "look.h"
@@ -34,9 +35,9 @@ QStringView first_characters(QStringView text, qsizetype n) {
     return text.first(end);
 }
 
-// A length limit as a Windows edit box keeps it: what the user types or
-// pastes is cut to the room left (a paste of "12" into an empty one-character
-// box keeps "1"), and an insertion with no room left is refused. Unlike
+// The length limit of edit_text.h on what the user types, pastes or commits
+// through an input method (a paste of "12" into an empty one-character box
+// keeps "1"; an insertion with no room left is refused). Unlike
 // QLineEdit::maxLength it lets the program's own writes through whole.
 class CharacterLimit : public QValidator {
   public:
@@ -62,10 +63,12 @@ class CharacterLimit : public QValidator {
                before_[kept_head] == input[kept_head])
             ++kept_head;
         const QStringView head = QStringView(input).first(kept_head);
-        const qsizetype room = limit_ - characters_in(head) - characters_in(tail);
         const QStringView inserted = QStringView(input).sliced(kept_head, cursor - kept_head);
-        if (room <= 0 || inserted.isEmpty()) return Invalid;
-        const QStringView fitted = first_characters(inserted, room);
+        const std::size_t taken =
+            characters_inserted(static_cast<std::size_t>(characters_in(head) + characters_in(tail)),
+                                static_cast<std::size_t>(characters_in(inserted)), limit_);
+        if (taken == 0) return Invalid;
+        const QStringView fitted = first_characters(inserted, static_cast<qsizetype>(taken));
         input = head.toString() + fitted.toString() + tail.toString();
         pos = static_cast<int>(kept_head + fitted.size());
         return Acceptable;
@@ -92,9 +95,6 @@ QString to_editor_lines(const QString& text) {
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return lines;
 }
-
-// GBK text is a C string on Windows: it ends at its first NUL byte.
-Text up_to_nul(const Text& text) { return text.substr(0, text.find('\0')); }
 
 void set_colours(QWidget* box, const Record& record) {
     QPalette palette = box->palette();
@@ -156,7 +156,7 @@ Text edit_box_text(const QWidget* box) {
 }
 
 void set_edit_box_text(QWidget* box, const Text& text) {
-    const QString content = from_gbk(up_to_nul(text));
+    const QString content = from_gbk(written_text(text));
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         write_whole(line, content);
         line->setCursorPosition(0);
@@ -168,7 +168,7 @@ void set_edit_box_text(QWidget* box, const Text& text) {
 }
 
 void append_edit_box_text(QWidget* box, const Text& text) {
-    const QString addition = from_gbk(up_to_nul(text));
+    const QString addition = from_gbk(written_text(text));
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         write_whole(line, line->text() + addition);
         line->end(false);

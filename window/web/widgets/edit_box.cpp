@@ -1,19 +1,18 @@
 #include "edit_box.h"
 
+#include <emscripten.h>
+
+#include "edit_text.h"
+
 namespace kavelo {
-namespace {
-
-Text up_to_nul(const Text& text) { return text.substr(0, text.find('\0')); }
-
-}  // namespace
 
 const Text& EditBoxText::write(const Text& text) {
-    written_ = up_to_nul(text);
+    written_ = written_text(text);
     return written_;
 }
 
 const Text& EditBoxText::append(const Text& before, const Text& addition) {
-    added_ = up_to_nul(addition);
+    added_ = written_text(addition);
     written_ = before + added_;
     return added_;
 }
@@ -29,3 +28,11 @@ Text EditBoxText::from_typed(const Text& lf_text) {
 }
 
 }  // namespace kavelo
+
+// What edit_box.js asks of the user's insertions (see edit_text.h).
+extern "C" EMSCRIPTEN_KEEPALIVE int kavelo_web_characters_inserted(int kept, int offered,
+                                                                   int limit) {
+    if (kept < 0 || offered <= 0) return 0;
+    return static_cast<int>(kavelo::characters_inserted(static_cast<std::size_t>(kept),
+                                                        static_cast<std::size_t>(offered), limit));
+}

@@ -1,92 +1,147 @@
-// Edit boxes: an <input> or <textarea> in the control's element.
+// Edit boxes: an <input> or <textarea> in the control's element. What goes
+// in under the length limit is the core's rule (edit_text.h): the field
+// reports the user's edit and applies what the program answers.
 
 mergeInto(LibraryManager.library, {
   $KVEditBox__deps: ['$KV'],
   $KVEditBox: {
-    // A length limit as a Windows edit box keeps it, in characters (a
-    // surrogate pair counts once): what the user types or pastes is cut to
-    // the room left, and an insertion with no room is refused.
-    limitCharacters: function (input, limit) {
-      var count = function (s) {
-        return Array.from(s).length;
-      };
-      var first = function (s, n) {
-        return Array.from(s).slice(0, Math.max(0, n)).join('');
-      };
-      input.addEventListener('beforeinput', function (e) {
+    // Characters as the limit counts them: a surrogate pair counts once.
+    count: function (s) {
+      return Array.from(s).length;
+    },
+
+    first: function (s, n) {
+      return Array.from(s).slice(0, Math.max(0, n)).join('');
+    },
+
+    // `text` offered where the field keeps `head` before and `tail` after it:
+    // the part of it that goes in.
+    fitted: function (c, head, text, tail) {
+      var count = KVEditBox.count;
+      var taken = Module['_kavelo_web_characters_inserted'](count(head) + count(tail), count(text), c.maxLength);
+      return KVEditBox.first(text, taken);
+    },
+
+    // What the user types, pastes or drops goes in cut to the room left; an
+    // insertion with no room is refused.
+    limitTyping: function (c, field) {
+      field.addEventListener('beforeinput', function (e) {
         if (!e.inputType.startsWith('insert') || !e.cancelable) return;
         var text = e.data;
         if (text == null && e.dataTransfer) text = e.dataTransfer.getData('text/plain');
         if (text == null) return;
-        var v = input.value;
-        var kept = v.slice(0, input.selectionStart) + v.slice(input.selectionEnd);
-        var room = limit - count(kept);
-        if (count(text) <= room) return;
+        var v = field.value;
+        var head = v.slice(0, field.selectionStart);
+        var tail = v.slice(field.selectionEnd);
+        var fitted = KVEditBox.fitted(c, head, text, tail);
+        if (fitted === text) return;
         e.preventDefault();
-        if (room > 0) input.setRangeText(first(text, room), input.selectionStart, input.selectionEnd, 'end');
+        if (fitted) field.setRangeText(fitted, field.selectionStart, field.selectionEnd, 'end');
       });
-      // Text an input method composed cannot be refused before it goes in:
-      // what goes beyond the limit is cut afterwards.
-      input.addEventListener('input', function () {
-        if (count(input.value) > limit) {
-          var caret = input.selectionStart;
-          input.value = first(input.value, limit);
-          input.setSelectionRange(Math.min(caret, input.value.length), Math.min(caret, input.value.length));
+      // An input method's composition cannot be refused before it goes in,
+      // and is left whole while it lasts; the text it commits is cut to the
+      // room that the field had when the composition began.
+      field.addEventListener('compositionstart', function () {
+        var v = field.value;
+        c.composing = {head: v.slice(0, field.selectionStart), tail: v.slice(field.selectionEnd)};
+      });
+      field.addEventListener('compositionend', function (e) {
+        var at = c.composing;
+        c.composing = null;
+        if (!at) return;
+        var v = field.value;
+        var committed = e.data || '';
+        if (v.startsWith(at.head) && v.endsWith(at.tail) && v.length >= at.head.length + at.tail.length)
+          committed = v.slice(at.head.length, v.length - at.tail.length);
+        var fitted = KVEditBox.fitted(c, at.head, committed, at.tail);
+        var value = at.head + fitted + at.tail;
+        if (value === v) return;
+        field.value = value;
+        var caret = at.head.length + fitted.length;
+        field.setSelectionRange(caret, caret);
+      });
+      // Anything else that went past the limit (no cancelable event before
+      // it) is cut afterwards.
+      field.addEventListener('input', function (e) {
+        if (e.isComposing || c.composing) return;
+        if (KVEditBox.count(field.value) > c.maxLength) {
+          var caret = field.selectionStart;
+          field.value = KVEditBox.first(field.value, c.maxLength);
+          field.setSelectionRange(Math.min(caret, field.value.length), Math.min(caret, field.value.length));
         }
       });
+    },
+
+    makeField: function (c) {
+      var field = document.createElement(c.multiLine ? 'textarea' : 'input');
+      if (c.multiLine) {
+        field.wrap = 'soft';
+        // Copied text has the line ends the platform's editors expect: CR LF
+        // on Windows, LF elsewhere.
+        field.addEventListener('copy', function (e) {
+          var text = field.value.slice(field.selectionStart, field.selectionEnd);
+          if (!text) return;
+          var platform = (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '';
+          e.clipboardData.setData('text/plain', /^win/i.test(platform) ? text.replace(/\n/g, '\r\n') : text);
+          e.preventDefault();
+        });
+      } else {
+        field.type = 'text';
+        // The limit holds for the user's input; the program's writes pass whole.
+        if (c.maxLength > 0) KVEditBox.limitTyping(c, field);
+      }
+      field.spellcheck = false;
+      field.autocomplete = 'off';
+      field.setAttribute('autocapitalize', 'off');
+      field.tabIndex = c.focusFlag ? 0 : -1;
+      field.className = 'kv-field';
+      field.disabled = !c.enabled;
+      return field;
+    },
+
+    // A program write: the whole text goes into a new field, so that the
+    // browser's undo has no step back into the old text. The focus and the
+    // scroll position follow.
+    write: function (c, value) {
+      var old = c.input;
+      var field = KVEditBox.makeField(c);
+      field.value = value;
+      c.composing = null;
+      c.input = field;
+      c.written = field.value; // as the field keeps it: line ends as LF
+      var focused = document.activeElement === old;
+      old.replaceWith(field);
+      if (focused) field.focus({preventScroll: true});
+      return field;
     },
   },
 
   kv_set_edit_options__deps: ['$KV', '$KVEditBox'],
   kv_set_edit_options: function (id, index, maxLength, multiLine) {
     var c = KV.windows[id].controls[index];
-    var input = document.createElement(multiLine ? 'textarea' : 'input');
-    if (multiLine) {
-      input.wrap = 'soft';
-    } else {
-      input.type = 'text';
-      // The limit holds for typing and pasting; the program's writes pass whole.
-      if (maxLength > 0) KVEditBox.limitCharacters(input, maxLength);
-    }
-    if (multiLine) {
-      // Copied text has the line ends the platform's editors expect: CR LF
-      // on Windows, LF elsewhere.
-      input.addEventListener('copy', function (e) {
-        var text = input.value.slice(input.selectionStart, input.selectionEnd);
-        if (!text) return;
-        var platform = (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '';
-        e.clipboardData.setData('text/plain', /^win/i.test(platform) ? text.replace(/\n/g, '\r\n') : text);
-        e.preventDefault();
-      });
-    }
-    input.spellcheck = false;
-    input.autocomplete = 'off';
-    input.setAttribute('autocapitalize', 'off');
-    input.tabIndex = c.focusFlag ? 0 : -1;
-    input.className = 'kv-field';
-    c.input = input;
+    c.multiLine = !!multiLine;
+    c.maxLength = maxLength;
+    c.composing = null;
+    c.input = KVEditBox.makeField(c);
     c.written = '';
-    c.el.append(input);
-    input.disabled = !c.enabled;
+    c.el.append(c.input);
   },
 
   kv_set_text__deps: ['$KV', '$KVEditBox'],
   kv_set_text: function (id, index, text, length) {
     var c = KV.windows[id].controls[index];
-    c.input.value = KV.text(text, length);
-    c.written = c.input.value; // as the field keeps it: line ends as LF
-    c.input.setSelectionRange(0, 0);
-    c.input.scrollTop = 0;
+    var field = KVEditBox.write(c, KV.text(text, length));
+    field.setSelectionRange(0, 0);
+    field.scrollTop = 0;
   },
 
   kv_append_text__deps: ['$KV', '$KVEditBox'],
   kv_append_text: function (id, index, text, length) {
     var c = KV.windows[id].controls[index];
-    c.input.value = c.input.value + KV.text(text, length);
-    c.written = c.input.value;
-    var end = c.input.value.length;
-    c.input.setSelectionRange(end, end);
-    c.input.scrollTop = c.input.scrollHeight;
+    var field = KVEditBox.write(c, c.input.value + KV.text(text, length));
+    var end = field.value.length;
+    field.setSelectionRange(end, end);
+    field.scrollTop = field.scrollHeight;
   },
 
   kv_text_changed__deps: ['$KV', '$KVEditBox'],

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "edit_text.h"
 #include "gbk.h"
 #include "subclass.h"
 
@@ -54,7 +55,7 @@ std::wstring with_crlf(const std::wstring& text) {
 }
 
 std::wstring box_content(HWND box, const Text& text) {
-    const std::wstring wide = from_gbk(std::string_view(text).substr(0, text.find('\0')));
+    const std::wstring wide = from_gbk(written_text(text));
     return is_multi_line(box) ? with_crlf(wide) : wide;
 }
 

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "focus_order.h"
+
+namespace kavelo {
+namespace {
+
+Record control(const char* name, ControlKind kind, const char* parent, int left, int top,
+               int flags) {
+    Record r;
+    r.name = name;
+    r.kind = kind;
+    r.parent = parent;
+    r.left = left;
+    r.top = top;
+    r.width = 20;
+    r.height = 20;
+    r.flags = flags;
+    return r;
+}
+
+// A group box at (200, 100) holding two boxes; the others on the window.
+WindowDescription fixture() {
+    constexpr int vf = flag_visible | flag_focus;
+    WindowDescription d;
+    d.records = {
+        control("w", ControlKind::window, "", 50, 50, flag_visible),
+        control("late", ControlKind::button, "w", 10, 300, vf),           // 1
+        control("group", ControlKind::group_box, "w", 200, 100, 1),       // 2
+        control("in-right", ControlKind::edit_box, "group", 60, 10, vf),  // 3: (260, 110)
+        control("in-left", ControlKind::edit_box, "group", 20, 10, vf),   // 4: (220, 110)
+        control("label", ControlKind::label, "w", 0, 0, flag_visible),    // 5: no focus flag
+        control("above", ControlKind::edit_box, "w", 400, 105, vf),  // 6: above the group's boxes
+        control("twin-a", ControlKind::button, "w", 5, 5, vf),       // 7
+        control("twin-b", ControlKind::button, "w", 5, 5, vf),       // 8: same place as 7
+    };
+    return d;
+}
+
+TEST(TabOrder, ReadsTopToBottomThenLeftToRight) {
+    EXPECT_EQ(tab_order(fixture()), (std::vector<std::size_t>{7, 8, 6, 4, 3, 1}));
+    EXPECT_TRUE(tab_order(WindowDescription{{fixture().records.front()}}).empty());
+}
+
+struct StepCase {
+    std::size_t from;
+    bool backwards;
+    std::set<std::size_t> refused;
+    std::optional<std::size_t> to;
+};
+
+TEST(NextTabStop, StepsRoundTheOrderSkippingWhatCannotTakeTheFocus) {
+    const std::vector<std::size_t> order{7, 8, 6, 4, 3, 1};
+    const StepCase cases[] = {
+        {7, false, {}, 8},
+        {8, true, {}, 7},
+        {1, false, {}, 7},      // round the end
+        {7, true, {}, 1},       // and back
+        {8, false, {6, 4}, 3},  // disabled or hidden ones are passed
+        {0, false, {}, 7},      // from the window itself
+        {0, true, {}, 1},
+        {5, false, {7}, 8},  // from a control outside the order
+        {6, false, {7, 8, 6, 4, 3, 1}, std::nullopt},
+        {6, false, {7, 8, 4, 3, 1}, 6},  // the only one left keeps it
+    };
+    for (const auto& c : cases) {
+        const auto can = [&c](std::size_t i) { return c.refused.count(i) == 0; };
+        EXPECT_EQ(next_tab_stop(order, c.from, c.backwards, can), c.to)
+            << "from " << c.from << (c.backwards ? " backwards" : " forwards");
+    }
+    EXPECT_EQ(next_tab_stop({}, 1, false, [](std::size_t) { return true; }), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kavelo

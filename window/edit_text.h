@@ -1,0 +1,30 @@
+// What an edit box holds, decided once for every back end: a back end
+// reports the user's edit or the program's write and applies what these
+// rules give.
+//
+// - A program write replaces the whole text with written_text(), whatever
+//   the box's length limit, and leaves the box no undo step back into the
+//   text it held: an undo after it cannot bring back a mix of old and new.
+// - A user's insertion (typing, a paste, the text an input method commits)
+//   goes in cut to the room the limit leaves; with no room it is refused and
+//   the box keeps its text.
+#pragma once
+
+#include <cstddef>
+
+#include "text.h"
+
+namespace kavelo {
+
+// The text a program write leaves in a box: up to its first NUL, as a GBK
+// text is a C string on Windows.
+Text written_text(const Text& text);
+
+// A user's insertion into a box of `limit` characters (0: the window
+// system's largest): `kept` characters remain once the selection it replaces
+// is gone, `offered` characters come in. Returns how many of the offered
+// characters go in, counted from the first; 0 means the edit is refused.
+// A character is a code point: a surrogate pair counts once.
+std::size_t characters_inserted(std::size_t kept, std::size_t offered, int limit);
+
+}  // namespace kavelo

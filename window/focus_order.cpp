@@ -1,0 +1,68 @@
+#include "focus_order.h"
+
+#include <algorithm>
+
+namespace kavelo {
+namespace {
+
+struct Place {
+    int top = 0;
+    int left = 0;
+};
+
+const Record* named(const std::vector<Record>& records, const Text& name) {
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&name](const Record& r) { return r.name == name; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+// A record's place in the window's client area: its own plus its
+// containers'. A chain longer than the records (no description parses to
+// one) stops there.
+Place place_in_window(const std::vector<Record>& records, std::size_t index) {
+    Place place{records[index].top, records[index].left};
+    const Record* parent = named(records, records[index].parent);
+    for (std::size_t depth = 0;
+         parent != nullptr && parent->kind != ControlKind::window && depth < records.size();
+         ++depth) {
+        place.top += parent->top;
+        place.left += parent->left;
+        parent = named(records, parent->parent);
+    }
+    return place;
+}
+
+}  // namespace
+
+std::vector<std::size_t> tab_order(const WindowDescription& description) {
+    std::vector<std::size_t> order;
+    std::vector<Place> places(description.records.size());
+    for (std::size_t i = 1; i < description.records.size(); ++i) {
+        if (!description.records[i].has(flag_focus)) continue;
+        order.push_back(i);
+        places[i] = place_in_window(description.records, i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&places](std::size_t a, std::size_t b) {
+        if (places[a].top != places[b].top) return places[a].top < places[b].top;
+        return places[a].left < places[b].left;
+    });
+    return order;
+}
+
+std::optional<std::size_t> next_tab_stop(const std::vector<std::size_t>& order, std::size_t from,
+                                         bool backwards,
+                                         const std::function<bool(std::size_t)>& can_take_focus) {
+    const std::size_t n = order.size();
+    if (n == 0) return std::nullopt;
+    const auto at = std::find(order.begin(), order.end(), from);
+    // Outside the order: one step from just past either end.
+    std::size_t position =
+        at != order.end() ? static_cast<std::size_t>(at - order.begin()) : (backwards ? 0 : n - 1);
+    for (std::size_t step = 0; step < n; ++step) {
+        position = backwards ? (position + n - 1) % n : (position + 1) % n;
+        if (can_take_focus(order[position])) return order[position];
+    }
+    return std::nullopt;
+}
+
+}  // namespace kavelo

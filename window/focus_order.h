@@ -1,0 +1,29 @@
+// Which control Tab and Shift+Tab give the focus to, decided once for every
+// back end: a back end delivers the key and moves the focus as told.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "description.h"
+
+namespace kavelo {
+
+// The controls that carry the focus flag in reading order: by their top edge
+// in the window's client area, then by their left edge, then in description
+// order. For the main window: the list, the code boxes, the generate button,
+// 修改, the pin boxes a to dp, 确认, the output box.
+std::vector<std::size_t> tab_order(const WindowDescription& description);
+
+// The control that Tab (or Shift+Tab, `backwards`) moves the focus to from
+// control `from`: the next one in `order`, round the end, that
+// `can_take_focus` accepts (visible, enabled). From a control outside the
+// order, Tab starts at the first and Shift+Tab at the last. std::nullopt
+// when none can take it.
+std::optional<std::size_t> next_tab_stop(const std::vector<std::size_t>& order, std::size_t from,
+                                         bool backwards,
+                                         const std::function<bool(std::size_t)>& can_take_focus);
+
+}  // namespace kavelo
