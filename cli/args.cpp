@@ -18,6 +18,7 @@ namespace kavelo::cli {
 
 using encoding::split_utf8;
 using encoding::utf8_to_gbk;
+
 namespace {
 
 constexpr std::size_t kPinCount = 8;

@@ -16,6 +16,7 @@
 namespace kavelo::cli {
 
 using encoding::gbk_to_utf8;
+
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";

@@ -53,16 +53,6 @@ void decode_all(std::string_view gbk, Append append) {
     }
 }
 
-void append_utf16(char32_t c, std::u16string& out) {
-    if (c < 0x10000) {
-        out += static_cast<char16_t>(c);
-        return;
-    }
-    c -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (c >> 10U));
-    out += static_cast<char16_t>(0xDC00 + (c & 0x3FFU));
-}
-
 }  // namespace
 
 GbkStep decode_gbk(std::string_view gbk) {

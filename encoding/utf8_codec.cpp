@@ -63,6 +63,28 @@ void append_utf8(char32_t c, std::string& out) {
     }
 }
 
+void append_utf16(char32_t c, std::u16string& out) {
+    if (c < 0x10000) {
+        out += static_cast<char16_t>(c);
+        return;
+    }
+    c -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (c >> 10U));
+    out += static_cast<char16_t>(0xDC00 + (c & 0x3FFU));
+}
+
+std::optional<std::u16string> utf8_to_utf16(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const Utf8Step step = decode_utf8(text);
+        if (!step.character) return std::nullopt;
+        append_utf16(*step.character, out);
+        text.remove_prefix(step.length);
+    }
+    return out;
+}
+
 std::optional<std::vector<std::string>> split_utf8(std::string_view text) {
     std::vector<std::string> characters;
     while (!text.empty()) {

@@ -22,6 +22,12 @@ Utf8Step decode_utf8(std::string_view text);
 // appends U+FFFD instead.
 void append_utf8(char32_t c, std::string& out);
 
+// Well-formed UTF-8 as UTF-16, or nullopt when the text is malformed.
+std::optional<std::u16string> utf8_to_utf16(std::string_view text);
+
+// Appends the UTF-16 form of `c` (a pair of surrogates past U+FFFF).
+void append_utf16(char32_t c, std::u16string& out);
+
 // The characters of well-formed UTF-8, each as its bytes, or nullopt when
 // the text is malformed anywhere.
 std::optional<std::vector<std::string>> split_utf8(std::string_view text);
