@@ -20,6 +20,10 @@
 #endif
 
 namespace kavelo::cli {
+
+using encoding::gbk_to_utf8;
+using encoding::utf8_to_gbk;
+
 namespace {
 
 // A pin box holds what the user typed; a character GBK cannot hold shows as

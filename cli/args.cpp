@@ -15,9 +15,13 @@
 #include "glyphs.h"
 #include "messages.h"
 #include "quoted.h"
-#include "utf8.h"
+#include "utf8_codec.h"
 
 namespace kavelo::cli {
+
+using encoding::split_utf8;
+using encoding::utf8_to_gbk;
+
 namespace {
 
 constexpr std::size_t kPinCount = 8;

@@ -11,9 +11,12 @@
 #include "header_text.h"
 #include "quoted.h"
 #include "timer_reload.h"
-#include "utf8.h"
+#include "utf8_codec.h"
 
 namespace kavelo::cli {
+
+using encoding::split_utf8;
+using encoding::utf8_to_gbk;
 namespace {
 
 constexpr unsigned kMostDigits = 8;

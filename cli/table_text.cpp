@@ -18,6 +18,9 @@
 #include "zero_fill.h"
 
 namespace kavelo::cli {
+
+using encoding::gbk_to_utf8;
+
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";

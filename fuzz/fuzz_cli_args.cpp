@@ -14,7 +14,7 @@
 #include "check.h"
 #include "expected_tables.h"
 #include "help_text.h"
-#include "utf8.h"
+#include "utf8_codec.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ void check_asm_table(const cli::Options& options, const fuzz::Wiring& wiring,
 void check_table(const cli::Options& options, const fuzz::Wiring& wiring, const std::string& out) {
     FUZZ_CHECK(out.ends_with("\r\n"));
     FUZZ_CHECK(!options.entries.empty());
-    if (options.encoding == cli::Encoding::kUtf8) FUZZ_CHECK(cli::split_utf8(out).has_value());
+    if (options.encoding == cli::Encoding::kUtf8) FUZZ_CHECK(encoding::split_utf8(out).has_value());
     if (options.format == cli::Format::kAsm) {
         FUZZ_CHECK(options.dialect != cli::Dialect::kC);
         check_asm_table(options, wiring, out);

@@ -74,7 +74,7 @@ cmake -S . -B "$mingw_dir" \
     -DCMAKE_BUILD_TYPE=Release \
     -DKAVELO_BUILD_WINDOW=ON -DKAVELO_BUILD_BENCH=OFF -DKAVELO_BUILD_TESTS=ON
 cmake --build "$mingw_dir" -j "$jobs" \
-    --target kavelo kavelo_win32_tests kavelo_win32_storm kavelo_engine_tests kavelo_core_tests kavelo-gen
+    --target kavelo kavelo_win32_tests kavelo_win32_storm kavelo_engine_tests kavelo_encoding_tests kavelo_core_tests kavelo-gen
 gen_exe="$mingw_dir/cli/kavelo-gen.exe"
 window_exe="$mingw_dir/window/kavelo.exe"
 
@@ -104,7 +104,7 @@ wait "$wineboot_pid" || { cat "$work/wineboot.log"; fail "Wine prefix creation";
 # The toolkit-free test programs run straight from here, their output into a file:
 # a Wine service that a program starts keeps the program's output pipe open, which
 # would keep a reader of that pipe (ctest listing the tests) waiting.
-for suite in engine core; do
+for suite in engine encoding core; do
     echo "== ${suite} tests under Wine"
     exe="$mingw_dir/tests/$suite/kavelo_${suite}_tests.exe"
     if KAVELO_WINE_DISPLAY='' "$wine_run" "$exe" >"$work/$suite.log" 2>&1 </dev/null; then

@@ -7,8 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "main_window_json.h"
-#include "text_service.h"
+#include "main_window_gbk.h"
 
 namespace kavelo {
 namespace {
@@ -86,14 +85,9 @@ class FieldReader {
         return v.get<std::string>();
     }
 
-    [[nodiscard]] Text gbk_text(const std::string& utf8, const char* key) const {
-        Text out;
-        if (!platform::utf8_to_gbk(utf8, out))
-            fail(std::string("\"") + key + "\" holds a character GBK lacks");
-        return out;
-    }
-    [[nodiscard]] Text gbk_or(const char* key, const Text& fallback) const {
-        return has(key) ? gbk_text(string(key), key) : fallback;
+    // The description's texts are GBK already (made so at build time).
+    [[nodiscard]] Text text_or(const char* key, const Text& fallback) const {
+        return has(key) ? string(key) : fallback;
     }
 
     [[nodiscard]] Rgb colour(const Json& v, const char* key) const {
@@ -137,7 +131,7 @@ class FieldReader {
         if (!v.is_object()) fail("\"font\" must be an object");
         const FieldReader f(v, where_ + " font");
         const int max_height = 1000;
-        return Font{f.gbk_text(f.string("face"), "face"), f.integer("height", 1, max_height)};
+        return Font{f.string("face"), f.integer("height", 1, max_height)};
     }
 
     [[nodiscard]] std::vector<Text> items() const {
@@ -147,7 +141,7 @@ class FieldReader {
         std::vector<Text> out;
         for (const Json& item : v) {
             if (!item.is_string()) fail("\"items\" must be a list of strings");
-            out.push_back(gbk_text(item.get<std::string>(), "items"));
+            out.push_back(item.get<std::string>());
         }
         return out;
     }
@@ -185,18 +179,18 @@ Record parse_record(const Json& value, const std::string& where) {
     if (!value.is_object()) throw DescriptionError(where + ": not an object");
     const FieldReader f(value, where);
     Record r;
-    r.name = f.gbk_text(f.string("name"), "name");
+    r.name = f.string("name");
     if (r.name.empty()) f.fail("empty name");
     r.kind = parse_kind(f);
-    r.parent = f.gbk_or("parent", {});
+    r.parent = f.text_or("parent", {});
     constexpr int kMaxCoordinate = 32767;
     r.left = f.integer("left", -kMaxCoordinate, kMaxCoordinate);
     r.top = f.integer("top", -kMaxCoordinate, kMaxCoordinate);
     r.width = f.integer("width", 0, kMaxCoordinate);
     r.height = f.integer("height", 0, kMaxCoordinate);
     r.flags = f.integer("flags", 0, flag_visible + flag_disabled + flag_focus);
-    r.tag = f.gbk_or("tag", {});
-    r.text = f.gbk_or("text", {});
+    r.tag = f.text_or("tag", {});
+    r.text = f.text_or("text", {});
     r.font = f.font();
     r.text_colour = f.colour_or("text_colour", {});
     r.background = f.background_or({});
@@ -222,14 +216,14 @@ Record parse_record(const Json& value, const std::string& where) {
     return r;
 }
 
-WindowDescription parse(std::string_view json) {
+WindowDescription parse(std::string_view cbor) {
     Json root;
     try {
-        root = Json::parse(json);
+        root = Json::from_cbor(cbor.begin(), cbor.end());
     } catch (const Json::exception& e) {
-        throw DescriptionError(std::string("not JSON: ") + e.what());
+        throw DescriptionError(std::string("not CBOR: ") + e.what());
     }
-    if (!root.is_object()) throw DescriptionError("not a JSON object");
+    if (!root.is_object()) throw DescriptionError("not a map");
 
     WindowDescription d;
     static const Json missing;
@@ -282,9 +276,9 @@ const char* kind_name(ControlKind kind) {
     return "";
 }
 
-std::optional<WindowDescription> parse_description(std::string_view json, std::string* error) {
+std::optional<WindowDescription> parse_description(std::string_view cbor, std::string* error) {
     try {
-        return parse(json);
+        return parse(cbor);
     } catch (const DescriptionError& e) {
         if (error != nullptr) *error = e.what();
         return std::nullopt;
@@ -292,7 +286,7 @@ std::optional<WindowDescription> parse_description(std::string_view json, std::s
 }
 
 std::optional<WindowDescription> main_window_description(std::string* error) {
-    return parse_description(detail::main_window_json, error);
+    return parse_description(detail::main_window_gbk, error);
 }
 
 }  // namespace kavelo

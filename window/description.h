@@ -1,6 +1,7 @@
 // The window description: one record for the window and one for each control,
-// in description order. It is data (main_window.json, embedded in the
-// program); this is its shape in memory and its loader.
+// in description order. It is data (main_window.json, put into the program
+// with its texts in GBK at build time); this is its shape in memory and its
+// loader.
 #pragma once
 
 #include <array>
@@ -110,10 +111,11 @@ struct WindowDescription {
     [[nodiscard]] const Record* find(const Text& name) const;
 };
 
-// Parses a description. Any fault (bad JSON, a missing or mistyped field, an
-// unknown kind or parent, a duplicate name, a text GBK cannot hold) gives
-// std::nullopt and, when `error` is given, a message naming the fault.
-std::optional<WindowDescription> parse_description(std::string_view json,
+// Parses a description in the form the program carries: the JSON's data as
+// CBOR (RFC 8949), every text string GBK bytes. Any fault (not CBOR, a
+// missing or mistyped field, an unknown kind or parent, a duplicate name)
+// gives std::nullopt and, when `error` is given, a message naming the fault.
+std::optional<WindowDescription> parse_description(std::string_view cbor,
                                                    std::string* error = nullptr);
 
 // The main window's description shipped inside the program.

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "args.h"
-#include "utf8.h"
+#include "utf8_codec.h"
 
 namespace kavelo::cli {
 namespace {
+
+using encoding::split_utf8;
 
 ParseResult parse(const std::vector<std::string>& args) { return parse_args(args); }
 

@@ -1,5 +1,5 @@
-// Each GBK constant of the window layer must equal iconv's conversion of its
-// readable form.
+// Each GBK constant of the window layer must equal the encoding library's
+// conversion of its readable form.
 #include <gtest/gtest.h>
 
 #include <string>

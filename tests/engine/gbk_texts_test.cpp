@@ -1,4 +1,5 @@
-// Each GBK constant must equal iconv's conversion of its readable form.
+// Each GBK constant must equal the encoding library's conversion of its
+// readable form.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,44 +1,39 @@
 #include "layout.h"
 
-#include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "main_window_json.h"
+#include "description.h"
+#include "gbk_codec.h"
 
 namespace kavelo::storm {
 namespace {
 
 std::vector<ControlPlace> read_controls() {
-    const nlohmann::json description = nlohmann::json::parse(kavelo::detail::main_window_json);
-    const std::string window = description.at("window").at("name").get<std::string>();
+    std::string error;
+    const std::optional<WindowDescription> description = main_window_description(&error);
+    if (!description) throw std::runtime_error("the window description: " + error);
     // A control stands in its parent: the window's client area, or a
     // container that comes before it in the description or after it.
-    std::map<std::string, nlohmann::json> by_name;
-    for (const auto& record : description.at("controls"))
-        by_name[record.at("name").get<std::string>()] = record;
-    const auto origin_of = [&](const nlohmann::json& record) {
+    const auto origin_of = [&](const Record& record) {
         Point origin;
-        std::size_t depth = 0;
-        for (std::string parent = record.value("parent", window); parent != window; ++depth) {
-            const auto found = by_name.find(parent);
-            if (found == by_name.end() || depth > by_name.size())
-                throw std::runtime_error("the window description: bad parent " + parent);
-            origin.x += found->second.at("left").get<int>();
-            origin.y += found->second.at("top").get<int>();
-            parent = found->second.value("parent", window);
+        const Record* parent = description->find(record.parent);
+        // Parsing guarantees that the parents end at the window.
+        for (; parent != nullptr && parent->kind != ControlKind::window;
+             parent = description->find(parent->parent)) {
+            origin.x += parent->left;
+            origin.y += parent->top;
         }
         return origin;
     };
     std::vector<ControlPlace> result;
-    for (const auto& record : description.at("controls")) {
+    for (std::size_t i = 1; i < description->records.size(); ++i) {
+        const Record& record = description->records[i];
         const Point origin = origin_of(record);
         result.push_back(
-            {record.at("name").get<std::string>(),
-             record.at("kind").get<std::string>(),
-             {origin.x + record.at("left").get<int>(), origin.y + record.at("top").get<int>(),
-              record.at("width").get<int>(), record.at("height").get<int>()},
-             record.value("text", std::string())});
+            {encoding::gbk_to_utf8(record.name),
+             record.kind,
+             {origin.x + record.left, origin.y + record.top, record.width, record.height},
+             encoding::gbk_to_utf8(record.text)});
     }
     return result;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "description.h"
+
 namespace kavelo::storm {
 
 struct Point {
@@ -28,7 +30,7 @@ struct Rect {
 
 struct ControlPlace {
     std::string name;  // UTF-8
-    std::string kind;  // as the description names it: "EditBox", "PicBtn", ...
+    ControlKind kind = ControlKind::label;
     Rect rect;         // in the main window's client area
     std::string text;  // the text at start (UTF-8)
 };

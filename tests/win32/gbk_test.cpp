@@ -2,7 +2,6 @@
 
 #include "gbk.h"
 #include "native_window.h"
-#include "text_service.h"
 
 namespace kavelo {
 namespace {
@@ -20,11 +19,7 @@ TEST(Gbk, CharactersGbkLacksBecomeOneQuestionMarkEach) {
     // An emoji (a surrogate pair), a lone surrogate, a Hebrew letter.
     const std::wstring text = std::wstring(L"a\xD83D\xDE00") + L'\xD800' + L"\x05D0z";
     EXPECT_EQ(to_gbk(text), "a???z");
-    Text strict;
-    EXPECT_FALSE(to_gbk_exact(text, strict));
-    EXPECT_FALSE(to_gbk_exact(L"\xDC00", strict));
-    EXPECT_TRUE(to_gbk_exact(L"共阳", strict));
-    EXPECT_EQ(strict, "\xb9\xb2\xd1\xf4");
+    EXPECT_EQ(to_gbk(L"\xDC00"), "?");
 }
 
 TEST(Gbk, BrokenBytesDecodeWithoutLoss) {
@@ -34,14 +29,12 @@ TEST(Gbk, BrokenBytesDecodeWithoutLoss) {
     EXPECT_EQ(from_gbk("\xb9\x20z"), L"\xFFFD z");
 }
 
-TEST(Gbk, Utf8ToGbkIsStrict) {
-    Text out;
-    EXPECT_TRUE(platform::utf8_to_gbk("共阴段码：", out));
-    EXPECT_EQ(out, "\xb9\xb2\xd2\xf5\xb6\xce\xc2\xeb\xa3\xba");
-    EXPECT_FALSE(platform::utf8_to_gbk("\xf0\x9f\x98\x80", out));  // no GBK form
-    EXPECT_FALSE(platform::utf8_to_gbk("a\xff", out));             // not UTF-8
-    EXPECT_TRUE(platform::utf8_to_gbk("", out));
-    EXPECT_EQ(out, "");
+TEST(Gbk, Utf8ToWideIsStrict) {
+    std::wstring out;
+    EXPECT_TRUE(utf8_to_wide("共阴\xf0\x9f\x98\x80", out));
+    EXPECT_EQ(out, L"共阴\xD83D\xDE00");
+    EXPECT_FALSE(utf8_to_wide("a\xff", out));
+    EXPECT_FALSE(utf8_to_wide("\xed\xa0\x80", out));  // a surrogate
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ std::string StormDriver::misplaced_controls() const {
         const storm::Rect& want = place.rect;
         // A drop-down list's window is as tall as its field: the description
         // gives the height of the open list.
-        const bool list = place.kind == "ComboBox";
+        const bool list = place.kind == ControlKind::combo_box;
         if (corner.x != want.left || corner.y != want.top || r.right - r.left != want.width ||
             (!list && r.bottom - r.top != want.height))
             misplaced += " " + place.name;

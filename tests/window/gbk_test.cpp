@@ -19,10 +19,7 @@ TEST(Gbk, CharactersGbkLacksBecomeOneQuestionMarkEach) {
     const QString text =
         QString::fromUtf8("a\xf0\x9f\x98\x80") + QChar(0xD800) + QStringLiteral("z");
     EXPECT_EQ(to_gbk(text), "a??z");
-    Text strict;
-    EXPECT_FALSE(to_gbk_exact(text, strict));
-    EXPECT_TRUE(to_gbk_exact(QStringLiteral("共阳"), strict));
-    EXPECT_EQ(strict, "\xb9\xb2\xd1\xf4");
+    EXPECT_EQ(to_gbk(QStringLiteral("共阳€")), "\xb9\xb2\xd1\xf4\x80");
 }
 
 TEST(Gbk, BrokenBytesDecodeWithoutLoss) {

@@ -1,5 +1,7 @@
 // The window's texts are GBK byte strings; Qt speaks UTF-16. These are the only
-// places where one becomes the other.
+// places where one becomes the other, through the encoding library (gbk_codec.h
+// gives the rules): its table is code page 936 itself, and Qt's own GBK codec
+// needs ICU and drops a lone lead byte.
 #pragma once
 
 #include <QString>
@@ -10,20 +12,15 @@
 
 namespace kavelo {
 
-// GBK bytes to a QString. Bytes that are not GBK become U+FFFD (a lone lead
-// byte at the end included), so any text can be shown.
+// GBK bytes to a QString; each byte of a fault becomes U+FFFD.
 QString from_gbk(std::string_view gbk);
 
 // A QString to GBK bytes. Each character GBK cannot hold (one code point, a
 // surrogate pair included) becomes "?", as Windows does for its ANSI programs.
 Text to_gbk(QStringView text);
 
-// Strict form for data the program ships: false when a character has no GBK
-// form, and `out` is then left unspecified.
-bool to_gbk_exact(QStringView text, Text& out);
-
 // A UTF-8 literal as GBK, for naming controls from UTF-8 sources:
-// gbk("编辑框1").
+// gbk("编辑框1"); "?" for a text that has no GBK form.
 Text gbk(std::string_view utf8);
 
 }  // namespace kavelo

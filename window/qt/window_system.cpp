@@ -15,7 +15,6 @@
 #include "message_box_text.h"
 #include "native_window.h"
 #include "qt_window.h"
-#include "text_service.h"
 
 namespace kavelo::platform {
 namespace {
@@ -102,9 +101,5 @@ void message_box(const Text& text, const Text& title, bool fault_report) {
 }
 
 void shut_down() { state().application.reset(); }
-
-bool utf8_to_gbk(std::string_view utf8, Text& out) {
-    return to_gbk_exact(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), out);
-}
 
 }  // namespace kavelo::platform

@@ -9,7 +9,6 @@
 #include "keyboard.h"
 #include "message_params.h"
 #include "native_window.h"
-#include "text_service.h"
 #include "top_level.h"
 #include "win32_window.h"
 
@@ -138,11 +137,6 @@ void shut_down() {
     remove_keyboard_handling();
     s.initialised = false;
     s.quit_on_last_window = false;
-}
-
-bool utf8_to_gbk(std::string_view utf8, Text& out) {
-    std::wstring wide;
-    return utf8_to_wide(utf8, wide) && to_gbk_exact(wide, out);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "description.h"
@@ -8,6 +9,27 @@
 
 namespace kavelo::test {
 namespace {
+
+using Json = nlohmann::json;
+
+Json texts_in_gbk(const Json& value) {
+    if (value.is_string()) return gbk(value.get<std::string>());
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const Json& v : value) out.push_back(texts_in_gbk(v));
+        return out;
+    }
+    if (!value.is_object()) return value;
+    Json out = Json::object();
+    for (const auto& [key, v] : value.items()) out[gbk(key)] = texts_in_gbk(v);
+    return out;
+}
+
+// A description written as readable JSON, in the form the program carries it.
+std::string carried(const std::string& json) {
+    const std::vector<std::uint8_t> cbor = Json::to_cbor(texts_in_gbk(Json::parse(json)));
+    return {cbor.begin(), cbor.end()};
+}
 
 WindowDescription shipped() {
     std::string error;
@@ -124,11 +146,17 @@ std::string valid_json(const std::string& control_fields) {
            control_fields + "}]}";
 }
 
+TEST(Description, CarriesItsTextsInGbk) {
+    const auto d = parse_description(carried(valid_json(R"(, "text": "共阴“0x3F”€")")));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->records.at(1).text,
+              "\xb9\xb2\xd2\xf5\xa1\xb0"
+              "0x3F\xa1\xb1\x80");
+}
+
 TEST(Description, MalformedDescriptionsAreLoadFailures) {
-    ASSERT_TRUE(parse_description(valid_json("")));
-    const std::string cases[] = {
-        "",
-        "not json",
+    ASSERT_TRUE(parse_description(carried(valid_json(""))));
+    const std::string json_cases[] = {
         "[1, 2]",
         R"({"window": {"name": "w", "kind": "window", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1}})",
         R"({"window": {"name": "w", "kind": "Label", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1}, "controls": []})",
@@ -142,7 +170,6 @@ TEST(Description, MalformedDescriptionsAreLoadFailures) {
         valid_json(R"(, "parent": "c")"),
         valid_json(R"(, "name": "w")"),
         valid_json(R"(, "name": "")"),
-        valid_json(R"(, "text": "\ud83d\ude00")"),  // no GBK form
         valid_json(R"(, "text": 5)"),
         valid_json(R"(, "text_colour": [0, 0, 256])"),
         valid_json(R"(, "text_colour": [0, 0])"),
@@ -155,21 +182,21 @@ TEST(Description, MalformedDescriptionsAreLoadFailures) {
         valid_json(R"(, "events": {"click": "h"})"),
         valid_json(R"(, "events": {"0": 1})"),
         valid_json(R"(, "kind": "window")"),
-    };
-    for (const std::string& json : cases) {
-        std::string error;
-        EXPECT_FALSE(parse_description(json, &error)) << json;
-        EXPECT_FALSE(error.empty()) << json;
-    }
-}
-
-TEST(Description, ContainersInALoopAreALoadFailure) {
-    const std::string json =
         R"({"window": {"name": "w", "kind": "window", "left": 0, "top": 0, "width": 9, "height": 9, "flags": 1},
             "controls": [
               {"name": "a", "kind": "GroupBox", "parent": "b", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1},
-              {"name": "b", "kind": "GroupBox", "parent": "a", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1}]})";
-    EXPECT_FALSE(parse_description(json));
+              {"name": "b", "kind": "GroupBox", "parent": "a", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1}]})",
+    };
+    std::vector<std::string> cases;
+    for (const std::string& json : json_cases) cases.push_back(carried(json));
+    // Bytes that are no CBOR at all: nothing, a cut text, a stray break.
+    const std::string whole = carried(valid_json(""));
+    cases.insert(cases.end(), {"", whole.substr(0, whole.size() / 2), "\xff"});
+    for (const std::string& cbor : cases) {
+        std::string error;
+        EXPECT_FALSE(parse_description(cbor, &error)) << testing::PrintToString(cbor);
+        EXPECT_FALSE(error.empty()) << testing::PrintToString(cbor);
+    }
 }
 
 }  // namespace
