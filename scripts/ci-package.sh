@@ -14,8 +14,8 @@ bash scripts/deps.sh package
 jobs=2
 build_dir=build/package
 
-# shellcheck source=scripts/checks.sh
-source scripts/checks.sh
+# shellcheck source=scripts/lib/checks.sh
+source scripts/lib/checks.sh
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-package.XXXXXX")"
 installed_here=0
@@ -40,9 +40,8 @@ man_lint() {
 check "man page renders without warnings" man_lint
 
 echo "== Release build and cpack in $build_dir"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
-    -DKAVELO_BUILD_TESTS=OFF -DKAVELO_BUILD_BENCH=OFF
-cmake --build "$build_dir" -j "$jobs"
+cmake --preset package
+cmake --build --preset package -j "$jobs"
 rm -f "$build_dir"/kavelo_*.deb
 (cd "$build_dir" && cpack -G DEB)
 debs=("$build_dir"/kavelo_*.deb)

@@ -22,8 +22,8 @@ if ! command -v npm >/dev/null; then
     fi
 fi
 
-# shellcheck source=scripts/checks.sh
-source scripts/checks.sh
+# shellcheck source=scripts/lib/checks.sh
+source scripts/lib/checks.sh
 
 echo "== The site (build/web/site)"
 check "bash scripts/web.sh build makes the site" bash scripts/web.sh build

@@ -16,10 +16,8 @@ targets=(fuzz_convert_radix fuzz_pin_map fuzz_cli_args)
 bash scripts/deps.sh fuzz
 
 build=build/fuzz
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKAVELO_BUILD_FUZZERS=ON -DKAVELO_BUILD_WINDOW=OFF -DKAVELO_BUILD_TESTS=OFF \
-    -DKAVELO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "${targets[@]}" -j "$(nproc)"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Lint: every C and C++ file of the repository formatted as .clang-format says,
+# clang-tidy's checks (.clang-tidy) without a warning on every source file of the
+# native build (build/default, configured and brought up to date first: the
+# generated sources must exist), and ShellCheck's warnings on every shell script.
+# Usage: scripts/lint.sh [--fix]   (--fix: reformat the files instead of checking them)
+# Ends with "N passed, M failed" and fails when any check failed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fix=0
+case "${1:-}" in
+    "") ;;
+    --fix) fix=1 ;;
+    *) echo "usage: $0 [--fix]" >&2; exit 2 ;;
+esac
+
+bash scripts/deps.sh lint
+
+mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' '*.c')
+if [ "$fix" -eq 1 ]; then
+    clang-format -i "${sources[@]}"
+    echo "reformatted ${#sources[@]} files"
+    exit 0
+fi
+
+# shellcheck source=scripts/lib/checks.sh
+source scripts/lib/checks.sh
+
+echo "== clang-format"
+unformatted() {
+    local file list=""
+    for file in "${sources[@]}"; do
+        clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || list+=" $file"
+    done
+    [ -z "$list" ] || { echo "not formatted (scripts/lint.sh --fix):$list"; return 1; }
+}
+check "${#sources[@]} files formatted as .clang-format says" unformatted
+
+echo "== ShellCheck"
+mapfile -t scripts < <(git ls-files -- '*.sh' .ci/run)
+check "ShellCheck: no warning in ${#scripts[@]} scripts" \
+    shellcheck --external-sources --severity=warning "${scripts[@]}"
+
+echo "== clang-tidy"
+build=build/default
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" >/dev/null
+# The files of the source tree that the native build compiles; generated ones (in
+# build/) are left out.
+mapfile -t units < <(jq -r --arg root "$PWD/" '.[].file | select(startswith($root))
+    | select(startswith($root + "build/") | not)' "$build/compile_commands.json" | sort -u)
+tidy() {
+    printf '%s\0' "${units[@]}" |
+        xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
+            2> >(grep -v -E '^[0-9]+ warnings? generated\.$' >&2)
+}
+check "clang-tidy: no warning in ${#units[@]} files" tidy
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
