@@ -281,12 +281,6 @@ const Record* WindowDescription::find(const Text& name) const {
     return nullptr;
 }
 
-const char* kind_name(ControlKind kind) {
-    for (const auto& [k, text] : kKindNames)
-        if (k == kind) return text;
-    return "";
-}
-
 std::vector<std::size_t> creation_order(const WindowDescription& description) {
     const std::vector<Record>& records = description.records;
     std::vector<bool> placed(records.size(), false);

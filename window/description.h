@@ -118,7 +118,4 @@ std::vector<std::size_t> creation_order(const WindowDescription& description);
 // The main window's description shipped inside the program.
 std::optional<WindowDescription> main_window_description(std::string* error = nullptr);
 
-// The kind names the description uses: "window", "GroupBox", "Label", ...
-const char* kind_name(ControlKind kind);
-
 }  // namespace kavelo
