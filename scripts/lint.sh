@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Lint: every C and C++ file of the repository formatted as .clang-format says,
-# clang-tidy's checks (.clang-tidy) without a warning on every source file of the
-# native build (build/default, configured and brought up to date first: the
-# generated sources must exist), and ShellCheck's warnings on every shell script.
+# clang-tidy's checks (.clang-tidy) without a warning on the program's own sources
+# that the native build compiles (engine/, cli/, window/, tools/; build/default,
+# configured and brought up to date first: the generated sources must exist), and
+# ShellCheck's warnings on every shell script.
 # Usage: scripts/lint.sh [--fix]   (--fix: reformat the files instead of checking them)
 # Ends with "N passed, M failed" and fails when any check failed.
 set -euo pipefail
@@ -46,10 +47,11 @@ echo "== clang-tidy"
 build=build/default
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" >/dev/null
-# The files of the source tree that the native build compiles; generated ones (in
-# build/) are left out.
+# The program's files that the native build compiles. The tests are left out: clang-tidy
+# takes seconds a file, and CI's time is better spent running them.
 mapfile -t units < <(jq -r --arg root "$PWD/" '.[].file | select(startswith($root))
-    | select(startswith($root + "build/") | not)' "$build/compile_commands.json" | sort -u)
+    | ltrimstr($root) | select(test("^(engine|cli|window|tools)/"))' \
+    "$build/compile_commands.json" | sort -u)
 tidy() {
     printf '%s\0' "${units[@]}" |
         xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
