@@ -30,11 +30,12 @@ source scripts/lib/checks.sh
 
 echo "== clang-format"
 unformatted() {
-    local file list=""
-    for file in "${sources[@]}"; do
-        clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || list+=" $file"
-    done
-    [ -z "$list" ] || { echo "not formatted (scripts/lint.sh --fix):$list"; return 1; }
+    local out
+    out=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1) && return 0
+    echo "not formatted (scripts/lint.sh --fix reformats them):"
+    # Each complaint starts with FILE:LINE:COLUMN.
+    grep -oE '^[^: ]+:[0-9]+:[0-9]+: ' <<<"$out" | cut -d: -f1 | sort -u | sed 's/^/  /'
+    return 1
 }
 check "${#sources[@]} files formatted as .clang-format says" unformatted
 
