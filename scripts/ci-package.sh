@@ -16,6 +16,8 @@ build_dir=build/package
 
 # shellcheck source=scripts/lib/checks.sh
 source scripts/lib/checks.sh
+# shellcheck source=scripts/lib/xvfb.sh
+source scripts/lib/xvfb.sh
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-package.XXXXXX")"
 installed_here=0
@@ -23,6 +25,7 @@ cleanup() {
     if [ "$installed_here" -eq 1 ]; then
         DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kavelo >/dev/null 2>&1 || true
     fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -154,7 +157,7 @@ man_finds_page() {
 check "man kavelo-gen finds the installed page" man_finds_page
 
 echo "== Installed kavelo under Xvfb"
-# Runs inside xvfb-run: starts the program, waits for its window, sends Esc to it
+# Runs on a virtual X server of its own: starts the program, waits for its window, sends Esc to it
 # and expects the process to end with status 0 on its own.
 cat >"$work/window_smoke.sh" <<'EOF'
 #!/usr/bin/env bash
@@ -209,8 +212,13 @@ status=$?
 echo "kavelo exited with status $status"
 [ "$status" -eq 0 ] || { cat "$1/kavelo.log"; exit 1; }
 EOF
-check "installed kavelo shows its window and exits with 0 on Esc" \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/window_smoke.sh" "$work"
+if start_xvfb "$work"; then
+    check "installed kavelo shows its window and exits with 0 on Esc" \
+        bash "$work/window_smoke.sh" "$work"
+    stop_xvfb
+else
+    fail "a virtual X server for the installed kavelo"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
