@@ -23,23 +23,16 @@ else
     cmake --preset default >/dev/null
 fi
 cmake --build "$native" --target kavelo-startup-driver -j "$jobs"
-cmake -S . -B "$mingw" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DKAVELO_BUILD_BENCH=ON -DKAVELO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$mingw" -j "$jobs" \
+cmake --preset mingw-bench >/dev/null
+cmake --build --preset mingw-bench -j "$jobs" \
     --target kavelo-startup kavelo-startup-minimal kavelo-startup-cjk-label
 
-wine=""
-for candidate in wine64 /usr/lib/wine/wine64; do
-    if command -v "$candidate" >/dev/null 2>&1; then
-        wine="$(command -v "$candidate")"
-        break
-    fi
-done
-[ -n "$wine" ] || { echo "startup-win32.sh: no wine64 (scripts/deps.sh windows)" >&2; exit 2; }
-wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
-
-# shellcheck source=tests/scenarios/xvfb.sh
-source tests/scenarios/xvfb.sh
+# shellcheck source=scripts/lib/wine.sh
+source scripts/lib/wine.sh
+find_wine || exit 2
+wine=$wine_program
+# shellcheck source=scripts/lib/xvfb.sh
+source scripts/lib/xvfb.sh
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-bench-win32.XXXXXX")"
 export WINEPREFIX="$PWD/$mingw/wine-prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
@@ -51,7 +44,7 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb "$work"
 # The prefix of the window tests: the AR PL fonts for 宋体 and 楷体_GB2312.
-cmake/wine-prefix.sh "$WINEPREFIX" </dev/null >"$work/prefix.log" 2>&1
+scripts/lib/wine-prefix.sh "$WINEPREFIX" </dev/null >"$work/prefix.log" 2>&1
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -p </dev/null >/dev/null 2>&1
 "$wine" wineboot </dev/null >/dev/null 2>&1 || true

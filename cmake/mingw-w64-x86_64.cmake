@@ -1,7 +1,7 @@
 # Cross toolchain for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix).
 # Programs are linked fully static so that they run under Wine, or on Windows, without
 # shipping libstdc++, libgcc or winpthread DLLs. Tests and other built programs are run
-# through Wine (cmake/wine-run.sh).
+# through Wine (scripts/lib/wine-run.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -31,7 +31,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+cmake_path(SET CMAKE_CROSSCOMPILING_EMULATOR NORMALIZE
+    ${CMAKE_CURRENT_LIST_DIR}/../scripts/lib/wine-run.sh)
 # List the tests of a GoogleTest program when ctest runs, not while building, so the
 # build itself never needs Wine.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -14,8 +14,10 @@ bash scripts/deps.sh package
 jobs=2
 build_dir=build/package
 
-# shellcheck source=scripts/checks.sh
-source scripts/checks.sh
+# shellcheck source=scripts/lib/checks.sh
+source scripts/lib/checks.sh
+# shellcheck source=scripts/lib/xvfb.sh
+source scripts/lib/xvfb.sh
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-package.XXXXXX")"
 installed_here=0
@@ -23,6 +25,7 @@ cleanup() {
     if [ "$installed_here" -eq 1 ]; then
         DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kavelo >/dev/null 2>&1 || true
     fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,9 +44,8 @@ check "man page renders without warnings" man_lint packaging/kavelo-gen.1
 check "Chinese man page renders without warnings" man_lint packaging/kavelo-gen.zh_CN.1
 
 echo "== Release build and cpack in $build_dir"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
-    -DKAVELO_BUILD_TESTS=OFF -DKAVELO_BUILD_BENCH=OFF
-cmake --build "$build_dir" -j "$jobs"
+cmake --preset package
+cmake --build --preset package -j "$jobs"
 rm -f "$build_dir"/kavelo_*.deb
 (cd "$build_dir" && cpack -G DEB)
 debs=("$build_dir"/kavelo_*.deb)
@@ -162,7 +164,7 @@ man_finds_chinese_page() {
 check "man kavelo-gen under zh_CN finds the Chinese page" man_finds_chinese_page
 
 echo "== Installed kavelo under Xvfb"
-# Runs inside xvfb-run: starts the program, waits for its window, sends Esc to it
+# Runs on a virtual X server of its own: starts the program, waits for its window, sends Esc to it
 # and expects the process to end with status 0 on its own.
 cat >"$work/window_smoke.sh" <<'EOF'
 #!/usr/bin/env bash
@@ -217,8 +219,13 @@ status=$?
 echo "kavelo exited with status $status"
 [ "$status" -eq 0 ] || { cat "$1/kavelo.log"; exit 1; }
 EOF
-check "installed kavelo shows its window and exits with 0 on Esc" \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/window_smoke.sh" "$work"
+if start_xvfb "$work"; then
+    check "installed kavelo shows its window and exits with 0 on Esc" \
+        bash "$work/window_smoke.sh" "$work"
+    stop_xvfb
+else
+    fail "a virtual X server for the installed kavelo"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -14,19 +14,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
 
+# npm too, where Node.js came without it.
 bash scripts/deps.sh web
-if ! command -v npm >/dev/null; then
-    # Debian's Node.js comes without npm; a Node.js from elsewhere brings it.
-    if [ "$(id -u)" -eq 0 ]; then
-        apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends npm
-    else
-        echo "ci-web.sh: npm is missing: sudo apt-get install npm" >&2
-        exit 1
-    fi
-fi
 
-# shellcheck source=scripts/checks.sh
-source scripts/checks.sh
+# shellcheck source=scripts/lib/checks.sh
+source scripts/lib/checks.sh
 
 echo "== The site (build/web/site)"
 check "bash scripts/web.sh build makes the site" bash scripts/web.sh build

@@ -23,18 +23,13 @@ release_dir=build/release
 install_dir='C:\Program Files\Kavelo'
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kavelo'
 
-# shellcheck source=scripts/checks.sh
-source scripts/checks.sh
-
-wine_program=""
-for candidate in wine64 /usr/lib/wine/wine64; do
-    if command -v "$candidate" >/dev/null 2>&1; then
-        wine_program=$candidate
-        break
-    fi
-done
-[ -n "$wine_program" ] || { echo "no wine64 found: install wine64" >&2; exit 1; }
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+# shellcheck source=scripts/lib/checks.sh
+source scripts/lib/checks.sh
+# shellcheck source=scripts/lib/xvfb.sh
+source scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/wine.sh
+source scripts/lib/wine.sh
+find_wine
 
 # A throw-away prefix, and a home folder of its own for Wine, checked to stay empty:
 # winemenubuilder is off so that the Start-menu shortcut makes no Linux menu entry.
@@ -48,26 +43,13 @@ wine() {
 }
 prefix_dir="$WINEPREFIX/drive_c/Program Files/Kavelo"
 start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
-xvfb_pid=""
 cleanup() {
     HOME="$wine_home" "$wineserver" -k 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to the given descriptor.
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec {display_fd}>&-
-for _ in $(seq 1 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.2
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+start_xvfb "$work"
 
 # Setting up the prefix takes a while: it runs while the release is built. The
 # wineserver stays up until the end so that Wine's services start only once.
@@ -95,9 +77,8 @@ check "installer $release_dir/$(basename "$setup")" test -f "$setup"
 check "zip $release_dir/$(basename "$zip_file")" test -f "$zip_file"
 
 echo "== Native kavelo-gen in $native_dir"
-cmake -S . -B "$native_dir" -DCMAKE_BUILD_TYPE=Release \
-    -DKAVELO_BUILD_TESTS=OFF -DKAVELO_BUILD_BENCH=OFF
-cmake --build "$native_dir" -j "$jobs" --target kavelo-gen
+cmake --preset package >/dev/null
+cmake --build --preset package -j "$jobs" --target kavelo-gen
 gen_native="$native_dir/cli/kavelo-gen"
 
 echo "== Version records"

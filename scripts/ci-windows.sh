@@ -18,10 +18,14 @@ bash scripts/deps.sh windows
 jobs=2
 mingw_dir=build/mingw
 native_dir=build/package
-wine_run=cmake/wine-run.sh
+wine_run=scripts/lib/wine-run.sh
 
-# shellcheck source=scripts/checks.sh
-source scripts/checks.sh
+# shellcheck source=scripts/lib/checks.sh
+source scripts/lib/checks.sh
+# shellcheck source=scripts/lib/xvfb.sh
+source scripts/lib/xvfb.sh
+# shellcheck source=scripts/lib/wine.sh
+source scripts/lib/wine.sh
 
 # The Wine prefix lives in the build tree and is kept for the next run; setting it
 # up takes a while, so it is done in the background while the cross build runs. The
@@ -31,30 +35,22 @@ source scripts/checks.sh
 mkdir -p "$mingw_dir"
 WINEPREFIX="$PWD/$mingw_dir/wine-prefix"
 export WINEPREFIX WINEDEBUG=-all DISPLAY='' WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+find_wine
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-windows.XXXXXX")"
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-
-# A virtual X server of our own for the window tests, on a display it picks itself
-# (other X servers may run on this machine).
-# Room for the window at 200 % (1438 x 726 and its frame).
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
-export KAVELO_WINE_DISPLAY=":$(cat "$work/display")"
-
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# A virtual X server of our own for the window tests, with room for the window at
+# 200 % (1438 x 726 and its frame). Wine reaches it through wine-run.sh alone.
+start_xvfb "$work" 1920x1200x24
+export KAVELO_WINE_DISPLAY=$DISPLAY DISPLAY=''
 mkdir -p "$WINEPREFIX"
 "$wineserver" -p </dev/null >/dev/null 2>&1 || true
-cmake/wine-prefix.sh "$WINEPREFIX" </dev/null >"$work/wineboot.log" 2>&1 &
+scripts/lib/wine-prefix.sh "$WINEPREFIX" </dev/null >"$work/wineboot.log" 2>&1 &
 wineboot_pid=$!
 
 echo "== Version record (windres)"
@@ -69,11 +65,8 @@ else
 fi
 
 echo "== Cross build (MinGW-w64) in $mingw_dir"
-cmake -S . -B "$mingw_dir" \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DKAVELO_BUILD_WINDOW=ON -DKAVELO_BUILD_BENCH=OFF -DKAVELO_BUILD_TESTS=ON
-cmake --build "$mingw_dir" -j "$jobs" \
+cmake --preset mingw
+cmake --build --preset mingw -j "$jobs" \
     --target kavelo kavelo_win32_tests kavelo_win32_storm kavelo_engine_tests kavelo_encoding_tests kavelo_core_tests kavelo-gen
 gen_exe="$mingw_dir/cli/kavelo-gen.exe"
 window_exe="$mingw_dir/window/kavelo.exe"
@@ -91,9 +84,8 @@ for exe in "$window_exe" "$gen_exe" "$mingw_dir/tests/engine/kavelo_engine_tests
 done
 
 echo "== Native kavelo-gen in $native_dir"
-cmake -S . -B "$native_dir" -DCMAKE_BUILD_TYPE=Release \
-    -DKAVELO_BUILD_TESTS=OFF -DKAVELO_BUILD_BENCH=OFF
-cmake --build "$native_dir" -j "$jobs" --target kavelo-gen
+cmake --preset package >/dev/null
+cmake --build --preset package -j "$jobs" --target kavelo-gen
 gen_native="$native_dir/cli/kavelo-gen"
 
 wait "$wineboot_pid" || { cat "$work/wineboot.log"; fail "Wine prefix creation"; }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kavelo needs to build, run and test.
-# Usage: scripts/deps.sh run|test|package|windows|release|screenshot|fuzz|web
-# As root the missing packages are installed with apt-get; otherwise the
-# apt-get line is printed and the script fails.
+# Usage: scripts/deps.sh GROUP...
+#   (GROUP: run|test|package|windows|release|screenshot|fuzz|web|lint)
+# As root the missing packages of all the groups are installed with one apt-get
+# run; otherwise the apt-get line is printed and the script fails.
 set -euo pipefail
 
 run_packages=(g++ cmake make pkg-config python3 nlohmann-json3-dev qt6-base-dev libgl-dev libxcb1-dev fonts-arphic-uming fonts-arphic-ukai)
@@ -16,25 +17,36 @@ windows_packages=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev g++-m
 web_packages=(cmake make nlohmann-json3-dev emscripten python3 python3-fonttools python3-brotli fonts-arphic-uming fonts-arphic-ukai chromium)
 # The Windows installer and zip, and their test under Wine and Xvfb.
 release_packages=("${windows_packages[@]}" nsis zip unzip groff-base xvfb xdotool)
+# The format and static checks of scripts/lint.sh, on the native build.
+lint_packages=("${test_packages[@]}" clang-format clang-tidy shellcheck jq)
 
-case "${1:-}" in
-    run) wanted=("${run_packages[@]}") ;;
-    test) wanted=("${test_packages[@]}") ;;
-    package) wanted=("${package_packages[@]}") ;;
-    windows) wanted=("${windows_packages[@]}") ;;
-    release) wanted=("${release_packages[@]}") ;;
-    fuzz) wanted=("${fuzz_packages[@]}") ;;
-    screenshot) wanted=("${screenshot_packages[@]}") ;;
-    web) wanted=("${web_packages[@]}") ;;
-    *) echo "usage: $0 run|test|package|windows|release|screenshot|fuzz|web" >&2; exit 2 ;;
-esac
-
+usage="usage: $0 run|test|package|windows|release|screenshot|fuzz|web|lint..."
+[ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
+wanted=()
 # The Windows checks run Wine under a Chinese and an English locale, so that both
 # ANSI code pages (936 and 1252) are proven; Debian generates them from locale.gen.
 wanted_locales=()
-case "$1" in
-    windows | release) wanted_locales=(zh_CN.UTF-8 en_US.UTF-8) ;;
-esac
+for group in "$@"; do
+    case "$group" in
+        run) wanted+=("${run_packages[@]}") ;;
+        test) wanted+=("${test_packages[@]}") ;;
+        package) wanted+=("${package_packages[@]}") ;;
+        windows) wanted+=("${windows_packages[@]}") ;;
+        release) wanted+=("${release_packages[@]}") ;;
+        fuzz) wanted+=("${fuzz_packages[@]}") ;;
+        screenshot) wanted+=("${screenshot_packages[@]}") ;;
+        lint) wanted+=("${lint_packages[@]}") ;;
+        web)
+            wanted+=("${web_packages[@]}")
+            # Debian's Node.js comes without npm; a Node.js from elsewhere brings it.
+            command -v npm >/dev/null || wanted+=(npm)
+            ;;
+        *) echo "$usage" >&2; exit 2 ;;
+    esac
+    case "$group" in
+        windows | release) wanted_locales=(zh_CN.UTF-8 en_US.UTF-8) ;;
+    esac
+done
 
 generate_locales() {
     local wanted_locale missing_locale=0
@@ -54,11 +66,13 @@ generate_locales() {
     locale-gen >/dev/null
 }
 
+# One dpkg-query for all of them; each missing package is named once.
+mapfile -t wanted < <(printf '%s\n' "${wanted[@]}" | sort -u)
+installed=$(dpkg-query -W -f='${Package}\t${db:Status-Abbrev}\n' "${wanted[@]}" 2>/dev/null |
+    awk -F '\t' '$2 ~ /^ii/ { print $1 }' || true)
 missing=()
 for p in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
+    grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
     generate_locales
@@ -71,6 +85,8 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Waits for another apt-get or dpkg run to end instead of failing at once.
+apt_options=(-o DPkg::Lock::Timeout=900)
+apt-get "${apt_options[@]}" update -qq
+apt-get "${apt_options[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 generate_locales

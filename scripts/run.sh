@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
-cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DKAVELO_BUILD_TESTS=OFF -DKAVELO_BUILD_BENCH=OFF
-cmake --build build/run -j "$(nproc)" --target kavelo kavelo-gen
+cmake --preset run
+cmake --build --preset run -j "$(nproc)"
 echo "kavelo-gen is built: build/run/cli/kavelo-gen" >&2
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Kavelo is built (build/run/window/kavelo), but there is no display to show its window on:" >&2

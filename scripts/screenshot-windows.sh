@@ -17,38 +17,32 @@ exe=build/mingw/window/kavelo.exe
 
 bash scripts/deps.sh windows
 export WINEPREFIX="$PWD/build/mingw/wine-prefix"
-cmake/wine-prefix.sh "$WINEPREFIX"
+scripts/lib/wine-prefix.sh "$WINEPREFIX"
 set_dpi() {
-    cmake/wine-run.sh reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    scripts/lib/wine-run.sh reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
         </dev/null >/dev/null 2>&1
 }
 
+# shellcheck source=scripts/lib/xvfb.sh
+source scripts/lib/xvfb.sh
 work=$(mktemp -d)
 cleanup() {
     if [ -n "${kavelo_pid:-}" ]; then kill "$kavelo_pid" 2>/dev/null || true; fi
     [ "$dpi" = 96 ] || set_dpi 96
-    if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-# A virtual X server of our own, on a display it picks itself.
-# Room for the window at 200 %.
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-display=$(cat "$work/display")
-export KAVELO_WINE_DISPLAY=":$display"
+# A virtual X server of our own, with room for the window at 200 %.
+start_xvfb "$work" 1920x1200x24
+export KAVELO_WINE_DISPLAY=$DISPLAY
 
 [ "$dpi" = 96 ] || set_dpi "$dpi"
-cmake/wine-run.sh "$exe" &
+scripts/lib/wine-run.sh "$exe" &
 kavelo_pid=$!
 window=""
 for _ in $(seq 1 100); do
-    window=$(DISPLAY=":$display" xwininfo -root -tree 2>/dev/null |
+    window=$(xwininfo -root -tree 2>/dev/null |
         sed -n 's/^ *\(0x[0-9a-f]*\) "Kavelo v1.0.*/\1/p' | head -n 1)
     [ -n "$window" ] && break
     sleep 0.2
@@ -56,6 +50,6 @@ done
 [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
 sleep 2  # drawn
 # Of the window itself: a capture of the root can show a new window black.
-DISPLAY=":$display" xwd -silent -id "$window" -out "$work/window.xwd"
+xwd -silent -id "$window" -out "$work/window.xwd"
 convert "$work/window.xwd" "$out"
 echo "$out"

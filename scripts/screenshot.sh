@@ -17,24 +17,30 @@ cmake --build --preset default --target kavelo -j 2 >/dev/null
 screen_w=1920
 screen_h=1200
 
+# shellcheck source=scripts/lib/xvfb.sh
+source scripts/lib/xvfb.sh
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb "$work" "${screen_w}x${screen_h}x24"
+
 # Without a window manager there is no frame: the X window of the main window
 # is its client area (719 x 363 times the scale), saved as it is.
-xvfb-run --auto-servernum --server-args="-screen 0 ${screen_w}x${screen_h}x24" \
-    bash -c '
-        set -euo pipefail
-        build/default/window/kavelo &
-        pid=$!
-        window=""
-        for _ in $(seq 1 50); do
-            window=$(xwininfo -root -tree 2>/dev/null |
-                sed -n "s/^ *\(0x[0-9a-f]*\) \"Kavelo v1.0.*/\1/p" | head -n 1)
-            [ -n "$window" ] && break
-            sleep 0.2
-        done
-        sleep 2  # drawn
-        [ -n "$window" ] && xwd -silent -id "$window" | convert xwd:- "$1"
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-        [ -n "$window" ]
-    ' screenshot "$out"
+build/default/window/kavelo &
+pid=$!
+window=""
+for _ in $(seq 1 50); do
+    window=$(xwininfo -root -tree 2>/dev/null |
+        sed -n "s/^ *\(0x[0-9a-f]*\) \"Kavelo v1.0.*/\1/p" | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+sleep 2  # drawn
+xwd -silent -id "$window" | convert xwd:- "$out"
 echo "$out"

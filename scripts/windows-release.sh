@@ -20,16 +20,13 @@ die() {
 }
 
 echo "== Cross build (MinGW-w64) in $mingw_dir"
-# The same settings as ci-windows.sh, so that the two share one build; only the
-# two programs are built here.
-cmake -S . -B "$mingw_dir" \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DKAVELO_BUILD_BENCH=OFF \
-    -DKAVELO_BUILD_WINDOW=ON -DKAVELO_BUILD_TESTS=ON ||
+# The preset of ci-windows.sh, so that the two share one build; only the two
+# programs are built here.
+cmake --preset mingw ||
     die "configuring the cross build failed; the window program kavelo must build with MinGW-w64"
-cmake --build "$mingw_dir" -j "$jobs" --target kavelo-gen ||
+cmake --build --preset mingw -j "$jobs" --target kavelo-gen ||
     die "building kavelo-gen.exe failed"
-cmake --build "$mingw_dir" -j "$jobs" --target kavelo ||
+cmake --build --preset mingw -j "$jobs" --target kavelo ||
     die "building kavelo.exe failed; the cross build must have the window program's target kavelo"
 for exe in "$mingw_dir/window/kavelo.exe" "$mingw_dir/cli/kavelo-gen.exe"; do
     [ -f "$exe" ] || die "$exe was not built"

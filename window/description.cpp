@@ -270,12 +270,6 @@ const Record* WindowDescription::find(const Text& name) const {
     return nullptr;
 }
 
-const char* kind_name(ControlKind kind) {
-    for (const auto& [k, text] : kKindNames)
-        if (k == kind) return text;
-    return "";
-}
-
 std::optional<WindowDescription> parse_description(std::string_view cbor, std::string* error) {
     try {
         return parse(cbor);

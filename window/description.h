@@ -121,7 +121,4 @@ std::optional<WindowDescription> parse_description(std::string_view cbor,
 // The main window's description shipped inside the program.
 std::optional<WindowDescription> main_window_description(std::string* error = nullptr);
 
-// The kind names the description uses: "window", "GroupBox", "Label", ...
-const char* kind_name(ControlKind kind);
-
 }  // namespace kavelo

@@ -1,8 +1,9 @@
 // The back-end interface: what the window layer needs from a platform to show
 // a window built from its description. The core (the Window class, the
 // handlers, start-up and shut-down) speaks only to this; window/qt/,
-// window/win32/ and window/web/ each implement it with files of the same
-// names.
+// window/win32/ and window/web/ each implement it: the class in
+// qt_window.h, win32_window.h or web_window.h and window.cpp, the controls
+// that need more than the platform's own in widgets/.
 //
 // Controls are numbered by their place in the description: index 0 is the
 // window itself, index i the record description.records[i]. Texts on this

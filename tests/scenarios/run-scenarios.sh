@@ -73,10 +73,10 @@ for tool in xdotool xclip xwd xwininfo jq iconv od perl; do
     command -v "$tool" >/dev/null || { echo "run-scenarios.sh: $tool is missing (scripts/deps.sh test)" >&2; exit 2; }
 done
 
-# shellcheck source=scripts/checks.sh
-source "$root/scripts/checks.sh"
-# shellcheck source=tests/scenarios/xvfb.sh
-source "$here/xvfb.sh"
+# shellcheck source=scripts/lib/checks.sh
+source "$root/scripts/lib/checks.sh"
+# shellcheck source=scripts/lib/xvfb.sh
+source "$root/scripts/lib/xvfb.sh"
 
 own_work=0
 if [ -z "$work" ]; then

@@ -29,19 +29,14 @@ fi
 [ -f "$exe" ] || { echo "run-under-wine.sh: no file $exe" >&2; exit 2; }
 [ -x "$gen" ] || { echo "run-under-wine.sh: $gen is not a program" >&2; exit 2; }
 
-wine=""
-for candidate in wine64 /usr/lib/wine/wine64 wine; do
-    if command -v "$candidate" >/dev/null 2>&1; then
-        wine="$(command -v "$candidate")"
-        break
-    fi
-done
-[ -n "$wine" ] || { echo "run-under-wine.sh: no wine64 found (scripts/deps.sh windows)" >&2; exit 2; }
-wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
+# shellcheck source=scripts/lib/wine.sh
+source "$here/../../scripts/lib/wine.sh"
+find_wine || exit 2
+wine=$wine_program
 command -v Xvfb >/dev/null || { echo "run-under-wine.sh: Xvfb is missing (scripts/deps.sh test)" >&2; exit 2; }
 
-# shellcheck source=tests/scenarios/xvfb.sh
-source "$here/xvfb.sh"
+# shellcheck source=scripts/lib/xvfb.sh
+source "$here/../../scripts/lib/xvfb.sh"
 work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-wine-scenarios.XXXXXX")"
 cleanup() {
     "$wineserver" -k 2>/dev/null || true

@@ -10,7 +10,7 @@
 namespace kavelo::test {
 
 // True where windows can be shown: on Windows, and under Wine when the
-// caller gave it a display (KAVELO_WINE_DISPLAY, see cmake/wine-run.sh).
+// caller gave it a display (KAVELO_WINE_DISPLAY, see scripts/lib/wine-run.sh).
 bool have_display();
 
 // Handles the messages of this thread for `ms` milliseconds.

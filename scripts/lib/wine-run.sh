@@ -3,26 +3,18 @@
 # KAVELO_WINE_DISPLAY, the X display for window tests (Wine passes the variable on,
 # so those tests can tell that they have one). Used as the cross build's emulator, so
 # ctest and the CI scripts start .exe files the same way.
-# WINEPREFIX may be set by the caller (cmake/wine-prefix.sh sets one up for the window
-# tests); otherwise one per user under the temp dir is used, created on first use.
+# WINEPREFIX may be set by the caller (scripts/lib/wine-prefix.sh sets one up for the
+# window tests); otherwise one per user under the temp dir is used, created on first use.
 set -euo pipefail
 export WINEDEBUG=-all
 export DISPLAY="${KAVELO_WINE_DISPLAY:-}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/kavelo-wine-$(id -u)}"
 
-wine=""
-for candidate in wine64 /usr/lib/wine/wine64 wine; do
-    if command -v "$candidate" >/dev/null 2>&1; then
-        wine=$candidate
-        break
-    fi
-done
-if [ -z "$wine" ]; then
-    echo "wine-run.sh: no wine64 found: install wine64" >&2
-    exit 127
-fi
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+# shellcheck source=scripts/lib/wine.sh
+source "$(dirname "$0")/wine.sh"
+find_wine || exit 127
+wine=$wine_program
 
 # Wine's service processes, once started by a program, inherit its standard output
 # and hold it open after the program has ended, so a reader such as ctest waits for

@@ -1,17 +1,18 @@
 # shellcheck shell=bash
-# A virtual X server of the caller's own, sourced by the scenario scripts.
-# start_xvfb DIR starts Xvfb with its log in DIR, waits until it accepts
-# clients and exports DISPLAY; xvfb_pid is then its process, for the caller to
-# end. Xvfb picks the display number itself, so that runs in parallel (other
-# tests, other builds on the machine) cannot take the same one. -noreset: the
-# server would otherwise reset when a program's last client leaves, and the
-# next program, started in that moment, could not connect.
+# A virtual X server of the caller's own, sourced by the scripts that show windows.
+# start_xvfb DIR [WxHxD] starts Xvfb (screen 1024x768x24 unless given) with its log
+# in DIR, waits until it accepts clients and exports DISPLAY; xvfb_pid is then its
+# process, for the caller to end with stop_xvfb. Xvfb picks the display number
+# itself, so that runs in parallel (other tests, other builds on the machine)
+# cannot take the same one. -noreset: the server would otherwise reset when a
+# program's last client leaves, and the next program, started in that moment,
+# could not connect.
 xvfb_pid=""
 start_xvfb() {
-    local dir=$1 number=""
+    local dir=$1 screen=${2:-1024x768x24} number=""
     : >"$dir/xvfb-display"
     # The number, with a line end, comes on descriptor 3 once clients can connect.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
         3>>"$dir/xvfb-display" >"$dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 300); do

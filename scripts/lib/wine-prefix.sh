@@ -4,7 +4,7 @@
 # link), and as there is no window manager Wine draws window frames itself and
 # leaves its windows unmanaged (else it waits 2 s for a manager at each close).
 # These settings belong to the test prefix only, never to the program.
-# Usage: cmake/wine-prefix.sh PREFIX_DIR
+# Usage: scripts/lib/wine-prefix.sh PREFIX_DIR
 set -euo pipefail
 prefix=${1:?usage: wine-prefix.sh PREFIX_DIR}
 mkdir -p "$prefix"
