@@ -18,6 +18,7 @@
 #include "widgets/edit_box.h"
 #include "widgets/list_combo_box.h"
 #include "widgets/picture_button.h"
+#include "widgets/picture_button_accessible.h"
 #include "widgets/shape_box.h"
 #include "window_manager_hints.h"
 #include "window_system.h"
@@ -124,6 +125,8 @@ QtWindow::~QtWindow() = default;
 
 bool QtWindow::build(const WindowDescription& description, std::string& error) {
     records_ = description.records;
+    accessible_ = accessible_controls(description);
+    install_picture_button_accessibility();
     const Record& window_record = description.window();
     top_level_.reset(make_top_level(window_record));
     widgets_.assign(records_.size(), nullptr);
@@ -139,6 +142,7 @@ bool QtWindow::build(const WindowDescription& description, std::string& error) {
         widgets_[i] = make_widget(records_[i], parent, error);
         if (widgets_[i] == nullptr) return false;
         connect_events(i, widgets_[i]);
+        apply_accessible(i);
     }
 
     // Tab visits the controls with the focus flag in description order.
@@ -309,7 +313,22 @@ Picture QtWindow::picture(std::size_t button) const {
 }
 
 void QtWindow::set_picture(std::size_t button, const Picture& picture) {
-    static_cast<PictureButton*>(widget(button))->set_picture(picture);
+    auto* b = static_cast<PictureButton*>(widget(button));
+    b->set_picture(picture);
+    if (button < accessible_.size())
+        b->set_pressed_state(accessible_pressed(accessible_[button], picture));
+}
+
+void QtWindow::apply_accessible(std::size_t control) {
+    const AccessibleControl& a = accessible_.at(control);
+    QWidget* w = widgets_.at(control);
+    if (a.role == AccessibleRole::none) return;
+    w->setAccessibleName(from_gbk(a.name));
+    if (a.role == AccessibleRole::toggle_button) {
+        auto* b = static_cast<PictureButton*>(w);
+        b->set_toggle(true);
+        b->set_pressed_state(accessible_pressed(a, b->picture()));
+    }
 }
 
 int QtWindow::current_selection(std::size_t combo_box) const {

@@ -13,9 +13,10 @@
 #include "control_names.h"
 #include "fonts.h"
 #include "gbk.h"
+#include "message_box_accessible.h"
 #include "native_window.h"
-#include "text_service.h"
 #include "qt_window.h"
+#include "text_service.h"
 
 namespace kavelo::platform {
 namespace {
@@ -65,6 +66,7 @@ void initialise(std::string_view program_name) {
         s.application = std::make_unique<QApplication>(s.argc, s.argv.data());
     }
     install_font_substitutes();
+    install_message_box_accessibility();
     QApplication::setFont(default_gui_font());
     // The flag is set when the message loop starts.
     QApplication::setQuitOnLastWindowClosed(false);
