@@ -17,6 +17,21 @@ std::map<int, WebWindow*>& windows() {
 
 int rgb(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
 
+const char* aria_role(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::push_button:
+        case AccessibleRole::toggle_button:  // with aria-pressed
+            return "button";
+        case AccessibleRole::text_box:
+            return "textbox";
+        case AccessibleRole::combo_box:
+            return "combobox";
+        case AccessibleRole::none:
+            break;
+    }
+    return "";
+}
+
 // The index of the record named `name`; 0 (the window) for the window's name.
 std::size_t index_named(const std::vector<Record>& records, const Text& name) {
     for (std::size_t i = 0; i < records.size(); ++i)
@@ -55,12 +70,15 @@ bool WebWindow::build(const WindowDescription& description, std::string& error) 
     visible_.assign(n, false);
     edit_texts_.assign(n, {});
     pictures_.assign(n, {});
+    accessible_ = accessible_controls(description);
 
     const Record& w = description.window();
     geometry_[0] = {w.left, w.top, w.width, w.height};
     kv_make_window(id_, w.text.data(), w.text.size(), w.width, w.height, w.esc_closes ? 1 : 0);
     kv_set_colours(id_, 0, rgb(w.text_colour), static_cast<int>(w.background.kind),
                    rgb(w.background.colour));
+    const Text close = accessible_close_name();
+    kv_set_close_name(id_, close.data(), close.size());
 
     for (const std::size_t i : creation_order(description)) {
         const Record& r = records_[i];
@@ -105,6 +123,8 @@ bool WebWindow::build(const WindowDescription& description, std::string& error) 
                 kv_set_caption(id_, index, r.text.data(), r.text.size());
                 break;
         }
+        const AccessibleControl& a = accessible_.at(i);
+        kv_set_accessible(id_, index, aria_role(a.role), a.name.data(), a.name.size());
     }
     return true;
 }
@@ -171,6 +191,9 @@ void WebWindow::set_picture(std::size_t button, const Picture& picture) {
     kv_set_picture(id_, static_cast<int>(button), drawn.image.rgba.data(), drawn.image.width,
                    drawn.image.height, drawn.shape.rgba.data(), drawn.shape.width,
                    drawn.shape.height);
+    if (button < accessible_.size() && accessible_[button].toggle_shape)
+        kv_set_pressed(id_, static_cast<int>(button),
+                       accessible_pressed(accessible_[button], picture) ? 1 : 0);
 }
 
 void WebWindow::redraw_pictures() {
