@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "accessibility.h"
+#include "accessible_names.h"
 #include "look.h"
 #include "native_window.h"
 #include "window.h"
@@ -85,6 +87,8 @@ class Win32Window final : public NativeWindow {
 
     WindowEvents& events_;
     std::vector<Record> records_;
+    std::vector<AccessibleControl> accessible_;
+    std::unique_ptr<AccessibleAnnotations> annotations_;
     std::vector<HWND> hwnds_;
     HINSTANCE instance_ = nullptr;
     HWND last_focus_ = nullptr;

@@ -105,6 +105,8 @@ bool Win32Window::register_classes(HINSTANCE instance) {
 
 bool Win32Window::build(const WindowDescription& description, std::string& error) {
     records_ = description.records;
+    accessible_ = accessible_controls(description);
+    annotations_ = std::make_unique<AccessibleAnnotations>();
     hwnds_.assign(records_.size(), nullptr);
     instance_ = GetModuleHandleW(nullptr);
     const Record& w = records_.front();
@@ -141,6 +143,10 @@ bool Win32Window::build(const WindowDescription& description, std::string& error
         }
         hwnds_[i] = make_control(i, parent, error);
         if (hwnds_[i] == nullptr) return false;
+        const auto button = picture_buttons_.find(i);
+        annotations_->annotate(hwnds_[i], accessible_[i],
+                               button != picture_buttons_.end() &&
+                                   accessible_pressed(accessible_[i], button->second->picture()));
     }
     // Transparent labels lie beneath their siblings: they draw on what their
     // parent draws, and the segment buttons draw themselves over them.
@@ -417,8 +423,12 @@ Picture Win32Window::picture(std::size_t button) const {
 }
 
 void Win32Window::set_picture(std::size_t button, const Picture& picture) {
-    if (const auto found = picture_buttons_.find(button); found != picture_buttons_.end())
+    if (const auto found = picture_buttons_.find(button); found != picture_buttons_.end()) {
         found->second->set_picture(picture);
+        if (annotations_ != nullptr && accessible_.at(button).toggle_shape)
+            annotations_->set_pressed(hwnd(button),
+                                      accessible_pressed(accessible_[button], picture));
+    }
 }
 
 int Win32Window::current_selection(std::size_t combo_box) const {
