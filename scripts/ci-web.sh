@@ -6,7 +6,7 @@
 # kavelo-storm-remote), the offline check, updates behind caching hosts, the
 # page's loading and failure notes and its language, phones and touch,
 # scrolling the output box and the open list, the segment pictures at device
-# pixel ratios. Installs what it needs: the Debian
+# pixel ratios, the roles and Chinese names in the accessibility tree. Installs what it needs: the Debian
 # packages of scripts/deps.sh web and puppeteer-core from the committed
 # tests/web/package-lock.json.
 # Ends with "N passed, M failed" and fails when any check failed.
@@ -51,6 +51,7 @@ run_part "loading, failure and language notes in Chromium" tests/web/page_states
 run_part "phones and touch in Chromium" tests/web/phone.mjs --site "$site"
 run_part "the output box's and the list's scrolling in Chromium" tests/web/scrolling.mjs --site "$site"
 run_part "segment pictures at device pixel ratios in Chromium" tests/web/pixel_ratio.mjs --site "$site"
+run_part "roles, names and states in Chromium's accessibility tree" tests/web/accessibility.mjs --site "$site"
 
 echo "ci-web.sh took $((SECONDS - started)) s"
 echo "$passed passed, $failed failed"

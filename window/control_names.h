@@ -42,4 +42,10 @@ inline constexpr std::string_view kFaultReportTail =  // ），程序将立即�
 // The caption of the OK button of message boxes.
 inline constexpr std::string_view kOk = "\xc8\xb7\xb6\xa8";  // 确定
 
+// Accessible names the window does not show: the close button, and which
+// of a code area's two boxes is which (the code text, then the port bits).
+inline constexpr std::string_view kClose = "\xb9\xd8\xb1\xd5";                     // 关闭
+inline constexpr std::string_view kCodeText = "\xca\xae\xc1\xf9\xbd\xf8\xd6\xc6";  // 十六进制
+inline constexpr std::string_view kPortBits = "\xb6\xfe\xbd\xf8\xd6\xc6";          // 二进制
+
 }  // namespace kavelo::window_texts

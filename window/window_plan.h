@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_names.h"
 #include "description.h"
 
 namespace kavelo {
@@ -44,6 +45,7 @@ struct WindowPlan {
     std::vector<PlannedControl> controls;
     Size client;  // the window's client area
     std::vector<std::size_t> tab_order;  // see focus_order.h
+    std::vector<AccessibleControl> accessible;  // one per record
 };
 
 // The plan of a description, or nullopt and a message naming the record at

@@ -20,6 +20,9 @@ TEST(ControlNames, EachConstantIsTheGbkFormOfItsReadableText) {
     EXPECT_EQ(window_texts::kFaultReportHead, test::gbk("程序内部错误（故障号 "));
     EXPECT_EQ(window_texts::kFaultReportTail, test::gbk("），程序将立即结束。"));
     EXPECT_EQ(window_texts::kOk, test::gbk("确定"));
+    EXPECT_EQ(window_texts::kClose, test::gbk("关闭"));
+    EXPECT_EQ(window_texts::kCodeText, test::gbk("十六进制"));
+    EXPECT_EQ(window_texts::kPortBits, test::gbk("二进制"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "accessible_names.h"
 #include "native_window.h"
 #include "window.h"
 
@@ -44,9 +45,12 @@ class QtWindow final : public NativeWindow {
   private:
     QWidget* make_widget(const Record& record, const Picture& picture, QWidget* parent);
     void connect_events(std::size_t control, QWidget* widget);
+    void apply_accessible(std::size_t control);
+    [[nodiscard]] QWidget* widget_named(const Text& name) const;
 
     WindowEvents& events_;
     std::vector<Record> records_;
+    std::vector<AccessibleControl> accessible_;
     std::vector<QPointer<QWidget>> widgets_;
     std::unique_ptr<QWidget> top_level_;
 };

@@ -18,6 +18,7 @@
 #include "widgets/edit_box.h"
 #include "widgets/list_combo_box.h"
 #include "widgets/picture_button.h"
+#include "widgets/picture_button_accessible.h"
 #include "widgets/shape_box.h"
 #include "window_manager_hints.h"
 #include "window_system.h"
@@ -118,6 +119,8 @@ QtWindow::~QtWindow() = default;
 
 std::optional<std::size_t> QtWindow::build(const WindowPlan& plan) {
     records_ = plan.records;
+    accessible_ = plan.accessible;
+    install_picture_button_accessibility();
     const Record& window_record = records_.front();
     top_level_.reset(make_top_level(window_record, plan.client));
     widgets_.assign(records_.size(), nullptr);
@@ -127,6 +130,7 @@ std::optional<std::size_t> QtWindow::build(const WindowPlan& plan) {
     for (const PlannedControl& c : plan.controls) {
         widgets_[c.index] = make_widget(records_[c.index], c.picture, widgets_[c.parent]);
         connect_events(c.index, widgets_[c.index]);
+        apply_accessible(c.index);
     }
 
     // Qt's focus chain follows the core's Tab order.
@@ -283,7 +287,22 @@ Picture QtWindow::picture(std::size_t button) const {
 }
 
 void QtWindow::set_picture(std::size_t button, const Picture& picture) {
-    static_cast<PictureButton*>(widget(button))->set_picture(picture);
+    auto* b = static_cast<PictureButton*>(widget(button));
+    b->set_picture(picture);
+    if (button < accessible_.size())
+        b->set_pressed_state(accessible_pressed(accessible_[button], picture));
+}
+
+void QtWindow::apply_accessible(std::size_t control) {
+    const AccessibleControl& a = accessible_.at(control);
+    QWidget* w = widgets_.at(control);
+    if (a.role == AccessibleRole::none) return;
+    w->setAccessibleName(from_gbk(a.name));
+    if (a.role == AccessibleRole::toggle_button) {
+        auto* b = static_cast<PictureButton*>(w);
+        b->set_toggle(true);
+        b->set_pressed_state(accessible_pressed(a, b->picture()));
+    }
 }
 
 int QtWindow::current_selection(std::size_t combo_box) const {

@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "gbk.h"
 #include "message_box_text.h"
+#include "message_box_accessible.h"
 #include "native_window.h"
 #include "qt_window.h"
 
@@ -63,6 +64,7 @@ void initialise(std::string_view program_name) {
         s.application = std::make_unique<QApplication>(s.argc, s.argv.data());
     }
     install_font_substitutes();
+    install_message_box_accessibility();
     QApplication::setFont(qt_font(default_gui_font()));
     // The flag is set when the message loop starts.
     QApplication::setQuitOnLastWindowClosed(false);

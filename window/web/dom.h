@@ -61,6 +61,12 @@ void kv_set_current_selection(int id, int index, int selection);
 // The XP look: the colours as CSS custom properties, or "" for none.
 void kv_set_look(const char* css, std::size_t length);
 
+// What assistive technology is told: a control's ARIA role ("" for none) and
+// name, a toggle button's pressed state, the close button's name.
+void kv_set_accessible(int id, int index, const char* role, const char* name, std::size_t length);
+void kv_set_pressed(int id, int index, int pressed);
+void kv_set_close_name(int id, const char* name, std::size_t length);
+
 // Message boxes (queued, one at a time) and the page's state.
 // `copy` is what Ctrl+C copies from the box.
 void kv_message_box(const char* text, std::size_t text_length, const char* title,

@@ -306,8 +306,6 @@ mergeInto(LibraryManager.library, {
     var closeButton = document.createElement('button');
     closeButton.className = 'kv-caption-close';
     closeButton.tabIndex = -1;
-    closeButton.title = 'Close';
-    closeButton.setAttribute('aria-label', 'Close');
     bar.append(icon, title, closeButton);
     var client = document.createElement('div');
     client.id = Object.keys(KV.windows).length ? 'kavelo-window-' + id : 'kavelo-window';

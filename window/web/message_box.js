@@ -29,6 +29,13 @@ mergeInto(LibraryManager.library, {
       buttons.className = 'kv-box-buttons';
       buttons.append(ok);
       d.append(caption, body, buttons);
+      // Read out as an alert: its caption names it, its text describes it.
+      // One box at a time: fixed ids do.
+      caption.id = 'kv-box-caption';
+      text.id = 'kv-box-text';
+      d.setAttribute('role', 'alertdialog');
+      d.setAttribute('aria-labelledby', caption.id);
+      d.setAttribute('aria-describedby', text.id);
       // Ctrl+C copies the box as a Windows message box does (message_box_text.h).
       d.addEventListener('copy', function (e) {
         e.clipboardData.setData('text/plain', box.copy);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "accessible_names.h"
 #include "native_window.h"
 #include "widgets/edit_box.h"
 
@@ -53,6 +54,7 @@ class WebWindow final : public NativeWindow {
     std::vector<bool> visible_;
     std::vector<EditBoxText> edit_texts_;
     std::vector<Picture> pictures_;
+    std::vector<AccessibleControl> accessible_;
 };
 
 // The window the page knows by `id`, or nullptr once it is gone.

@@ -18,6 +18,28 @@ std::map<int, WebWindow*>& windows() {
 
 int rgb(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
 
+const char* aria_role(AccessibleRole role) {
+    switch (role) {
+        case AccessibleRole::push_button:
+        case AccessibleRole::toggle_button:  // with aria-pressed
+            return "button";
+        case AccessibleRole::text_box:
+            return "textbox";
+        case AccessibleRole::combo_box:
+            return "combobox";
+        case AccessibleRole::none:
+            break;
+    }
+    return "";
+}
+
+// The index of the record named `name`; 0 (the window) for the window's name.
+std::size_t index_named(const std::vector<Record>& records, const Text& name) {
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].name == name) return i;
+    return records.size();
+}
+
 }  // namespace
 
 WebWindow* web_window(int id) {
@@ -50,6 +72,7 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
     visible_.assign(n, false);
     edit_texts_.assign(n, {});
     pictures_.assign(n, {});
+    accessible_ = plan.accessible;
 
     const Record& w = records_.front();
     geometry_[0] = {w.left, w.top, w.width, w.height};
@@ -58,6 +81,8 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
                    w.esc_closes ? 1 : 0);
     kv_set_colours(id_, 0, rgb(w.text_colour), static_cast<int>(w.background.kind),
                    rgb(w.background.colour));
+    const Text close = accessible_close_name();
+    kv_set_close_name(id_, close.data(), close.size());
 
     for (const PlannedControl& c : plan.controls) {
         const std::size_t i = c.index;
@@ -93,6 +118,8 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
                 kv_set_caption(id_, index, r.text.data(), r.text.size());
                 break;
         }
+        const AccessibleControl& a = accessible_.at(i);
+        kv_set_accessible(id_, index, aria_role(a.role), a.name.data(), a.name.size());
     }
     return std::nullopt;
 }
@@ -168,6 +195,9 @@ void WebWindow::set_picture(std::size_t button, const Picture& picture) {
     kv_set_picture(id_, static_cast<int>(button), drawn.image.rgba.data(), drawn.image.width,
                    drawn.image.height, drawn.shape.rgba.data(), drawn.shape.width,
                    drawn.shape.height);
+    if (button < accessible_.size() && accessible_[button].toggle_shape)
+        kv_set_pressed(id_, static_cast<int>(button),
+                       accessible_pressed(accessible_[button], picture) ? 1 : 0);
 }
 
 void WebWindow::redraw_pictures() {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "accessibility.h"
+#include "accessible_names.h"
 #include "look.h"
 #include "native_window.h"
 #include "window.h"
@@ -89,6 +91,8 @@ class Win32Window final : public NativeWindow {
     std::vector<Record> records_;
     Size client_;  // the client area in 96-DPI pixels
     std::vector<std::size_t> tab_order_;  // the core's Tab order
+    std::vector<AccessibleControl> accessible_;
+    std::unique_ptr<AccessibleAnnotations> annotations_;
     std::vector<HWND> hwnds_;
     HINSTANCE instance_ = nullptr;
     HWND last_focus_ = nullptr;

@@ -119,6 +119,8 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
     records_ = plan.records;
     client_ = plan.client;
     tab_order_ = plan.tab_order;
+    accessible_ = plan.accessible;
+    annotations_ = std::make_unique<AccessibleAnnotations>();
     hwnds_.assign(records_.size(), nullptr);
     instance_ = GetModuleHandleW(nullptr);
     const Record& w = records_.front();
@@ -149,6 +151,10 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
         hwnds_[c.index] = make_control(c.index, hwnds_[c.parent], c.picture);
         if (hwnds_[c.index] == nullptr) return c.index;
         if (dpi_ != kBaseDpi) fit_text_box_font(c.index);
+        const auto button = picture_buttons_.find(c.index);
+        annotations_->annotate(hwnds_[c.index], accessible_[c.index],
+                               button != picture_buttons_.end() &&
+                                   accessible_pressed(accessible_[c.index], button->second->picture()));
     }
     // Transparent labels lie beneath their siblings: they draw on what their
     // parent draws, and the segment buttons draw themselves over them.
@@ -433,8 +439,12 @@ Picture Win32Window::picture(std::size_t button) const {
 }
 
 void Win32Window::set_picture(std::size_t button, const Picture& picture) {
-    if (const auto found = picture_buttons_.find(button); found != picture_buttons_.end())
+    if (const auto found = picture_buttons_.find(button); found != picture_buttons_.end()) {
         found->second->set_picture(picture);
+        if (annotations_ != nullptr && accessible_.at(button).toggle_shape)
+            annotations_->set_pressed(hwnd(button),
+                                      accessible_pressed(accessible_[button], picture));
+    }
 }
 
 int Win32Window::current_selection(std::size_t combo_box) const {

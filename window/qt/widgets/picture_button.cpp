@@ -1,5 +1,6 @@
 #include "picture_button.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <cmath>
 #include <limits>
@@ -63,6 +64,18 @@ PictureButton::PictureButton(QColor transparent, QWidget* parent)
     : QAbstractButton(parent), transparent_(transparent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents, true);  // no picture, no shape
+}
+
+void PictureButton::set_pressed_state(bool pressed) {
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        changed.pressed = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PictureButton::set_picture(const Picture& bytes) {

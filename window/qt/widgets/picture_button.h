@@ -26,6 +26,12 @@ class PictureButton : public QAbstractButton {
     // The pixels that belong to the button, in its own coordinates.
     [[nodiscard]] const QRegion& shape() const { return shape_; }
 
+    // A toggle for assistive technology, and whether it is pressed now.
+    void set_toggle(bool toggle) { toggle_ = toggle; }
+    [[nodiscard]] bool toggle() const { return toggle_; }
+    void set_pressed_state(bool pressed);
+    [[nodiscard]] bool pressed_state() const { return pressed_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -45,6 +51,8 @@ class PictureButton : public QAbstractButton {
     QImage drawn_;  // at the device pixel ratio, the transparent colour clear
     qreal ratio_ = 1.0;
     QRegion shape_;
+    bool toggle_ = false;
+    bool pressed_ = false;
 };
 
 }  // namespace kavelo

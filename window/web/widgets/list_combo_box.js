@@ -1,7 +1,7 @@
 // The combo box: a drop-down list drawn by us.
 
 mergeInto(LibraryManager.library, {
-  $KVComboBox__deps: ['$KV'],
+  $KVComboBox__deps: ['$KV', '$KVAccessible'],
   $KVComboBox: {
     comboKey: function (win, c, e) {
       if (!c.enabled) return false;
@@ -59,6 +59,7 @@ mergeInto(LibraryManager.library, {
     select: function (c, index) {
       c.selected = index >= 0 && index < c.items.length ? index : -1;
       c.field.textContent = c.selected >= 0 ? c.items[c.selected] : '';
+      KVAccessible.syncCombo(c);
     },
 
     // Highlights an item; `byKey`: the field shows it and the list scrolls
@@ -73,6 +74,7 @@ mergeInto(LibraryManager.library, {
           KVComboBox.showRow(c, index, false);
         }
       }
+      KVAccessible.syncCombo(c);
     },
 
     // Scrolls the list by whole items so that item `index` shows: as little
@@ -106,6 +108,7 @@ mergeInto(LibraryManager.library, {
       }
       KVComboBox.highlight(c, c.selected, false);
       if (c.selected >= 0) KVComboBox.showRow(c, c.selected, true);
+      KVAccessible.syncCombo(c);
       c.el.focus();
     },
 
@@ -117,6 +120,7 @@ mergeInto(LibraryManager.library, {
       win.openCombo = null;
       c.el.classList.remove('kv-open');
       c.list.hidden = true;
+      KVAccessible.syncCombo(c);
       if (choose && c.hot >= 0) {
         KVComboBox.select(c, c.hot);
         KV.post(win, c.index, 0);

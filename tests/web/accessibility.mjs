@@ -1,0 +1,115 @@
+// What a screen reader finds in Chromium's accessibility tree: every control
+// the user operates with its role and Chinese name, the segment pictures as
+// toggle buttons whose pressed state follows their light, the list as a
+// combo box with its items, the message box as an alert with its text, and
+// the close button named 关闭. Real input by pixel.
+//
+// Usage: node accessibility.mjs --site DIR
+import {resolve} from 'node:path';
+import {launch, openPage} from './lib/browser.mjs';
+import {Checks, option} from './lib/checks.mjs';
+import {clientOrigin, controlRects, waitForWindow} from './lib/page.mjs';
+import {SiteServer} from './lib/site_server.mjs';
+
+const site = option('--site');
+if (!site) {
+  console.error('usage: node accessibility.mjs --site DIR');
+  process.exit(2);
+}
+const checks = new Checks();
+const rects = controlRects();
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const segments = ['a', 'b', 'c', 'd', 'e', 'f', 'g', 'dp'];
+const expected = [
+  ...segments.map((s) => ['textbox', `对应P口管脚 ${s}`]),
+  ['textbox', '共阴段码 十六进制'], ['textbox', '共阴段码 二进制'],
+  ['textbox', '共阳段码 十六进制'], ['textbox', '共阳段码 二进制'],
+  ['button', '确认'], ['button', '修改'], ['button', '生成断码表'], ['button', '关闭'],
+  ['combobox', '显示字符'],
+  ...segments.map((s) => ['toggle', s]),
+];
+
+const server = new SiteServer(resolve(site));
+const url = await server.start();
+const browser = await launch();
+try {
+  const page = await openPage(browser);
+  await page.goto(url);
+  await waitForWindow(page);
+  const session = await page.createCDPSession();
+  const tree = async () => {
+    const {nodes} = await session.send('Accessibility.getFullAXTree');
+    return nodes.filter((n) => !n.ignored).map((n) => ({
+      id: n.nodeId, parent: n.parentId, role: n.role?.value, name: n.name?.value ?? '',
+      description: n.description?.value ?? '',
+      props: Object.fromEntries((n.properties || []).map((p) => [p.name, p.value?.value])),
+    }));
+  };
+  // Chromium shows a toggle button as a button with a pressed state.
+  const find = (nodes, role, name) => nodes.filter((n) => n.name === name && (role === 'toggle'
+    ? n.role === 'button' && n.props.pressed !== undefined : n.role === role));
+  const o = await clientOrigin(page);
+  const at = (name) => {
+    const r = rects.get(name);
+    return [o.x + r.midX, o.y + r.midY];
+  };
+
+  let nodes = await tree();
+  const missing = expected.filter(([role, name]) => find(nodes, role, name).length !== 1);
+  checks.say(!missing.length, 'each control has its role and Chinese name, once',
+             missing.map((m) => m.join(' ')).join(', '));
+  checks.say(!nodes.some((n) => /^close$/i.test(n.name)), 'nothing is labelled in English "Close"');
+  const pressed = (ns) => segments.map((s) => find(ns, 'toggle', s)[0]?.props.pressed);
+  checks.say(pressed(nodes).every((p) => p === 'true'), 'the segments start lit, pressed', pressed(nodes).join());
+
+  await page.mouse.click(...at('图形按钮1'));
+  await sleep(100);
+  nodes = await tree();
+  checks.say(pressed(nodes).join() === 'false,true,true,true,true,true,true,true',
+             'a click on segment a puts it out and no longer pressed', pressed(nodes).join());
+
+  // The list: its items, closed and open.
+  const combo = () => find(nodes, 'combobox', '显示字符')[0];
+  const options = (ns) => ns.filter((n) => n.role === 'option');
+  checks.say(combo()?.props.expanded === false || combo()?.props.expanded === 'false',
+             'the closed list says so', JSON.stringify(combo()?.props));
+  await page.mouse.click(...at('组合框1'));
+  await sleep(100);
+  nodes = await tree();
+  const items = options(nodes).map((n) => n.name).join(' ');
+  checks.say(items === '0 1 2 3 4 5 6 7 8 9 A b c d E F', 'the open list shows its items as options', items);
+  checks.say(combo()?.props.expanded === true || combo()?.props.expanded === 'true',
+             'the open list says so', JSON.stringify(combo()?.props));
+  const listbox = nodes.find((n) => n.role === 'listbox');
+  checks.say(listbox?.name === '显示字符', 'the open list is a listbox named 显示字符', listbox?.name);
+  await page.keyboard.press('ArrowDown');
+  nodes = await tree();
+  const chosen = options(nodes).filter((n) => n.props.selected === true || n.props.selected === 'true');
+  checks.say(chosen.length === 1 && chosen[0].name === '9', 'the highlighted item is the selected option',
+             chosen.map((n) => n.name).join());
+  await page.keyboard.press('Escape');
+
+  // The message box of an invalid pin map.
+  await page.mouse.click(...at('按钮_修改'));
+  await page.mouse.click(...at('编辑框2'));
+  await page.keyboard.press('End');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type('0');
+  await page.mouse.click(...at('图形按钮7'));
+  await sleep(100);
+  nodes = await tree();
+  const alert = nodes.find((n) => n.role === 'alertdialog');
+  const shownText = await page.$eval('dialog.kv-box[open] .kv-box-text', (el) => el.textContent).catch(() => '');
+  checks.say(alert && shownText && alert.description === shownText && alert.name !== '',
+             'the message box is an alert dialog, named by its caption, described by its text',
+             JSON.stringify(alert && {name: alert.name, description: alert.description}));
+  checks.say(!page.errors.length, 'the page logged no errors', page.errors.join('; '));
+  await page.close();
+} catch (e) {
+  checks.say(false, 'the checks ran to their end', e.stack);
+} finally {
+  await browser.close();
+  await server.stop();
+}
+process.exit(checks.finish());

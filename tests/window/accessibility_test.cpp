@@ -1,0 +1,94 @@
+// The window as assistive technology reads it through QAccessible: roles,
+// Chinese names, the segment buttons' checked state and the message box.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "message_box_answerer.h"
+#include "segment_images.h"
+#include "window_fixture.h"
+#include "window_system.h"
+
+namespace kavelo::test {
+namespace {
+
+using Accessibility = WindowTest;
+
+QAccessibleInterface* accessible(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    EXPECT_NE(a, nullptr);
+    return a;
+}
+
+TEST_F(Accessibility, ControlsHaveRolesAndChineseNames) {
+    const struct {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+    } expected[] = {
+        {"编辑框1", QAccessible::EditableText, "对应P口管脚 a"},
+        {"编辑框8", QAccessible::EditableText, "对应P口管脚 dp"},
+        {"编辑框_共阴", QAccessible::EditableText, "共阴段码 十六进制"},
+        {"编辑框_共阳2", QAccessible::EditableText, "共阳段码 二进制"},
+        {"按钮_确认", QAccessible::Button, "确认"},
+        {"按钮_生成断码表", QAccessible::Button, "生成断码表"},
+        {"组合框1", QAccessible::ComboBox, "显示字符"},
+        {"图形按钮1", QAccessible::Button, "a"},
+        {"图形按钮8", QAccessible::Button, "dp"},
+    };
+    for (const auto& e : expected) {
+        QAccessibleInterface* a = accessible(widget(e.control));
+        ASSERT_NE(a, nullptr) << e.control;
+        EXPECT_EQ(a->role(), e.role) << e.control;
+        // Qt on Linux reports a combo box's value as its name; the name given
+        // is the widget's accessible name all the same, as on Windows.
+        if (e.role != QAccessible::ComboBox)
+            EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(e.name)) << e.control;
+        EXPECT_EQ(widget(e.control)->accessibleName(), QString::fromUtf8(e.name)) << e.control;
+    }
+    // The list's current item is its value.
+    EXPECT_EQ(accessible(widget("组合框1"))->text(QAccessible::Value), QStringLiteral("8"));
+}
+
+TEST_F(Accessibility, SegmentButtonsAreTogglesCheckedWhenLit) {
+    QAccessibleInterface* a = accessible(widget("图形按钮2"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->state().checkable);
+    EXPECT_TRUE(a->state().checked);  // all start lit
+    const auto unlit = segment_image(SegmentShape::vbar, false);
+    window->set_picture(gbk("图形按钮2"), Picture(unlit.begin(), unlit.end()));
+    EXPECT_FALSE(a->state().checked);
+    const auto lit = segment_image(SegmentShape::vbar, true);
+    window->set_picture(gbk("图形按钮2"), Picture(lit.begin(), lit.end()));
+    EXPECT_TRUE(a->state().checked);
+    // Other buttons are no toggles.
+    EXPECT_FALSE(accessible(widget("按钮_确认"))->state().checkable);
+}
+
+TEST_F(Accessibility, MessageBoxIsAnAlertWithItsText) {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString description;
+    MessageBoxAnswerer answerer([&](const MessageBoxAnswerer::Seen&) {
+        QWidget* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(w) != nullptr && w->isVisible()) box = w;
+        ASSERT_NE(box, nullptr);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(a, nullptr);
+        role = a->role();
+        name = a->text(QAccessible::Name);
+        description = a->text(QAccessible::Description);
+    });
+    message_box(gbk("管脚定义重复！"), gbk("错误"));
+    ASSERT_EQ(answerer.seen().size(), 1U);
+    EXPECT_EQ(role, QAccessible::AlertMessage);
+    EXPECT_EQ(name, QStringLiteral("错误"));
+    EXPECT_EQ(description, QStringLiteral("管脚定义重复！"));
+}
+
+}  // namespace
+}  // namespace kavelo::test

@@ -1,0 +1,41 @@
+// What assistive technology is told about each control: its role and its
+// Chinese name, decided here once from the description so that every back
+// end only applies them. Names are GBK.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "description.h"
+#include "segment_images.h"
+
+namespace kavelo {
+
+enum class AccessibleRole {
+    none,  // not operated by the user: labels, frames, the window's client area
+    push_button,
+    toggle_button,
+    text_box,
+    combo_box,
+};
+
+struct AccessibleControl {
+    AccessibleRole role = AccessibleRole::none;
+    Text name;
+    // Toggle buttons: the shape whose lit picture means pressed.
+    std::optional<SegmentShape> toggle_shape;
+};
+
+// One entry per record of the description, in record order (the window's own
+// record gets role none).
+std::vector<AccessibleControl> accessible_controls(const WindowDescription& description);
+
+// Whether a toggle button showing `picture` is pressed (lit); false for any
+// other control.
+bool accessible_pressed(const AccessibleControl& control, std::span<const std::uint8_t> picture);
+
+// The window's close button.
+Text accessible_close_name();
+
+}  // namespace kavelo

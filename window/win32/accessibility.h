@@ -1,0 +1,38 @@
+// Roles, names and states for screen readers through MSAA's dynamic
+// annotation (IAccPropServices): the standard controls keep their own
+// accessible objects, only the properties given here are replaced. ole32 is
+// loaded at run time, so the program still imports system DLLs only; where
+// COM or the service is missing, the window works without annotations.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "accessible_names.h"
+
+struct IAccPropServices;
+
+namespace kavelo {
+
+class AccessibleAnnotations {
+  public:
+    AccessibleAnnotations();
+    ~AccessibleAnnotations();
+    AccessibleAnnotations(const AccessibleAnnotations&) = delete;
+    AccessibleAnnotations& operator=(const AccessibleAnnotations&) = delete;
+    AccessibleAnnotations(AccessibleAnnotations&&) = delete;
+    AccessibleAnnotations& operator=(AccessibleAnnotations&&) = delete;
+
+    // Names the control and, for picture buttons, gives them the push-button
+    // role; a toggle also gets its pressed state.
+    void annotate(HWND control, const AccessibleControl& accessible, bool pressed);
+    void set_pressed(HWND control, bool pressed);
+
+  private:
+    HMODULE ole32_ = nullptr;
+    bool com_initialised_ = false;
+    IAccPropServices* services_ = nullptr;
+};
+
+}  // namespace kavelo
