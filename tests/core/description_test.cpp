@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "carried_description.h"
 #include "description.h"
 #include "expected_controls.h"
 #include "gbk.h"
@@ -11,25 +12,6 @@ namespace kavelo::test {
 namespace {
 
 using Json = nlohmann::json;
-
-Json texts_in_gbk(const Json& value) {
-    if (value.is_string()) return gbk(value.get<std::string>());
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const Json& v : value) out.push_back(texts_in_gbk(v));
-        return out;
-    }
-    if (!value.is_object()) return value;
-    Json out = Json::object();
-    for (const auto& [key, v] : value.items()) out[gbk(key)] = texts_in_gbk(v);
-    return out;
-}
-
-// A description written as readable JSON, in the form the program carries it.
-std::string carried(const std::string& json) {
-    const std::vector<std::uint8_t> cbor = Json::to_cbor(texts_in_gbk(Json::parse(json)));
-    return {cbor.begin(), cbor.end()};
-}
 
 WindowDescription shipped() {
     std::string error;

@@ -6,10 +6,13 @@
 
 #include <string>
 
+#include "carried_description.h"
 #include "gbk.h"
 
 namespace kavelo {
 namespace {
+
+using test::gbk;
 
 struct Expected {
     const char* control;  // UTF-8
@@ -93,7 +96,7 @@ TEST(AccessibleNames, LabelsPairByRowWithinTheirContainer) {
         {"name": "l2", "kind": "Label", "parent": "w", "left": 200, "top": 60, "width": 40, "height": 20, "flags": 1, "text": "right"}
       ]})";
     std::string error;
-    const auto d = parse_description(json, &error);
+    const auto d = parse_description(test::carried(json), &error);
     ASSERT_TRUE(d) << error;
     const auto all = accessible_controls(*d);
     EXPECT_EQ(all.at(2).name, "Port " + gbk("十六进制"));
