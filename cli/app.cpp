@@ -74,8 +74,7 @@ int print_table(const Options& options, Language language, std::string& out, std
 }
 
 // The header of --header, in the table's encoding.
-int print_header(const Options& options, Language language, std::string& header,
-                 std::string& err) {
+int print_header(const Options& options, Language language, std::string& header, std::string& err) {
     if (options.display.header.empty()) return kExitOk;
     return encoded(header_text(options), options.encoding, language, header, err);
 }

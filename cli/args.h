@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "language.h"
 #include "display_options.h"
+#include "language.h"
 
 namespace kavelo::cli {
 

@@ -43,8 +43,8 @@ struct WindowPlan {
     // Creation order: every container before the controls it holds, and
     // otherwise description order.
     std::vector<PlannedControl> controls;
-    Size client;  // the window's client area
-    std::vector<std::size_t> tab_order;  // see focus_order.h
+    Size client;                                // the window's client area
+    std::vector<std::size_t> tab_order;         // see focus_order.h
     std::vector<AccessibleControl> accessible;  // one per record
 };
 

@@ -12,8 +12,8 @@
 #include "control_names.h"
 #include "fonts.h"
 #include "gbk.h"
-#include "message_box_text.h"
 #include "message_box_accessible.h"
+#include "message_box_text.h"
 #include "native_window.h"
 #include "qt_window.h"
 

@@ -89,7 +89,7 @@ class Win32Window final : public NativeWindow {
 
     WindowEvents& events_;
     std::vector<Record> records_;
-    Size client_;  // the client area in 96-DPI pixels
+    Size client_;                         // the client area in 96-DPI pixels
     std::vector<std::size_t> tab_order_;  // the core's Tab order
     std::vector<AccessibleControl> accessible_;
     std::unique_ptr<AccessibleAnnotations> annotations_;

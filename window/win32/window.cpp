@@ -152,9 +152,10 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
         if (hwnds_[c.index] == nullptr) return c.index;
         if (dpi_ != kBaseDpi) fit_text_box_font(c.index);
         const auto button = picture_buttons_.find(c.index);
-        annotations_->annotate(hwnds_[c.index], accessible_[c.index],
-                               button != picture_buttons_.end() &&
-                                   accessible_pressed(accessible_[c.index], button->second->picture()));
+        annotations_->annotate(
+            hwnds_[c.index], accessible_[c.index],
+            button != picture_buttons_.end() &&
+                accessible_pressed(accessible_[c.index], button->second->picture()));
     }
     // Transparent labels lie beneath their siblings: they draw on what their
     // parent draws, and the segment buttons draw themselves over them.
