@@ -232,8 +232,7 @@ std::optional<UsageError> check_format_and_names(Parsed& parsed) {
         options.anode_name = std::string(names.substr(comma + 1, second_comma - comma - 1));
         if (second_comma != std::string_view::npos) {
             if (parsed.display.options.digits.count == 0) {
-                return UsageError{
-                    "--names: the third name is of the digit-select table of --digits N"};
+                return parsed.refuse(Message::kThirdNameWithoutDigits);
             }
             parsed.display.options.digits.name = std::string(names.substr(second_comma + 1));
         }
@@ -251,7 +250,7 @@ std::optional<UsageError> check_format_and_names(Parsed& parsed) {
     if (parsed.display.options.digits.count != 0 &&
         (same_symbol(digit_name, options.cathode_name, options.format, options.dialect) ||
          same_symbol(digit_name, options.anode_name, options.format, options.dialect))) {
-        return UsageError{"--names: the digit-select table needs a name of its own"};
+        return parsed.refuse(Message::kDigitNameTaken);
     }
     return std::nullopt;
 }
@@ -263,11 +262,11 @@ std::optional<UsageError> resolve_characters(Parsed& parsed) {
     Options& options = parsed.options;
 
     if (parsed.display.options.ascii) {
-        if (parsed.chars) {
-            return UsageError{"--ascii: the table holds every character; drop --chars"};
-        }
+        if (parsed.chars) return parsed.refuse(Message::kAsciiWithChars);
         auto entries = ascii_entries(parsed.glyphs);
-        if (const auto* why = std::get_if<std::string>(&entries)) return UsageError{*why};
+        if (const auto* outside = std::get_if<std::string>(&entries)) {
+            return parsed.refuse(Message::kAsciiGlyphRange, {quoted(*outside)});
+        }
         options.entries = std::get<std::vector<TableEntry>>(std::move(entries));
     } else {
         std::vector<std::string> characters;
@@ -324,6 +323,7 @@ std::optional<UsageError> check_gbk(const Parsed& parsed) {
 ParseResult parse_args(std::span<const std::string> args, Language language) {
     Parsed parsed;
     parsed.language = language;
+    parsed.display.language = language;
     unsigned seen_groups = 0;  // one bit per group
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];

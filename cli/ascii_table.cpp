@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "glyphs.h"
-#include "quoted.h"
 
 namespace kavelo::cli {
 namespace {
@@ -44,8 +43,7 @@ std::variant<std::vector<TableEntry>, std::string> ascii_entries(
     for (const TableEntry& glyph : glyphs) {
         const auto c = static_cast<unsigned char>(glyph.character[0]);
         if (glyph.character.size() != 1 || c < kFirstAscii || c > kLastAscii) {
-            return "--glyph " + quoted(glyph.character) +
-                   ": --ascii has entries for the characters 0x20 to 0x7E only";
+            return glyph.character;
         }
         table.define(glyph.character, glyph.code);
     }

@@ -16,8 +16,8 @@ inline constexpr unsigned kLastAscii = 0x7E;
 
 // The 95 entries in order: a character of the glyph set (a letter in the case
 // it has there), else its form of the ASCII table (ascii_table.cpp), else a
-// blank; each of `glyphs` (--glyph) overrides its entry. The reason when a
-// glyph is no character of the table.
+// blank; each of `glyphs` (--glyph) overrides its entry. Or the character of
+// a glyph that is no character of the table.
 std::variant<std::vector<TableEntry>, std::string> ascii_entries(
     std::span<const TableEntry> glyphs);
 

@@ -9,6 +9,7 @@
 
 #include "gbk_codec.h"
 #include "header_text.h"
+#include "messages.h"
 #include "quoted.h"
 #include "timer_reload.h"
 #include "utf8_codec.h"
@@ -35,6 +36,12 @@ bool all_digits(std::string_view text) {
                                         [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
+// A refusal in the user's language.
+UsageError refuse(const DisplayArgs& args, Message message,
+                  std::initializer_list<std::string_view> arguments = {}) {
+    return UsageError{say(args.language, message, arguments)};
+}
+
 void note(std::string& first, std::string_view option) {
     if (first.empty()) first = std::string(option);
 }
@@ -53,8 +60,7 @@ std::optional<UsageError> set_port(DisplayArgs& args, std::string_view option,
     note(args.first_scan_option, option);
     const auto number = port_number(value);
     if (!number) {
-        return UsageError{std::string(option) + ": expected P0, P1, P2 or P3, got " +
-                          quoted(value)};
+        return refuse(args, Message::kExpectedPort, {option, quoted(value)});
     }
     port = *number;
     return std::nullopt;
@@ -72,50 +78,68 @@ std::optional<UsageError> resolve_digit_pins(DisplayArgs& args) {
     }
     const std::string& text = *args.digit_pins;
     const std::string needs =
-        decoder ? "the three inputs of the decoder, lowest bit first"
-                : "one for each of the " + std::to_string(digits.count) + " digits";
+        decoder ? say(args.language, Message::kDecoderInputs)
+                : say(args.language, Message::kPinForEachDigit, {std::to_string(digits.count)});
     if (text.size() != wanted ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '7'; })) {
-        return UsageError{"--digit-pins: expected " + std::to_string(wanted) + " port bits 0-7 (" +
-                          needs + "), got " + quoted(text)};
+        return refuse(args, Message::kDigitPinsCount,
+                      {std::to_string(wanted), needs, quoted(text)});
     }
     for (const char c : text) {
         const auto bit = static_cast<unsigned>(c - '0');
         if (std::find(digits.pins.begin(), digits.pins.end(), bit) != digits.pins.end()) {
-            return UsageError{"--digit-pins: port bit " + std::string(1, c) + " given twice in " +
-                              quoted(text)};
+            return refuse(args, Message::kDigitPinTwice, {std::string(1, c), quoted(text)});
         }
         digits.pins.push_back(bit);
     }
     return std::nullopt;
 }
 
+// Why timer 0 cannot redraw the display as often as asked.
+std::string timer_fault(const DisplayArgs& args, const TimerFault& fault) {
+    const ScanOptions& scan = args.options.scan;
+    const Language language = args.language;
+    if (fault.kind == TimerFault::Kind::kZero) return say(language, Message::kTickZero);
+    const unsigned digits = args.options.digits.count;
+    const std::uint64_t ticks = std::uint64_t{scan.refresh_hz} * digits;
+    const std::string rate =
+        say(language, Message::kTickRate,
+            {std::to_string(scan.refresh_hz),
+             digits == 1 ? say(language, Message::kOneDigit)
+                         : say(language, Message::kDigitCount, {std::to_string(digits)}),
+             ticks == 1 ? say(language, Message::kOneTick)
+                        : say(language, Message::kTickCount, {std::to_string(ticks)}),
+             megahertz(scan.crystal_hz)});
+    if (fault.kind == TimerFault::Kind::kTooLong) {
+        return say(language, Message::kTickTooLong, {rate, std::to_string(fault.cycles)});
+    }
+    return say(language, Message::kTickTooShort,
+               {rate, std::to_string(fault.cycles), std::to_string(kFewestTickCycles)});
+}
+
 std::optional<UsageError> check_scan(DisplayArgs& args, const Options& options) {
     const ScanOptions& scan = args.options.scan;
     if (!scan.enabled) {
         if (!args.first_scan_option.empty()) {
-            return UsageError{args.first_scan_option + ": only --scan takes it"};
+            return refuse(args, Message::kOnlyScanTakesIt, {args.first_scan_option});
         }
         return std::nullopt;
     }
     if (options.dialect == Dialect::kC) {
-        return UsageError{
-            "--scan: the module needs the interrupt syntax of --dialect keil or sdcc; "
-            "--dialect c has none"};
+        return refuse(args, Message::kScanWithoutInterrupts);
     }
     if (options.format == Format::kAsm) {
-        return UsageError{"--scan: the module is C, not --format asm"};
+        return refuse(args, Message::kScanWithAsm);
     }
     if (args.options.digits.count == 0) {
-        return UsageError{"--scan: give the number of digits with --digits N"};
+        return refuse(args, Message::kNeedsDigits, {"--scan"});
     }
     if (scan.segment_port == scan.digit_port) {
-        return UsageError{"--scan: --segment-port and --digit-port name the same port P" +
-                          std::to_string(scan.segment_port)};
+        return refuse(args, Message::kScanSamePort, {std::to_string(scan.segment_port)});
     }
     const auto tick = timer0_tick(scan.crystal_hz, scan.refresh_hz, args.options.digits.count);
-    if (const auto* why = std::get_if<std::string>(&tick)) {
-        return UsageError{"--refresh: timer 0 cannot give " + *why};
+    if (const auto* fault = std::get_if<TimerFault>(&tick)) {
+        return refuse(args, Message::kTimerCannotGive, {timer_fault(args, *fault)});
     }
     return std::nullopt;
 }
@@ -126,8 +150,7 @@ std::optional<UsageError> set_digits(DisplayArgs& args, std::string_view value) 
     note(args.first_table_option, "--digits");
     if (value.size() != 1 || value[0] < '1' ||
         static_cast<unsigned>(value[0] - '0') > kMostDigits) {
-        return UsageError{"--digits: expected a number of digits from 1 to 8, got " +
-                          quoted(value)};
+        return refuse(args, Message::kExpectedDigits, {quoted(value)});
     }
     args.options.digits.count = static_cast<unsigned>(value[0] - '0');
     return std::nullopt;
@@ -147,7 +170,7 @@ std::optional<UsageError> set_digit_on(DisplayArgs& args, std::string_view value
     } else if (same_word(value, "high")) {
         args.options.digits.on_high = true;
     } else {
-        return UsageError{"--digit-on: expected low or high, got " + quoted(value)};
+        return refuse(args, Message::kExpectedDigitOn, {quoted(value)});
     }
     return std::nullopt;
 }
@@ -159,7 +182,7 @@ std::optional<UsageError> set_digit_select(DisplayArgs& args, std::string_view v
     } else if (same_word(value, "decoder")) {
         args.options.digits.select = DigitSelect::kDecoder;
     } else {
-        return UsageError{"--digit-select: expected direct or decoder, got " + quoted(value)};
+        return refuse(args, Message::kExpectedDigitSelect, {quoted(value)});
     }
     return std::nullopt;
 }
@@ -171,7 +194,7 @@ std::optional<UsageError> set_only(DisplayArgs& args, std::string_view value) {
     } else if (same_word(value, "anode")) {
         args.options.only = Arrays::kAnode;
     } else {
-        return UsageError{"--only: expected cathode or anode, got " + quoted(value)};
+        return refuse(args, Message::kExpectedOnly, {quoted(value)});
     }
     return std::nullopt;
 }
@@ -179,16 +202,15 @@ std::optional<UsageError> set_only(DisplayArgs& args, std::string_view value) {
 std::optional<UsageError> set_header(DisplayArgs& args, std::string_view value) {
     note(args.first_table_option, "--header");
     // The name goes into the text of the definitions.
-    if (!split_utf8(value)) return UsageError{"--header: the file name is not valid UTF-8"};
+    if (!split_utf8(value)) return refuse(args, Message::kHeaderNotUtf8);
     const std::string name = header_include_name(std::string(value));
     if (name.empty() || value == "-") {
-        return UsageError{"--header: expected the name of a file, got " + quoted(value)};
+        return refuse(args, Message::kExpectedHeader, {quoted(value)});
     }
     // The name stands between the quotes of an #include line.
     if (std::any_of(name.begin(), name.end(),
                     [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '"'; })) {
-        return UsageError{"--header: " + quoted(name) +
-                          " cannot stand in an #include line (a quote or a control character)"};
+        return refuse(args, Message::kHeaderNotInclude, {quoted(name)});
     }
     args.options.header = std::string(value);
     return std::nullopt;
@@ -206,8 +228,7 @@ std::optional<UsageError> set_refresh(DisplayArgs& args, std::string_view value)
     note(args.first_scan_option, "--refresh");
     constexpr std::size_t kMostFigures = 6;
     if (!all_digits(value) || value.size() > kMostFigures || std::stoul(std::string(value)) == 0) {
-        return UsageError{"--refresh: expected redraws a second, a whole number from 1, got " +
-                          quoted(value)};
+        return refuse(args, Message::kExpectedRefresh, {quoted(value)});
     }
     args.options.scan.refresh_hz = static_cast<unsigned>(std::stoul(std::string(value)));
     return std::nullopt;
@@ -231,10 +252,7 @@ std::optional<UsageError> set_crystal(DisplayArgs& args, std::string_view value)
         hz = std::stoull(std::string(whole)) * 1000000 + std::stoull(micro);
     }
     if (hz == 0) {
-        return UsageError{
-            "--crystal: expected the crystal's frequency in MHz, such as 12 or "
-            "11.0592, got " +
-            quoted(value)};
+        return refuse(args, Message::kExpectedCrystal, {quoted(value)});
     }
     args.options.scan.crystal_hz = hz;
     return std::nullopt;
@@ -263,8 +281,7 @@ std::optional<UsageError> set_display_flag(DisplayArgs& args, std::string_view a
     for (std::size_t i = 0; i < kFlags.size(); ++i) {
         const Flag& flag = kFlags[i];
         if (flag.name != arg) continue;
-        if ((args.flags_seen & (1U << i)) != 0)
-            return UsageError{std::string(arg) + " given twice"};
+        if ((args.flags_seen & (1U << i)) != 0) return refuse(args, Message::kGivenTwice, {arg});
         args.flags_seen |= 1U << i;
         note(args.first_table_option, arg);
         if (flag.field != nullptr) args.options.*flag.field = true;
@@ -280,33 +297,30 @@ std::optional<UsageError> finish_display_options(DisplayArgs& args, Options& opt
                                    : !args.first_digit_option.empty() ? args.first_digit_option
                                                                       : args.first_scan_option;
         if (!first.empty()) {
-            return UsageError{first +
-                              ": --char and --segments print the codes of one pattern, no table"};
+            return refuse(args, Message::kNoTableWithPattern, {first});
         }
         options.display = display;
         return std::nullopt;
     }
     if (display.digits.count == 0 && !args.first_digit_option.empty()) {
-        return UsageError{args.first_digit_option + ": give the number of digits with --digits N"};
+        return refuse(args, Message::kNeedsDigits, {args.first_digit_option});
     }
     if (display.digits.count != 0) {
         if (args.digit_on_given && display.digits.select == DigitSelect::kDecoder) {
-            return UsageError{
-                "--digit-on: a decoder takes the digit's index, and its outputs set the level"};
+            return refuse(args, Message::kDigitOnWithDecoder);
         }
         if (auto error = resolve_digit_pins(args)) return error;
     }
     if (!display.header.empty()) {
         if (options.format == Format::kAsm) {
-            return UsageError{"--header: a C header declares C arrays, not --format asm tables"};
+            return refuse(args, Message::kHeaderWithAsm);
         }
         if (display.header == options.output) {
-            return UsageError{"--header: the header and --output name the same file"};
+            return refuse(args, Message::kHeaderIsOutput);
         }
         if (options.encoding == Encoding::kGbk &&
             !utf8_to_gbk(header_include_name(display.header))) {
-            return UsageError{"--header: GBK has no code for a character of the file name " +
-                              quoted(display.header)};
+            return refuse(args, Message::kHeaderNoGbkCode, {quoted(display.header)});
         }
     }
     if (auto error = check_scan(args, options)) return error;
@@ -316,7 +330,8 @@ std::optional<UsageError> finish_display_options(DisplayArgs& args, Options& opt
     options.display = display;
     if (!display.header.empty() || display.scan.enabled) {
         if (const auto clash = header_name_clash(options)) {
-            return UsageError{(display.header.empty() ? "--scan: " : "--header: ") + *clash};
+            return refuse(args, Message::kNameClash,
+                          {display.header.empty() ? "--scan" : "--header", *clash});
         }
     }
     return std::nullopt;

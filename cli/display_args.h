@@ -8,11 +8,13 @@
 
 #include "args.h"
 #include "display_options.h"
+#include "language.h"
 
 namespace kavelo::cli {
 
 // What the display options said, before the checks of the whole line.
 struct DisplayArgs {
+    Language language = Language::kEnglish;  // of the refusals
     DisplayOptions options;
     std::optional<std::string> digit_pins;  // as given
     bool digit_on_given = false;

@@ -82,7 +82,7 @@ std::optional<std::string> header_name_clash(const Options& options) {
         names.insert(names.end(), kScanNames.begin(), kScanNames.end());
     for (std::size_t i = 0; i < names.size(); ++i) {
         for (std::size_t j = i + 1; j < names.size(); ++j) {
-            if (names[i] == names[j]) return names[i] + " would name two things";
+            if (names[i] == names[j]) return names[i];
         }
     }
     return std::nullopt;

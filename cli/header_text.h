@@ -17,7 +17,8 @@ std::string header_include_name(const std::string& header_path);
 std::string header_text(const Options& options);
 
 // Why the names the output and the header define (arrays, the header's guard
-// and lengths, the scan module's names) would clash, or nullopt.
+// and lengths, the scan module's names) would clash: the name that would
+// name two things, or nullopt.
 std::optional<std::string> header_name_clash(const Options& options);
 
 }  // namespace kavelo::cli

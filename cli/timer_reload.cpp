@@ -6,30 +6,16 @@ namespace {
 constexpr std::uint64_t kClocksPerCycle = 12;
 constexpr std::uint64_t kTimerRange = 65536;
 
-std::string counted(std::uint64_t n, const std::string& noun) {
-    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
-}
-
 }  // namespace
 
-std::variant<TimerTick, std::string> timer0_tick(std::uint64_t crystal_hz, unsigned refresh_hz,
-                                                 unsigned digits) {
+std::variant<TimerTick, TimerFault> timer0_tick(std::uint64_t crystal_hz, unsigned refresh_hz,
+                                                unsigned digits) {
     const std::uint64_t ticks_per_second = std::uint64_t{refresh_hz} * digits;
     const std::uint64_t divisor = kClocksPerCycle * ticks_per_second;
-    if (divisor == 0) return std::string("the refresh rate and the digits must be above 0");
+    if (divisor == 0) return TimerFault{TimerFault::Kind::kZero, 0};
     const std::uint64_t cycles = (crystal_hz + divisor / 2) / divisor;
-    const std::string rate = std::to_string(refresh_hz) + " Hz over " + counted(digits, "digit") +
-                             " (" + counted(ticks_per_second, "tick") + " a second) at " +
-                             megahertz(crystal_hz) + " MHz";
-    if (cycles > kTimerRange) {
-        return rate + ": a tick would take " + std::to_string(cycles) +
-               " machine cycles; timer 0 counts at most 65536";
-    }
-    if (cycles < kFewestTickCycles) {
-        return rate + ": a tick would take " + std::to_string(cycles) +
-               " machine cycles; the interrupt routine needs at least " +
-               std::to_string(kFewestTickCycles);
-    }
+    if (cycles > kTimerRange) return TimerFault{TimerFault::Kind::kTooLong, cycles};
+    if (cycles < kFewestTickCycles) return TimerFault{TimerFault::Kind::kTooShort, cycles};
     return TimerTick{static_cast<unsigned>(cycles), static_cast<unsigned>(kTimerRange - cycles)};
 }
 

@@ -355,6 +355,38 @@ TEST(KaveloGen, SpeaksTheLanguageOfTheLocale) {
     EXPECT_EQ(test::run_program_in(zh, KAVELO_GEN_PATH, {}).out, kDefaultTable + "\r\n");
 }
 
+// The refusals of the whole display, the third name, --ascii and the timer
+// speak Chinese too.
+TEST(KaveloGen, DisplayRefusalsInChinese) {
+    struct Case {
+        Args args;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"--digits", "9"}, "--digits：应为 1 到 8 的位数，实际为 \"9\""},
+        {{"--segment-port", "P4", "--scan", "--digits", "4"},
+         "--segment-port：应为 P0、P1、P2 或 P3，实际为 \"P4\""},
+        {{"--digits", "4", "--digit-pins", "0112"},
+         "--digit-pins：端口位 1 在 \"0112\" 中给了两次"},
+        {{"--header", "seg.h", "--format", "asm"},
+         "--header：C 头文件声明的是 C 数组，不是 --format asm 的表"},
+        {{"--names", "a,b,c"}, "--names：第三个名字属于 --digits N 的位选表"},
+        {{"--ascii", "--chars", "12"}, "--ascii：这张表已含全部字符；请去掉 --chars"},
+        {{"--scan", "--digits", "1", "--refresh", "1"},
+         "--refresh：定时器 0 给不出晶振 12 MHz 下1 位以 1 Hz 刷新（每秒 1 次中断）：每次中断要 "
+         "1000000 个机器周期；定时器 0 最多计 65536 个"},
+        {{"--scan", "--digits", "4", "--names", "display_tick,b"},
+         "--scan：display_tick 会同时命名两样东西"},
+    };
+    const std::vector<std::string> zh = {"LANG=zh_CN.UTF-8"};
+    for (const auto& c : cases) {
+        const auto r = test::run_program_in(zh, KAVELO_GEN_PATH, c.args);
+        EXPECT_EQ(r.status, 2) << c.line;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "kavelo-gen: " + c.line);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST(KaveloGen, HelpAndVersion) {
     const auto help = gen({"--help"});
     EXPECT_EQ(help.status, 0);
