@@ -61,7 +61,9 @@ TEST(TempFileCleanup, SignalsRemoveTheTemporaryFile) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status)) << signal_number << " exit " << WEXITSTATUS(status);
-        if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), signal_number);
+        if (WIFSIGNALED(status)) {
+            EXPECT_EQ(WTERMSIG(status), signal_number);
+        }
         EXPECT_EQ(dir.entries(), std::vector<std::string>{}) << signal_number;
     }
 }

@@ -45,8 +45,9 @@ TEST_F(Accessibility, ControlsHaveRolesAndChineseNames) {
         EXPECT_EQ(a->role(), e.role) << e.control;
         // Qt on Linux reports a combo box's value as its name; the name given
         // is the widget's accessible name all the same, as on Windows.
-        if (e.role != QAccessible::ComboBox)
+        if (e.role != QAccessible::ComboBox) {
             EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(e.name)) << e.control;
+        }
         EXPECT_EQ(widget(e.control)->accessibleName(), QString::fromUtf8(e.name)) << e.control;
     }
     // The list's current item is its value.
