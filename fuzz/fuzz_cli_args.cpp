@@ -148,7 +148,12 @@ void check_c_table(const cli::Options& options, const fuzz::Wiring& wiring,
         FUZZ_CHECK(holds(type + display.digits.name + "[" + std::to_string(display.digits.count) +
                          "]={" + digit_list(display.digits) + "};"));
     }
-    if (!display.header.empty()) FUZZ_CHECK(out.starts_with("#include \""));
+    // The definitions include their header before the first array; a scan
+    // module includes the chip's register header first.
+    if (!display.header.empty()) {
+        const auto include = out.find("#include \"");
+        FUZZ_CHECK(include != std::string::npos && include < out.find(type));
+    }
     FUZZ_CHECK((out.find("(void) __interrupt(1)\r\n") != std::string::npos ||
                 out.find("(void) interrupt 1\r\n") != std::string::npos) == display.scan.enabled);
 }
@@ -198,7 +203,8 @@ void check_asm_table(const cli::Options& options, const fuzz::Wiring& wiring,
 void check_table(const cli::Options& options, const fuzz::Wiring& wiring, const std::string& out) {
     FUZZ_CHECK(out.ends_with("\r\n"));
     FUZZ_CHECK(!options.entries.empty());
-    if (options.encoding == cli::Encoding::kUtf8) FUZZ_CHECK(encoding::split_utf8(out).has_value());
+    if (options.encoding == cli::Encoding::kUtf8)
+        FUZZ_CHECK(kavelo::encoding::split_utf8(out).has_value());
     if (options.format == cli::Format::kAsm) {
         FUZZ_CHECK(options.dialect != cli::Dialect::kC);
         check_asm_table(options, wiring, out);
