@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "array_list.h"
 #include "gbk.h"
 #include "glyph_codes.h"
 #include "run_program.h"
@@ -38,13 +39,7 @@ std::string code_list(const std::vector<unsigned>& codes, const std::string& pin
     return list;
 }
 
-// The text between "={" and "}" of the declaration after `name`.
-std::string array_list(const std::string& out, const std::string& name) {
-    const auto at = out.find(name + "[");
-    if (at == std::string::npos) return "";
-    const auto open = out.find("={", at);
-    return out.substr(open + 2, out.find('}', open) - open - 2);
-}
+using test::array_list;
 
 TEST(Tables, GlyphSetMatchesTheSegmentsOfEachGlyph) {
     std::string characters;
