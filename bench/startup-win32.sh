@@ -7,7 +7,7 @@
 #
 # Usage: bench/startup-win32.sh [runs]    (default 20 runs of each program)
 # Cross-builds the three programs in build/mingw-bench and the driver in the
-# native build (build/default, or KAVELO_BENCH_BUILD_DIR). Needs the packages
+# native build (build/bench, or KAVELO_BENCH_BUILD_DIR). Needs the packages
 # of scripts/deps.sh windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +19,8 @@ if [[ -n "${KAVELO_BENCH_BUILD_DIR:-}" ]]; then
     native="$KAVELO_BENCH_BUILD_DIR"
     cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVELO_BUILD_BENCH=ON >/dev/null
 else
-    native=build/default
-    cmake --preset default >/dev/null
+    native=build/bench
+    cmake --preset bench >/dev/null
 fi
 cmake --build "$native" --target kavelo-startup-driver -j "$jobs"
 cmake --preset mingw-bench >/dev/null

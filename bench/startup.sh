@@ -4,7 +4,7 @@
 # the latency of the generate button.
 #
 # Usage: bench/startup.sh [runs]    (default 20 runs of each program)
-# Builds the default preset; set KAVELO_BENCH_BUILD_DIR to use another build
+# Builds the bench preset; set KAVELO_BENCH_BUILD_DIR to use another build
 # directory (configured RelWithDebInfo, like the preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,8 +16,8 @@ if [[ -n "${KAVELO_BENCH_BUILD_DIR:-}" ]]; then
     build="$KAVELO_BENCH_BUILD_DIR"
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVELO_BUILD_BENCH=ON >/dev/null
 else
-    build=build/default
-    cmake --preset default >/dev/null
+    build=build/bench
+    cmake --preset bench >/dev/null
 fi
 cmake --build "$build" --target "${targets[@]}" -j "${KAVELO_JOBS:-2}"
 

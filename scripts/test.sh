@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds Kavelo and runs every test. Usage: scripts/test.sh [default|sanitize]
+# Builds Kavelo with every test under AddressSanitizer and UndefinedBehaviorSanitizer
+# (the default preset) and runs them all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset="${1:-default}"
+[ $# -eq 0 ] || { echo "usage: $0" >&2; exit 2; }
 scripts/deps.sh test
-cmake --preset "$preset"
-cmake --build --preset "$preset" -j "$(nproc)"
-ctest --preset "$preset" -j "$(nproc)"
+cmake --preset default
+cmake --build --preset default -j "$(nproc)"
+ctest --preset default -j "$(nproc)"
