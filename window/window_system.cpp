@@ -144,6 +144,7 @@ void fatal_fault(int number) {
         Text report(window_texts::kFaultReportHead);
         report += std::to_string(number);
         report += window_texts::kFaultReportTail;
+        // Past the queue of boxes: the report ends the program, whatever is up.
         platform::message_box(report, "Kavelo", true);
     } else {
         std::fprintf(stderr, "Kavelo: internal fault %d\n", number);
