@@ -69,6 +69,15 @@ class NativeWindow {
     // A disabled control is greyed, takes no input and cannot take the focus.
     virtual void set_enabled(std::size_t control, bool enabled) = 0;
 
+    // The control that has the keyboard focus, or nullopt when none of this
+    // window's controls has it.
+    [[nodiscard]] virtual std::optional<std::size_t> focused() const = 0;
+    // Whether the control can take the focus now: it and its containers
+    // shown, and it enabled. The core asks only for controls of its Tab order.
+    [[nodiscard]] virtual bool can_take_focus(std::size_t control) const = 0;
+    // Gives the control the focus, as a click would, selecting nothing.
+    virtual void set_focus(std::size_t control) = 0;
+
     // Edit boxes (edit_text.h). set_text replaces the content, redraws before
     // it returns; append_text puts the caret at the end, inserts, scrolls to
     // it. Neither leaves an undo step back into the text the box held.
@@ -105,13 +114,16 @@ std::unique_ptr<NativeWindow> make_window(WindowEvents& events);
 // returns std::nullopt at once while the window stays up, and later reports
 // the closing of the last window through message_loop_ended().
 std::optional<int> run_message_loop();
-// Without owner, modal for the whole application: the text, the title, one OK
-// button; an icon only for a fault report. While the box is up no input
-// reaches the program's windows; boxes asked for meanwhile wait and show one
-// at a time. A desktop returns when the box is closed; a platform that cannot
-// block (the browser) may return at once, the box staying up and modal.
-// The browser's fault report does not return: the program stops there.
-void message_box(const Text& text, const Text& title, bool fault_report = false);
+// Shows one box without owner, modal for the whole application: the text, the
+// title, one OK button; an icon only for a fault report. While the box is up
+// no input reaches the program's windows. The core shows one box at a time
+// (message_box_queue.h) and gives the focus back afterwards; the back end
+// gives the activation back to the window that had it. A desktop returns true
+// once the box is closed; a platform that cannot block (the browser) returns
+// false at once, the box staying up and modal, and reports its closing
+// through message_box_closed(). The browser's fault report does not return:
+// the program stops there.
+bool message_box(const Text& text, const Text& title, bool fault_report = false);
 // Releases the application object; every window must be gone.
 void shut_down();
 
@@ -122,5 +134,10 @@ void shut_down();
 // down as after a desktop loop (the exit routine runs once, the window goes,
 // platform::shut_down()).
 void message_loop_ended(int code);
+
+// What a back end whose message boxes return at once (see message_box) calls
+// when the user has closed the box: the core shows the next one, or gives
+// the focus back and runs the events that waited.
+void message_box_closed();
 
 }  // namespace kavelo

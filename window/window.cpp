@@ -1,17 +1,46 @@
 #include "window.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "fault_report.h"
+#include "focus_order.h"
+#include "message_box_queue.h"
 #include "tag.h"
+#include "window_system.h"
 
 namespace kavelo {
+namespace {
+
+std::vector<Window*>& live_windows() {
+    static std::vector<Window*> windows;
+    return windows;
+}
+
+struct WaitingEvent {
+    Window* window;
+    std::size_t control;
+    int event;
+};
+
+struct Handlers {
+    bool running = false;
+    std::deque<WaitingEvent> waiting;
+};
+
+Handlers& handlers_state() {
+    static Handlers handlers;
+    return handlers;
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::build(const WindowDescription& description, HandlerTable handlers,
                                       std::string* error) {
     std::unique_ptr<Window> window(new Window());
     window->handlers_ = std::move(handlers);
     window->records_ = description.records;
+    window->tab_order_ = tab_order(description);
     std::string message;
     std::optional<WindowPlan> plan = plan_window(description, message);
     if (plan && !platform::initialised()) {
@@ -19,16 +48,51 @@ std::unique_ptr<Window> Window::build(const WindowDescription& description, Hand
     } else if (plan) {
         window->native_ = platform::make_window(*window);
         const std::optional<std::size_t> failed = window->native_->build(*plan);
-        if (!failed) return window;
+        if (!failed) {
+            live_windows().push_back(window.get());
+            return window;
+        }
         message = creation_failure(*plan, *failed);
     }
     if (error != nullptr) *error = message;
     return nullptr;
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    std::erase(live_windows(), this);
+    std::erase_if(handlers_state().waiting,
+                  [this](const WaitingEvent& e) { return e.window == this; });
+}
+
+const std::vector<Window*>& Window::all() { return live_windows(); }
 
 void Window::raise(std::size_t control, int event) {
+    Handlers& h = handlers_state();
+    if (h.running || message_box_up()) {
+        h.waiting.push_back({this, control, event});
+        return;
+    }
+    run_handler(control, event);
+    deliver_waiting_events();
+}
+
+void Window::deliver_waiting_events() {
+    Handlers& h = handlers_state();
+    while (!h.waiting.empty() && !h.running && !message_box_up()) {
+        const WaitingEvent e = h.waiting.front();
+        h.waiting.pop_front();
+        e.window->run_handler(e.control, e.event);
+    }
+}
+
+std::optional<std::size_t> Window::focused_control() const { return native_->focused(); }
+
+void Window::give_focus_back(std::optional<std::size_t> had) {
+    const auto can_take_focus = [this](std::size_t i) { return native_->can_take_focus(i); };
+    if (const auto to = focus_after_boxes(had, tab_order_, can_take_focus)) native_->set_focus(*to);
+}
+
+void Window::run_handler(std::size_t control, int event) {
     if (control >= records_.size()) return;
     const auto binding = records_[control].events.find(event);
     if (binding == records_[control].events.end()) return;
@@ -37,11 +101,14 @@ void Window::raise(std::size_t control, int event) {
     // Copied: a handler may change the record (its tag, its flags).
     const Text sender = records_[control].name;
     // An exception must not unwind through the platform's message loop.
+    Handlers& h = handlers_state();
+    h.running = true;
     try {
         handler->second(*this, sender);
     } catch (...) {
         fatal_fault(0);
     }
+    h.running = false;
 }
 
 void Window::raise_created() { raise(0, 0); }

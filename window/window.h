@@ -122,15 +122,31 @@ class Window final : private WindowEvents {
     // it; the insertion cannot be undone.
     void append_text(const Text& edit_box, const Text& text);
 
+    // The live windows, in the order they were built.
+    static const std::vector<Window*>& all();
+    // The control of this window that has the keyboard focus, or nullopt.
+    [[nodiscard]] std::optional<std::size_t> focused_control() const;
+    // After the last message box: the focus back to `had`, or where
+    // focus_after_boxes (message_box_queue.h) sends it.
+    void give_focus_back(std::optional<std::size_t> had);
+    // Runs the events that waited for a handler or a message box, in the
+    // order raised, as long as no box is up and no handler runs.
+    static void deliver_waiting_events();
+
   private:
     Window() = default;
+    // One handler at a time, and none while a message box is up: an event
+    // raised meanwhile (a desktop box's own loop, the browser's page deliver
+    // them) waits its turn.
     void raise(std::size_t control, int event) override;
+    void run_handler(std::size_t control, int event);
     // The index of a control; fatal_fault(0) for an unknown name, or when
     // `kind` is given and the control is of another kind.
     [[nodiscard]] std::size_t index(const Text& name) const;
     [[nodiscard]] std::size_t index(const Text& name, ControlKind kind) const;
 
     std::vector<Record> records_;  // description order, the window first
+    std::vector<std::size_t> tab_order_;
     HandlerTable handlers_;
     std::unique_ptr<NativeWindow> native_;
 };

@@ -1,5 +1,6 @@
 #include "window_system.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "control_names.h"
+#include "message_box_queue.h"
 
 namespace kavelo {
 namespace {
@@ -17,6 +19,7 @@ struct WindowSystem {
     std::function<void()> exit_routine;
     bool reporting_fault = false;
     bool loop_runs_on = false;  // the loop returned with the window still up
+    MessageBoxQueue boxes;
 };
 
 WindowSystem& state() {
@@ -85,9 +88,52 @@ int run_message_loop() {
     return 0;
 }
 
+namespace {
+
+FocusHolder focus_holder() {
+    for (const Window* w : Window::all())
+        if (const auto control = w->focused_control()) return {w, control};
+    return {};
+}
+
+void after_last_box(const FocusHolder& focus) {
+    const std::vector<Window*>& windows = Window::all();
+    const auto held = std::find(windows.begin(), windows.end(), focus.window);
+    if (held != windows.end()) (*held)->give_focus_back(focus.control);
+    Window::deliver_waiting_events();
+}
+
+// Shows `box` and, on a desktop, whatever was asked for while it was up.
+void show_boxes(MessageBoxRequest box) {
+    MessageBoxQueue& boxes = state().boxes;
+    for (;;) {
+        if (!platform::message_box(box.text, box.title)) return;  // closed later
+        MessageBoxQueue::AfterClose after = boxes.closed();
+        if (!after.next) {
+            after_last_box(after.focus.value_or(FocusHolder{}));
+            return;
+        }
+        box = std::move(*after.next);
+    }
+}
+
+}  // namespace
+
 void message_box(const Text& text, const Text& title) {
     if (!platform::initialised()) fatal_fault(0);
-    platform::message_box(text, title);
+    MessageBoxRequest box{text, title};
+    if (state().boxes.ask(box, focus_holder())) show_boxes(std::move(box));
+}
+
+bool message_box_up() { return state().boxes.box_up(); }
+
+void message_box_closed() {
+    MessageBoxQueue::AfterClose after = state().boxes.closed();
+    if (after.next) {
+        show_boxes(std::move(*after.next));
+    } else if (after.focus) {
+        after_last_box(*after.focus);
+    }
 }
 
 void fatal_fault(int number) {
@@ -98,6 +144,7 @@ void fatal_fault(int number) {
         Text report(window_texts::kFaultReportHead);
         report += std::to_string(number);
         report += window_texts::kFaultReportTail;
+        // Past the queue of boxes: the report ends the program, whatever is up.
         platform::message_box(report, "Kavelo", true);
     } else {
         std::fprintf(stderr, "Kavelo: internal fault %d\n", number);

@@ -68,4 +68,7 @@ int run_message_loop();
 // on the answer. fatal_fault(0) before the window system is initialised.
 void message_box(const Text& text, const Text& title);
 
+// Whether a message box is up; events wait meanwhile (window.h).
+bool message_box_up();
+
 }  // namespace kavelo

@@ -150,6 +150,16 @@ try {
                JSON.stringify(listShot.at(list.rowX, list.rowY)));
     await w.page.keyboard.press('Escape');
     checks.say(await w.page.evaluate(() => document.body.dataset.kavelo) === 'running', 'Esc closes an open list, not the window');
+    for (const modifier of ['Control', 'Alt']) {
+      await w.page.keyboard.down(modifier);
+      await w.page.keyboard.press('Escape');
+      await w.page.keyboard.up(modifier);
+    }
+    checks.say(await w.page.evaluate(() => document.body.dataset.kavelo) === 'running', 'Ctrl+Esc and Alt+Esc leave the window up');
+    await w.page.keyboard.down('Shift');
+    await w.page.keyboard.press('Escape');
+    await w.page.keyboard.up('Shift');
+    checks.say(await w.page.evaluate(() => document.body.dataset.kavelo) !== 'running', 'Shift+Esc closes the window');
     await w.page.close();
   }
 

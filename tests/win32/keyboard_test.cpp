@@ -5,7 +5,9 @@
 #include <string>
 
 #include "input.h"
+#include "message_box_answerer.h"
 #include "window_fixture.h"
+#include "window_system.h"
 
 namespace kavelo::test {
 namespace {
@@ -47,6 +49,27 @@ TEST_F(Keyboard, EscClosesFromEveryControl) {
         key(VK_ESCAPE);
         EXPECT_TRUE(pump_until([w] { return IsWindow(w) == FALSE; }));
     }
+}
+
+Window* boxed_window = nullptr;  // for a box's answer, which takes no capture
+
+TEST_F(Keyboard, AfterAMessageBoxTheFocusIsBackWhereItWas) {
+    open(recording_handlers(raised));
+    focus(hwnd("按钮_生成断码表"));
+    SeenBox seen;
+    answer_next_box(seen, top());
+    message_box(gbk("管脚定义重复！"), gbk("错误！"));
+    EXPECT_TRUE(seen.seen);
+    EXPECT_EQ(focused_control(), gbk("按钮_生成断码表"));
+    // A control disabled while the box was up cannot have it back: the first
+    // of the Tab order gets it.
+    focus(hwnd("按钮_生成断码表"));
+    boxed_window = window.get();
+    answer_next_box(seen, top(), [](const SeenBox& /*box*/) {
+        boxed_window->set_disabled(gbk("按钮_生成断码表"), true);
+    });
+    message_box(gbk("管脚定义重复！"), gbk("错误！"));
+    EXPECT_EQ(focused_control(), gbk("编辑框_共阴"));
 }
 
 // The pin boxes a to dp.

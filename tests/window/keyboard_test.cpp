@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "qt_window.h"
 #include "window_fixture.h"
+#include "window_system.h"
 
 namespace kavelo::test {
 namespace {
@@ -32,6 +34,69 @@ TEST_F(Keyboard, EscClosesFromEveryControl) {
         QTest::keyClick(window_handle(), Qt::Key_Escape);
         EXPECT_FALSE(qt_top_level(*window)->isVisible());
     }
+}
+
+TEST_F(Keyboard, EscWithCtrlOrAltLeavesTheWindowShiftDoesNot) {
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    } cases[] = {
+        {Qt::ControlModifier, false},
+        {Qt::AltModifier, false},
+        {Qt::ShiftModifier, true},
+    };
+    for (const auto& c : cases) {
+        window->show();
+        focus(widget("按钮_修改"));
+        QTest::keyClick(window_handle(), Qt::Key_Escape, c.modifiers);
+        EXPECT_EQ(qt_top_level(*window)->isVisible(), !c.closes) << c.modifiers.toInt();
+    }
+}
+
+// Closes the message box once the box's own loop runs.
+void close_box_soon(const std::function<void()>& meanwhile = {}) {
+    QTimer::singleShot(0, [meanwhile] {
+        if (meanwhile) meanwhile();
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+}
+
+TEST_F(Keyboard, AfterAMessageBoxTheFocusIsBackWhereItWas) {
+    focus(widget("按钮_生成断码表"));
+    close_box_soon();
+    message_box(gbk("管脚定义重复！"), gbk("错误！"));
+    EXPECT_EQ(qt_top_level(*window)->focusWidget(), widget("按钮_生成断码表"));
+    // A control disabled while the box was up cannot have it back: the first
+    // of the Tab order gets it, not the next one as Qt would choose.
+    focus(widget("按钮_生成断码表"));
+    close_box_soon([this] { window->set_disabled(gbk("按钮_生成断码表"), true); });
+    message_box(gbk("管脚定义重复！"), gbk("错误！"));
+    EXPECT_EQ(qt_top_level(*window)->focusWidget(), widget("编辑框_共阴"));
+}
+
+// Two choices in the list, both taken before the first one's handler runs:
+// the second one's handler runs after the first has ended, not inside the
+// loop of the box that the first one shows.
+TEST_F(Keyboard, AnEventWaitsWhileAHandlerShowsAMessageBox) {
+    std::vector<std::string> seen;
+    HandlerTable handlers = recording_handlers(raised);
+    handlers["show_character"] = [&seen](Window& /*window*/, const Text& /*sender*/) {
+        seen.emplace_back("chosen");
+        if (seen.size() > 1) return;
+        close_box_soon();
+        message_box(gbk("管脚定义重复！"), gbk("错误！"));
+        seen.emplace_back("box closed");
+    };
+    window = Window::build(*main_window_description(), std::move(handlers));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_top_level(*window)));
+    QWidget* list = widget("组合框1");
+    focus(list);
+    for (int i = 0; i < 2; ++i)
+        QCoreApplication::postEvent(list,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    for (int round = 0; round < 100 && seen.size() < 3; ++round) QApplication::processEvents();
+    EXPECT_EQ(seen, (std::vector<std::string>{"chosen", "box closed", "chosen"}));
 }
 
 TEST_F(Keyboard, TabVisitsEnabledFocusControlsOnly) {

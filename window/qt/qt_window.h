@@ -30,6 +30,9 @@ class QtWindow final : public NativeWindow {
     [[nodiscard]] bool visible(std::size_t control) const override;
     void set_visible(std::size_t control, bool visible) override;
     void set_enabled(std::size_t control, bool enabled) override;
+    [[nodiscard]] std::optional<std::size_t> focused() const override;
+    [[nodiscard]] bool can_take_focus(std::size_t control) const override;
+    void set_focus(std::size_t control) override;
     [[nodiscard]] Text text(std::size_t edit_box) const override;
     void set_text(std::size_t edit_box, const Text& text) override;
     void append_text(std::size_t edit_box, const Text& text) override;

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "focus_order.h"
+#include "escape_key.h"
 #include "fonts.h"
 #include "gbk.h"
 #include "look.h"
@@ -26,20 +26,26 @@
 namespace kavelo {
 namespace {
 
-// Esc closes the window, whichever of its controls has the focus. It looks at
-// the key before the control does, so no control can claim it.
-class EscCloses : public QObject {
+// Esc: the window looks at the key before its controls do and closes when
+// the core says so (escape_key.h).
+class EscapeKey : public QObject {
   public:
-    explicit EscCloses(QWidget* window) : QObject(window), window_(window) {}
+    explicit EscapeKey(QWidget* window) : QObject(window), window_(window) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape) return false;
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier ||
-            widget == nullptr || widget->window() != window_)
-            return false;
+        EscapePress press;
+        press.esc_closes = true;
+        press.ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+        press.alt = key->modifiers().testFlag(Qt::AltModifier);
+        press.meta = key->modifiers().testFlag(Qt::MetaModifier);
+        // A key meant for another window of ours: an open list's popup.
+        press.list_open = widget == nullptr || widget->window() != window_;
+        if (escape_pressed(press) != EscapeAnswer::close_window) return false;
         window_->close();
         return true;
     }
@@ -109,7 +115,7 @@ QWidget* make_top_level(const Record& record, Size client_area) {
         const QIcon icon(QStringLiteral(":/kavelo/") + QString::fromStdString(record.icon));
         if (!icon.isNull()) window->setWindowIcon(icon);
     }
-    if (record.esc_closes) window->installEventFilter(new EscCloses(window));
+    if (record.esc_closes) window->installEventFilter(new EscapeKey(window));
     return window;
 }
 
@@ -141,7 +147,7 @@ std::optional<std::size_t> QtWindow::build(const WindowPlan& plan) {
     }
     if (window_record.esc_closes) {
         // The window sees every key first, also those sent to its controls.
-        auto* filter = new EscCloses(top_level_.get());
+        auto* filter = new EscapeKey(top_level_.get());
         for (std::size_t i = 1; i < widgets_.size(); ++i) widgets_[i]->installEventFilter(filter);
     }
     return std::nullopt;
@@ -270,6 +276,25 @@ void QtWindow::set_visible(std::size_t control, bool visible) {
 
 void QtWindow::set_enabled(std::size_t control, bool enabled) {
     if (QWidget* w = widget(control)) w->setEnabled(enabled);
+}
+
+std::optional<std::size_t> QtWindow::focused() const {
+    // The focus may sit in a part of a control (a combo box's list).
+    for (const QWidget* f = QApplication::focusWidget(); f != nullptr; f = f->parentWidget()) {
+        const auto found = std::find(widgets_.begin() + 1, widgets_.end(), f);
+        if (found != widgets_.end()) return static_cast<std::size_t>(found - widgets_.begin());
+        if (f->isWindow()) break;
+    }
+    return std::nullopt;
+}
+
+bool QtWindow::can_take_focus(std::size_t control) const {
+    const QWidget* w = control == 0 ? nullptr : widget(control);
+    return w != nullptr && w->isEnabled() && w->isVisibleTo(top_level_.get());
+}
+
+void QtWindow::set_focus(std::size_t control) {
+    if (QWidget* w = widget(control)) w->setFocus(Qt::OtherFocusReason);
 }
 
 Text QtWindow::text(std::size_t edit_box) const { return edit_box_text(widget(edit_box)); }

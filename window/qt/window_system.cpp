@@ -83,7 +83,7 @@ std::optional<int> run_message_loop() {
     return 0;
 }
 
-void message_box(const Text& text, const Text& title, bool fault_report) {
+bool message_box(const Text& text, const Text& title, bool fault_report) {
     MessageBox box(fault_report ? QMessageBox::Critical : QMessageBox::NoIcon, from_gbk(title),
                    from_gbk(text), QMessageBox::Ok, nullptr);
     box.setTextFormat(Qt::PlainText);
@@ -91,15 +91,11 @@ void message_box(const Text& text, const Text& title, bool fault_report) {
     box.button(QMessageBox::Ok)->setText(from_gbk(window_texts::kOk));
     box.set_copy(message_box_copy(title, text, Text(window_texts::kOk)));
     // Without an owner nobody hands the activation back when the box closes:
-    // the window that was active gets it again, with the focus where it was.
+    // the window that was active gets it again (the core places the focus).
     const QPointer<QWidget> active = QApplication::activeWindow();
-    const QPointer<QWidget> focus = QApplication::focusWidget();
     box.exec();
-    if (active != nullptr && active->isVisible()) {
-        active->activateWindow();
-        if (focus != nullptr && focus->window() == active && focus->isEnabled())
-            focus->setFocus(Qt::OtherFocusReason);
-    }
+    if (active != nullptr && active->isVisible()) active->activateWindow();
+    return true;
 }
 
 void shut_down() { state().application.reset(); }

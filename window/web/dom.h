@@ -12,8 +12,7 @@ extern "C" {
 // The window and its frame (caption bar with icon, caption and close button):
 // outer size, and the client area's place in it and size.
 void kv_make_window(int id, const char* caption, std::size_t caption_length, int width, int height,
-                    int client_left, int client_top, int client_width, int client_height,
-                    int esc_closes);
+                    int client_left, int client_top, int client_width, int client_height);
 // A control: `index` in the description, its name, its parent's index (0: the
 // window's client area), kind (as ControlKind), place, size and flags.
 void kv_make_control(int id, int index, const char* name, std::size_t name_length, int parent,
@@ -38,6 +37,9 @@ void kv_set_visible(int id, int index, int visible);
 void kv_set_enabled(int id, int index, int enabled);
 // Whether the control can take the focus now: shown, with its containers, and enabled.
 int kv_can_take_focus(int id, int index);
+// The control that has the focus (0: none of the window's); gives a control the focus.
+int kv_focused(int id);
+void kv_set_focus(int id, int index);
 
 // Edit boxes. kv_text_changed: whether the user has changed the box since the
 // program last wrote it. kv_text: the box's text in GBK, line ends as LF, in
@@ -67,8 +69,8 @@ void kv_set_accessible(int id, int index, const char* role, const char* name, st
 void kv_set_pressed(int id, int index, int pressed);
 void kv_set_close_name(int id, const char* name, std::size_t length);
 
-// Message boxes (queued, one at a time) and the page's state.
-// `copy` is what Ctrl+C copies from the box.
+// A message box and the page's state. `copy` is what Ctrl+C copies from the
+// box. Its closing goes to kavelo_web_box_closed, except a fault report's.
 void kv_message_box(const char* text, std::size_t text_length, const char* title,
                     std::size_t title_length, const char* ok, std::size_t ok_length,
                     const char* copy, std::size_t copy_length, int fault_report);

@@ -16,7 +16,6 @@ mergeInto(LibraryManager.library, {
   $KV: {
     windows: {},
     stopped: false, // after a fault report: no more input reaches the program
-    boxes: [], // message boxes waiting to be shown
     boxShown: null,
     gbkTable: null,
     // The page's class of each control kind (KVC.ControlKind's names).
@@ -165,7 +164,9 @@ mergeInto(LibraryManager.library, {
         e.stopPropagation();
         return;
       }
-      if (e.key === 'Escape' && win.escCloses && !e.altKey && !e.ctrlKey && !e.metaKey) {
+      if (e.key === 'Escape') {
+        // The program decides whether the window closes.
+        if (!Module['_kavelo_web_escape'](win.id, +e.ctrlKey, +e.altKey, +e.metaKey, +!!win.openCombo)) return;
         e.preventDefault();
         e.stopPropagation();
         KV.close(win);
@@ -286,7 +287,7 @@ mergeInto(LibraryManager.library, {
 
   kv_make_window__deps: ['$KV'],
   kv_make_window: function (id, caption, captionLength, width, height, clientLeft, clientTop,
-                           clientWidth, clientHeight, escCloses) {
+                           clientWidth, clientHeight) {
     var frame = document.createElement('div');
     frame.className = 'kv-frame';
     frame.hidden = true;
@@ -316,7 +317,7 @@ mergeInto(LibraryManager.library, {
     client.style.height = clientHeight + 'px';
     frame.append(bar, client);
     var win = {
-      id: id, frame: frame, client: client, escCloses: !!escCloses, controls: [], pictures: [],
+      id: id, frame: frame, client: client, controls: [], pictures: [],
       width: width, height: height,
       openCombo: null, pressed: null, closing: false,
       focused: function () {
@@ -472,6 +473,18 @@ mergeInto(LibraryManager.library, {
   kv_can_take_focus: function (id, index) {
     var c = KV.windows[id].controls[index];
     return c && c.enabled && KV.shown(c) ? 1 : 0;
+  },
+
+  kv_focused__deps: ['$KV'],
+  kv_focused: function (id) {
+    var c = KV.windows[id].focused();
+    return c ? c.index : 0;
+  },
+
+  kv_set_focus__deps: ['$KV'],
+  kv_set_focus: function (id, index) {
+    var c = KV.windows[id].controls[index];
+    if (c) KV.focusTarget(c).focus();
   },
 
   kv_set_look__deps: ['$KV'],

@@ -27,6 +27,9 @@ class WebWindow final : public NativeWindow {
     [[nodiscard]] bool visible(std::size_t control) const override;
     void set_visible(std::size_t control, bool visible) override;
     void set_enabled(std::size_t control, bool enabled) override;
+    [[nodiscard]] std::optional<std::size_t> focused() const override;
+    [[nodiscard]] bool can_take_focus(std::size_t control) const override;
+    void set_focus(std::size_t control) override;
     [[nodiscard]] Text text(std::size_t edit_box) const override;
     void set_text(std::size_t edit_box, const Text& text) override;
     void append_text(std::size_t edit_box, const Text& text) override;
@@ -44,6 +47,7 @@ class WebWindow final : public NativeWindow {
     // The control Tab (Shift+Tab: `backwards`) gives the focus to from
     // `from`, by the core's Tab order; 0 (the window) for none.
     [[nodiscard]] std::size_t next_tab_stop(int from, bool backwards) const;
+    [[nodiscard]] bool esc_closes() const { return records_.front().esc_closes; }
 
   private:
     WindowEvents& events_;

@@ -77,8 +77,7 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
     const Record& w = records_.front();
     geometry_[0] = {w.left, w.top, w.width, w.height};
     kv_make_window(id_, w.text.data(), w.text.size(), w.width, w.height, frame_border,
-                   frame_border + caption_height, plan.client.width, plan.client.height,
-                   w.esc_closes ? 1 : 0);
+                   frame_border + caption_height, plan.client.width, plan.client.height);
     kv_set_colours(id_, 0, rgb(w.text_colour), static_cast<int>(w.background.kind),
                    rgb(w.background.colour));
     const Text close = accessible_close_name();
@@ -149,6 +148,18 @@ void WebWindow::set_enabled(std::size_t control, bool enabled) {
     kv_set_enabled(id_, static_cast<int>(control), enabled ? 1 : 0);
 }
 
+std::optional<std::size_t> WebWindow::focused() const {
+    const int index = kv_focused(id_);
+    if (index <= 0) return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+bool WebWindow::can_take_focus(std::size_t control) const {
+    return control != 0 && kv_can_take_focus(id_, static_cast<int>(control)) != 0;
+}
+
+void WebWindow::set_focus(std::size_t control) { kv_set_focus(id_, static_cast<int>(control)); }
+
 Text WebWindow::text(std::size_t edit_box) const {
     const auto index = static_cast<int>(edit_box);
     if (kv_text_changed(id_, index) == 0) return edit_texts_.at(edit_box).written();
@@ -178,11 +189,8 @@ Text WebWindow::edit_box_text(int control) const {
 }
 
 std::size_t WebWindow::next_tab_stop(int from, bool backwards) const {
-    const auto can_take_focus = [this](std::size_t i) {
-        return kv_can_take_focus(id_, static_cast<int>(i)) != 0;
-    };
     return kavelo::next_tab_stop(tab_order_, from < 0 ? 0 : static_cast<std::size_t>(from),
-                                 backwards, can_take_focus)
+                                 backwards, [this](std::size_t i) { return can_take_focus(i); })
         .value_or(0);
 }
 

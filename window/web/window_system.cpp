@@ -7,9 +7,11 @@
 
 #include "control_names.h"
 #include "dom.h"
+#include "escape_key.h"
 #include "message_box_text.h"
 #include "native_window.h"
 #include "web_window.h"
+#include "window_system.h"
 
 namespace kavelo::platform {
 namespace {
@@ -39,7 +41,7 @@ std::optional<int> run_message_loop() {
     return std::nullopt;
 }
 
-void message_box(const Text& text, const Text& title, bool fault_report) {
+bool message_box(const Text& text, const Text& title, bool fault_report) {
     const Text ok(window_texts::kOk);
     const Text copy = message_box_copy(title, text, ok);
     kv_message_box(text.data(), text.size(), title.data(), title.size(), ok.data(), ok.size(),
@@ -50,6 +52,7 @@ void message_box(const Text& text, const Text& title, bool fault_report) {
         kv_program_stopped(-1);
         __builtin_trap();
     }
+    return false;  // kavelo_web_box_closed reports its closing
 }
 
 void shut_down() {
@@ -78,6 +81,23 @@ EMSCRIPTEN_KEEPALIVE int kavelo_web_next_tab_stop(int window, int from, int back
     const kavelo::WebWindow* w = kavelo::web_window(window);
     return w == nullptr ? 0 : static_cast<int>(w->next_tab_stop(from, backwards != 0));
 }
+
+// Esc in window `window`, with Ctrl, Alt or Meta held, while its list is
+// open or not: 1 when the window is to close (escape_key.h).
+EMSCRIPTEN_KEEPALIVE int kavelo_web_escape(int window, int ctrl, int alt, int meta, int list_open) {
+    const kavelo::WebWindow* w = kavelo::web_window(window);
+    if (w == nullptr) return 0;
+    const kavelo::EscapePress press{.esc_closes = w->esc_closes(),
+                                    .ctrl = ctrl != 0,
+                                    .alt = alt != 0,
+                                    .meta = meta != 0,
+                                    .box_up = kavelo::message_box_up(),
+                                    .list_open = list_open != 0};
+    return kavelo::escape_pressed(press) == kavelo::EscapeAnswer::close_window ? 1 : 0;
+}
+
+// The user has closed the message box that was up.
+EMSCRIPTEN_KEEPALIVE void kavelo_web_box_closed() { kavelo::message_box_closed(); }
 
 // The window's close button or Esc: the window goes and the program ends.
 EMSCRIPTEN_KEEPALIVE void kavelo_web_close() { kavelo::message_loop_ended(0); }

@@ -15,14 +15,23 @@ bool key_down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 LRESULT CALLBACK look_at_message(int code, WPARAM removed, LPARAM lparam) {
     if (code == HC_ACTION && removed == PM_REMOVE) {
         auto* msg = from_param<MSG*>(lparam);
-        const bool plain = !key_down(VK_CONTROL) && !key_down(VK_MENU);
-        if (msg->message == WM_KEYDOWN && plain &&
-            (msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB)) {
+        const bool ctrl = key_down(VK_CONTROL);
+        const bool alt = key_down(VK_MENU);
+        const bool escape = msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE;
+        const bool tab = msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && !ctrl && !alt;
+        if (escape || tab) {
             if (HWND top = our_top_level(msg->hwnd); top != nullptr) {
-                const UINT ask = msg->wParam == VK_ESCAPE ? kEscapeKey : kTabKey;
-                const WPARAM backwards = key_down(VK_SHIFT) ? 1 : 0;
+                WPARAM detail = 0;
+                if (escape) {
+                    if (ctrl) detail |= kEscapeCtrl;
+                    if (alt) detail |= kEscapeAlt;
+                    if (key_down(VK_LWIN) || key_down(VK_RWIN)) detail |= kEscapeWindowsKey;
+                } else {
+                    detail = key_down(VK_SHIFT) ? 1 : 0;
+                }
                 // A key the window takes reaches no control.
-                if (SendMessageW(top, ask, backwards, reinterpret_cast<LPARAM>(msg->hwnd)) != 0)
+                if (SendMessageW(top, escape ? kEscapeKey : kTabKey, detail,
+                                 reinterpret_cast<LPARAM>(msg->hwnd)) != 0)
                     msg->message = WM_NULL;
             }
         }

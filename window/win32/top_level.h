@@ -11,9 +11,12 @@ inline constexpr const wchar_t* kTopLevelClass = L"KaveloWindow";
 // Tab pressed in the window: wParam 1 for Shift+Tab, lParam the key's target.
 // Returns 1 when the window has taken the key.
 inline constexpr UINT kTabKey = WM_APP + 1;
-// Esc pressed in the window, lParam the key's target. Returns 1 when the
-// window has taken the key (and closes).
+// Esc pressed in the window: wParam the modifiers held (kEscape*), lParam the
+// key's target. Returns 1 when the window has taken the key (and closes).
 inline constexpr UINT kEscapeKey = WM_APP + 2;
+inline constexpr WPARAM kEscapeCtrl = 1;
+inline constexpr WPARAM kEscapeAlt = 2;
+inline constexpr WPARAM kEscapeWindowsKey = 4;
 // Posted by a combo box when the user has chosen an item: wParam the control.
 inline constexpr UINT kListItemChosen = WM_APP + 3;
 // Posted by a combo box when its list has closed: wParam the control.

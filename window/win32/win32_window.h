@@ -41,6 +41,9 @@ class Win32Window final : public NativeWindow {
     [[nodiscard]] bool visible(std::size_t control) const override;
     void set_visible(std::size_t control, bool visible) override;
     void set_enabled(std::size_t control, bool enabled) override;
+    [[nodiscard]] std::optional<std::size_t> focused() const override;
+    [[nodiscard]] bool can_take_focus(std::size_t control) const override;
+    void set_focus(std::size_t control) override;
     [[nodiscard]] Text text(std::size_t edit_box) const override;
     void set_text(std::size_t edit_box, const Text& text) override;
     void append_text(std::size_t edit_box, const Text& text) override;
@@ -83,7 +86,8 @@ class Win32Window final : public NativeWindow {
     // index; one outside the order starts before the first or after the last).
     bool move_focus(bool backwards, std::size_t from);
     bool move_focus(bool backwards) { return move_focus(backwards, control_of(GetFocus())); }
-    bool close_by_escape();
+    // Esc with `modifiers` (kEscape*): closes the window when the core says so.
+    bool close_by_escape(WPARAM modifiers);
     void focus_first();
     void forget_windows();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dpi.h"
+#include "escape_key.h"
 #include "focus_order.h"
 #include "gbk.h"
 #include "message_params.h"
@@ -458,14 +459,28 @@ void Win32Window::set_current_selection(std::size_t combo_box, int index) {
     if (HWND w = hwnd(combo_box); w != nullptr) select_combo_item(w, index);
 }
 
+std::optional<std::size_t> Win32Window::focused() const {
+    HWND top = hwnds_.empty() ? nullptr : hwnds_[0];
+    // The focus may sit in a part of a control (a combo box's list).
+    for (HWND w = GetFocus(); w != nullptr && w != top; w = GetParent(w))
+        if (const std::size_t i = control_of(w); i < records_.size()) return i;
+    return std::nullopt;
+}
+
+bool Win32Window::can_take_focus(std::size_t control) const {
+    HWND w = control == 0 ? nullptr : hwnd(control);
+    for (; w != nullptr && w != hwnds_[0]; w = GetParent(w))
+        if (IsWindowVisible(w) == FALSE || IsWindowEnabled(w) == FALSE) return false;
+    return w != nullptr;
+}
+
+void Win32Window::set_focus(std::size_t control) {
+    if (HWND w = hwnd(control); w != nullptr) SetFocus(w);
+}
+
 bool Win32Window::move_focus(bool backwards, std::size_t from) {
-    const auto focusable = [this](std::size_t i) {
-        HWND w = hwnds_[i];
-        for (; w != nullptr && w != hwnds_[0]; w = GetParent(w))
-            if (IsWindowVisible(w) == FALSE || IsWindowEnabled(w) == FALSE) return false;
-        return w != nullptr;
-    };
-    const auto next = next_tab_stop(tab_order_, from, backwards, focusable);
+    const auto next = next_tab_stop(tab_order_, from, backwards,
+                                    [this](std::size_t i) { return can_take_focus(i); });
     if (!next) return false;
     HWND w = hwnds_[*next];
     SetFocus(w);
@@ -485,17 +500,17 @@ void Win32Window::focus_first() {
     move_focus(false);
 }
 
-bool Win32Window::close_by_escape() {
-    if (!records_.front().esc_closes) return false;
-    // Inside the system's menu or move/size loop Esc is the loop's: it closes
-    // the menu or cancels the move, and the window stays.
-    if (in_menu_loop_ || in_move_size_) return false;
-    // An open list takes Esc to close itself.
-    HWND focus = GetFocus();
-    const std::size_t i = control_of(focus);
-    if (i < records_.size() && records_[i].kind == ControlKind::combo_box &&
-        SendMessageW(hwnds_[i], CB_GETDROPPEDSTATE, 0, 0) != 0)
-        return false;
+bool Win32Window::close_by_escape(WPARAM modifiers) {
+    EscapePress press;
+    press.esc_closes = records_.front().esc_closes;
+    press.ctrl = (modifiers & kEscapeCtrl) != 0;
+    press.alt = (modifiers & kEscapeAlt) != 0;
+    press.meta = (modifiers & kEscapeWindowsKey) != 0;
+    press.system_loop = in_menu_loop_ || in_move_size_;
+    const std::size_t i = control_of(GetFocus());
+    press.list_open = i < records_.size() && records_[i].kind == ControlKind::combo_box &&
+                      SendMessageW(hwnds_[i], CB_GETDROPPEDSTATE, 0, 0) != 0;
+    if (escape_pressed(press) != EscapeAnswer::close_window) return false;
     PostMessageW(hwnds_[0], WM_CLOSE, 0, 0);
     return true;
 }
@@ -643,7 +658,7 @@ LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             move_focus(wparam != 0);
             return 1;  // Tab moves the focus or nothing: no control takes it
         case kEscapeKey:
-            return close_by_escape() ? 1 : 0;
+            return close_by_escape(wparam) ? 1 : 0;
         case WM_ENTERMENULOOP:
         case WM_EXITMENULOOP:
             in_menu_loop_ = message == WM_ENTERMENULOOP;

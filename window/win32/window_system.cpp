@@ -105,7 +105,7 @@ std::optional<int> run_message_loop() {
     return got == 0 ? static_cast<int>(msg.wParam) : -1;
 }
 
-void message_box(const Text& text, const Text& title, bool fault_report) {
+bool message_box(const Text& text, const Text& title, bool fault_report) {
     // Without owner and modal for the whole thread: every window of the
     // program is disabled while it is up.
     UINT style = MB_OK | MB_TASKMODAL;
@@ -115,9 +115,8 @@ void message_box(const Text& text, const Text& title, bool fault_report) {
         ok_caption_hook =
             SetWindowsHookExW(WH_CBT, caption_ok_button, nullptr, GetCurrentThreadId());
     // Without an owner nobody hands the activation back when the box closes:
-    // the window that was active gets it again, with the focus where it was.
+    // the window that was active gets it again (the core places the focus).
     HWND active = GetActiveWindow();
-    HWND focus = GetFocus();
     MessageBoxW(nullptr, from_gbk(text).c_str(), from_gbk(title).c_str(), style);
     if (hooked && ok_caption_hook != nullptr) {
         UnhookWindowsHookEx(ok_caption_hook);
@@ -126,10 +125,8 @@ void message_box(const Text& text, const Text& title, bool fault_report) {
     if (active != nullptr && IsWindow(active) != FALSE && IsWindowVisible(active) != FALSE) {
         SetForegroundWindow(active);
         SetActiveWindow(active);
-        if (focus != nullptr && IsWindow(focus) != FALSE && IsChild(active, focus) != FALSE &&
-            IsWindowEnabled(focus) != FALSE && IsWindowVisible(focus) != FALSE)
-            SetFocus(focus);
     }
+    return true;
 }
 
 void shut_down() {
