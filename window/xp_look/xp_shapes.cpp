@@ -40,7 +40,6 @@ void round_frame(Canvas& canvas, const PixelRect& r, Rgb colour, Rgb beneath) {
         pixel(canvas, p.x, p.y, colour);
     for (const Point& p : std::array<Point, 4>{{{l, t}, {rt, t}, {l, b}, {rt, b}}})
         pixel(canvas, p.x, p.y, beneath);
-    constexpr int kSoft = 110;
     for (const Point& p : std::array<Point, 8>{{{l + 1, t},
                                                 {l, t + 1},
                                                 {rt - 1, t},
@@ -51,7 +50,7 @@ void round_frame(Canvas& canvas, const PixelRect& r, Rgb colour, Rgb beneath) {
                                                 {rt, b - 1}}}) {
         // Each canvas blends with its own maths; laid on `beneath` they all agree.
         pixel(canvas, p.x, p.y, beneath);
-        canvas.blend(p.x, p.y, colour, kSoft);
+        canvas.blend(p.x, p.y, colour, kSoftCornerAlpha);
     }
 }
 
