@@ -7,6 +7,8 @@ namespace kavelo {
 xp::PixelRect pixel_rect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 void GdiCanvas::fill(const xp::PixelRect& r, Rgb colour) {
+    // Empty pieces come (around a caption's opening): nothing to fill.
+    if (r.empty()) return;
     fill_rect(dc_, {r.left, r.top, r.right, r.bottom}, to_colorref(colour));
 }
 
