@@ -13,9 +13,10 @@ struct XpColours {
     Rgb face;  // window background and the face of the controls
     Rgb text;
     Rgb disabled_text;
-    Rgb field;      // inside of edit boxes and combo fields
-    Rgb selection;  // highlighted text and list items
-    Rgb border;     // push buttons, edit boxes, combo fields, group frames
+    Rgb field;          // inside of edit boxes and combo fields
+    Rgb selection;      // highlighted text and list items
+    Rgb selected_text;  // text on the selection
+    Rgb border;         // push buttons, edit boxes, combo fields, group frames
 
     // Push buttons: a face gradient in three stops, then the 2-px rings inside the border.
     Rgb button_top;
@@ -39,6 +40,13 @@ struct XpColours {
     Rgb drop_pressed_top;
     Rgb drop_pressed_bottom;
     Rgb drop_arrow;
+    Rgb drop_pressed_arrow;
+
+    Rgb list_frame;  // around the open list of a combo box
+    // The light and the shadow that the controls the look leaves to the toolkit
+    // shade with (scroll bars, the frames of message boxes).
+    Rgb light;
+    Rgb shadow;
 };
 
 // The colours of a scheme; every enumerator has an entry.

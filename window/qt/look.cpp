@@ -1,8 +1,11 @@
 #include "look.h"
 
+#include "xp_scheme.h"
+
 namespace kavelo {
 
-QColor face_colour() { return {236, 233, 216}; }
+// The XP face is the same in every scheme.
+QColor face_colour() { return to_qcolor(xp_colours(XpScheme::Blue).face); }
 
 QColor to_qcolor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
 

@@ -60,8 +60,8 @@ double kv_device_pixel_ratio();
 int kv_current_selection(int id, int index);
 void kv_set_current_selection(int id, int index, int selection);
 
-// The XP look: the colours as CSS custom properties, or "" for none.
-void kv_set_look(const char* css, std::size_t length);
+// The XP look: scheme 1, 2 or 3, whose colours the page's CSS holds, or 0 for none.
+void kv_set_look(int scheme);
 
 // What assistive technology is told: a control's ARIA role ("" for none) and
 // name, a toggle button's pressed state, the close button's name.

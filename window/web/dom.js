@@ -488,15 +488,10 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_set_look__deps: ['$KV'],
-  kv_set_look: function (css, length) {
-    var style = document.getElementById('kavelo-look');
-    if (!style) {
-      style = document.createElement('style');
-      style.id = 'kavelo-look';
-      document.head.append(style);
-    }
-    style.textContent = length ? UTF8ToString(css, length) : '';
-    document.body.classList.toggle('xp', length > 0);
+  kv_set_look: function (scheme) {
+    var classes = document.body.classList;
+    for (var n = 1; n <= 3; ++n) classes.toggle('xp-' + n, n === scheme);
+    classes.toggle('xp', scheme > 0);
   },
 
   kv_program_stopped__deps: ['$KV'],

@@ -2,11 +2,14 @@
 # then writes the service worker with the list of the site's files and a
 # version taken from their content.
 #   cmake -DSITE=... -DSOURCE=... -DPROGRAM_DIR=... -DFONT_DIR=... -DARPHIC_DOCS=...
-#         -DICONS=... -DDESCRIPTION=... -P site.cmake
+#         -DICONS=... -DDESCRIPTION=... -DXP_CSS=... -P site.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
-file(COPY ${SOURCE}/index.html ${SOURCE}/style.css ${SOURCE}/manifest.webmanifest
-     DESTINATION ${SITE})
+file(COPY ${SOURCE}/index.html ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
+# The colours written from the core's table come first in the page's one style sheet.
+file(READ ${XP_CSS} xp_css)
+file(READ ${SOURCE}/style.css style)
+file(WRITE ${SITE}/style.css "${xp_css}${style}")
 # The page fits phones' viewports to the window's outer size, from its description.
 file(READ ${DESCRIPTION} description)
 string(JSON KAVELO_FRAME_WIDTH GET "${description}" window width)

@@ -10,10 +10,11 @@
 #include <map>
 #include <optional>
 
+#include "look.h"
 #include "native_window.h"
 #include "subclass.h"
+#include "xp_look/gdi_canvas.h"
 #include "xp_look/xp_controls.h"
-#include "xp_look/xp_paint.h"
 #include "xp_scheme.h"
 
 namespace kavelo {
@@ -213,7 +214,7 @@ LRESULT edit_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
 LRESULT combo_list_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, Taken& taken) {
     if (message == WM_NCPAINT) {
         const LRESULT result = call_next_subclass(hwnd, message, wparam, lparam);
-        xp_controls::paint_combo_list_frame(hwnd);
+        xp_controls::paint_combo_list_frame(hwnd, colours());
         return result;
     }
     if (message == WM_MOUSELEAVE) return call_next_subclass(hwnd, message, wparam, lparam);
@@ -229,8 +230,8 @@ LRESULT dialog_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: {
             auto* dc = reinterpret_cast<HDC>(wparam);
-            SetTextColor(dc, xp_paint::colour(colours().text));
-            SetBkColor(dc, xp_paint::colour(colours().face));
+            SetTextColor(dc, to_colorref(colours().text));
+            SetBkColor(dc, to_colorref(colours().face));
             return reinterpret_cast<LRESULT>(state().face);
         }
         default:
@@ -326,7 +327,7 @@ bool set_xp_look(int scheme) {
         return false;
     State& s = state();
     s.scheme = scheme;
-    s.face = CreateSolidBrush(xp_paint::colour(colours().face));
+    s.face = CreateSolidBrush(to_colorref(colours().face));
     s.hook = SetWindowsHookExW(WH_CBT, on_cbt, nullptr, GetCurrentThreadId());
     if (s.hook == nullptr || s.face == nullptr) {
         remove_look();

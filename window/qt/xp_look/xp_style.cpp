@@ -5,12 +5,13 @@
 #include <QFrame>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
 
-#include "xp_paint.h"
+#include "painter_canvas.h"
+#include "xp_look/xp_panels.h"
+#include "xp_look/xp_shapes.h"
 
 namespace kavelo {
 namespace {
@@ -21,9 +22,6 @@ constexpr int kTitleIndent = 8;       // left end of a group box caption
 constexpr int kTitleGap = 2;          // frame left open either side of the caption
 constexpr int kComboMinHeight = 21;   // the height of an XP combo box with the default font
 constexpr int kComboTextPadding = 4;  // room around the text of the selection field
-
-const QColor kWhite{255, 255, 255};
-const QColor kShadow{113, 111, 100};
 
 QColor q(Rgb c) { return {c.r, c.g, c.b}; }
 
@@ -39,13 +37,13 @@ void set_xp_colours(QPalette& pal, const XpColours& c) {
         pal.setColor(group, QPalette::WindowText, off ? q(c.disabled_text) : q(c.text));
         pal.setColor(group, QPalette::Text, off ? q(c.disabled_text) : q(c.text));
         pal.setColor(group, QPalette::ButtonText, off ? q(c.disabled_text) : q(c.text));
-        pal.setColor(group, QPalette::Light, kWhite);
+        pal.setColor(group, QPalette::Light, q(c.light));
         pal.setColor(group, QPalette::Midlight, q(c.disabled_face));
         pal.setColor(group, QPalette::Mid, q(c.disabled_border));
         pal.setColor(group, QPalette::Dark, q(c.disabled_text));
-        pal.setColor(group, QPalette::Shadow, kShadow);
+        pal.setColor(group, QPalette::Shadow, q(c.shadow));
         pal.setColor(group, QPalette::Highlight, q(c.selection));
-        pal.setColor(group, QPalette::HighlightedText, kWhite);
+        pal.setColor(group, QPalette::HighlightedText, q(c.selected_text));
     }
 }
 
@@ -89,27 +87,13 @@ void XpStyle::unpolish(QWidget* widget) {
 
 void XpStyle::draw_button_panel(const QStyleOption& option, QPainter& painter,
                                 bool is_default) const {
-    const XpColours& c = colours();
-    const QRect r = option.rect;
-    const QRect face = r.adjusted(1, 1, -1, -1);
-    if (!(option.state & State_Enabled)) {
-        painter.fillRect(face, q(c.disabled_face));
-        xp_paint::round_frame(painter, r, q(c.disabled_border));
-        return;
-    }
     const bool down = (option.state & (State_Sunken | State_On)) != 0;
-    if (down) {
-        xp_paint::vertical_gradient(painter, face, q(c.pressed_top), q(c.pressed_bottom));
-    } else {
-        xp_paint::vertical_gradient(painter, face, q(c.button_top), q(c.button_bottom),
-                                    q(c.button_mid));
-        if (option.state & State_MouseOver) {
-            xp_paint::ring(painter, r, q(c.hot_ring_top), q(c.hot_ring_bottom));
-        } else if ((option.state & State_HasFocus) || is_default) {
-            xp_paint::ring(painter, r, q(c.focus_ring_top), q(c.focus_ring_bottom));
-        }
-    }
-    xp_paint::round_frame(painter, r, q(c.border));
+    PainterCanvas canvas(painter);
+    xp::button_panel(canvas, pixel_rect(option.rect), colours(),
+                     {.enabled = (option.state & State_Enabled) != 0,
+                      .down = down,
+                      .hot = (option.state & State_MouseOver) != 0,
+                      .ringed = (option.state & State_HasFocus) != 0 || is_default});
 }
 
 void XpStyle::draw_edit_panel(const QStyleOption& option, QPainter& painter, bool framed) const {
@@ -119,7 +103,8 @@ void XpStyle::draw_edit_panel(const QStyleOption& option, QPainter& painter, boo
     const QRect inside = framed ? option.rect.adjusted(1, 1, -1, -1) : option.rect;
     painter.fillRect(inside, enabled ? option.palette.brush(QPalette::Base) : QBrush(q(c.face)));
     if (framed) {
-        xp_paint::square_frame(painter, option.rect, q(c.border));
+        PainterCanvas canvas(painter);
+        xp::square_frame(canvas, pixel_rect(option.rect), c.border);
     }
 }
 
@@ -143,8 +128,10 @@ void XpStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
             const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
             const bool on_dark = focus != nullptr && focus->backgroundColor.isValid() &&
                                  focus->backgroundColor.lightness() < 128;
-            xp_paint::dotted_rect(*painter, option->rect,
-                                  on_dark ? kWhite : option->palette.color(QPalette::WindowText));
+            PainterCanvas canvas(*painter);
+            xp::dotted_rect(canvas, pixel_rect(option->rect),
+                            on_dark ? colours().selected_text
+                                    : to_rgb(option->palette.color(QPalette::WindowText)));
             return;
         }
         case PE_PanelLineEdit:
@@ -154,9 +141,11 @@ void XpStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
                 return;
             }
             break;
-        case PE_FrameLineEdit:
-            xp_paint::square_frame(*painter, option->rect, q(colours().border));
+        case PE_FrameLineEdit: {
+            PainterCanvas canvas(*painter);
+            xp::square_frame(canvas, pixel_rect(option->rect), colours().border);
             return;
+        }
         case PE_Frame:
             // Multi-line edit boxes (and lists) share the single-line edit box's border.
             if (qobject_cast<const QAbstractScrollArea*>(widget) != nullptr) {
@@ -164,9 +153,11 @@ void XpStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
                 return;
             }
             break;
-        case PE_FrameGroupBox:
-            xp_paint::round_frame(*painter, option->rect, q(colours().border));
+        case PE_FrameGroupBox: {
+            PainterCanvas canvas(*painter);
+            xp::round_frame(canvas, pixel_rect(option->rect), colours().border, colours().face);
             return;
+        }
         default:
             break;
     }
@@ -240,34 +231,22 @@ void XpStyle::draw_combo(const QStyleOptionComboBox& option, QPainter& painter,
                          const QWidget* widget) const {
     const XpColours& c = colours();
     const bool enabled = (option.state & State_Enabled) != 0;
+    // The field takes the box's own base colour, which the description may set.
+    const Rgb field = enabled ? to_rgb(option.palette.color(QPalette::Base)) : c.face;
+    PainterCanvas canvas(painter);
     if (option.subControls & SC_ComboBoxFrame) {
-        painter.fillRect(option.rect.adjusted(1, 1, -1, -1),
-                         enabled ? option.palette.brush(QPalette::Base) : QBrush(q(c.face)));
-        xp_paint::square_frame(painter, option.rect, enabled ? q(c.border) : q(c.disabled_border));
+        xp::combo_field(canvas, pixel_rect(option.rect), c, enabled, field);
     }
     if (!(option.subControls & SC_ComboBoxArrow)) {
         return;
     }
     const QRect drop = proxy()->subControlRect(CC_ComboBox, &option, SC_ComboBoxArrow, widget);
-    const QRect face = drop.adjusted(1, 1, -1, -1);
-    if (!enabled) {
-        painter.fillRect(face, q(c.disabled_face));
-        xp_paint::round_frame(painter, drop, q(c.disabled_border));
-        xp_paint::down_chevron(painter, drop, q(c.disabled_border));
-        return;
-    }
     // The button stays pressed while the list is open.
     const bool down = (option.state & State_On) || ((option.state & State_Sunken) &&
                                                     (option.activeSubControls & SC_ComboBoxArrow));
-    if (down) {
-        xp_paint::vertical_gradient(painter, face, q(c.drop_pressed_top), q(c.drop_pressed_bottom));
-    } else if (option.state & State_MouseOver) {
-        xp_paint::vertical_gradient(painter, face, q(c.drop_hot_top), q(c.drop_hot_bottom));
-    } else {
-        xp_paint::vertical_gradient(painter, face, q(c.drop_top), q(c.drop_bottom));
-    }
-    xp_paint::round_frame(painter, drop, q(c.drop_border));
-    xp_paint::down_chevron(painter, drop, down ? kWhite : q(c.drop_arrow));
+    xp::drop_button(
+        canvas, pixel_rect(drop), c,
+        {.enabled = enabled, .down = down, .hot = (option.state & State_MouseOver) != 0}, field);
 }
 
 void XpStyle::draw_group_box(const QStyleOptionGroupBox& option, QPainter& painter,
@@ -276,20 +255,18 @@ void XpStyle::draw_group_box(const QStyleOptionGroupBox& option, QPainter& paint
     const bool titled = !option.text.isEmpty() && (option.subControls & SC_GroupBoxLabel);
     if (option.subControls & SC_GroupBoxFrame) {
         const QRect frame = proxy()->subControlRect(CC_GroupBox, &option, SC_GroupBoxFrame, widget);
-        painter.save();
-        if (titled) {
-            // The caption interrupts the top line of the frame.
-            QRegion open(option.rect);
-            open -= label.adjusted(-kTitleGap, 0, kTitleGap, 0);
-            painter.setClipRegion(open, Qt::IntersectClip);
-        }
+        // The caption interrupts the top line of the frame.
+        const std::optional<xp::PixelRect> opening =
+            titled ? std::optional(pixel_rect(label.adjusted(-kTitleGap, 0, kTitleGap, 0)))
+                   : std::nullopt;
+        PainterCanvas canvas(painter);
         if (option.features & QStyleOptionFrame::Flat) {
-            painter.setPen(q(colours().border));
-            painter.drawLine(frame.topLeft(), frame.topRight());
+            const xp::PixelRect line = pixel_rect(frame);
+            xp::group_frame(canvas, {line.left, line.top, line.right, line.top + 1}, colours(),
+                            opening);
         } else {
-            xp_paint::round_frame(painter, frame, q(colours().border));
+            xp::group_frame(canvas, pixel_rect(frame), colours(), opening);
         }
-        painter.restore();
     }
     if (titled) {
         int alignment = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;

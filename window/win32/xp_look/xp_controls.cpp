@@ -4,20 +4,19 @@
 #include <string>
 
 #include "dpi.h"
-#include "xp_look/xp_paint.h"
+#include "look.h"
+#include "xp_look/gdi_canvas.h"
+#include "xp_look/xp_panels.h"
+#include "xp_look/xp_shapes.h"
 
 namespace kavelo::xp_controls {
 namespace {
-
-using xp_paint::colour;
 
 constexpr int kDropWidth = 17;   // the drop button is as wide as a scroll bar
 constexpr int kFocusInset = 3;   // the dotted focus mark sits this far inside a button
 constexpr int kTitleIndent = 8;  // left end of a group box caption
 constexpr int kTitleGap = 2;     // frame left open either side of the caption
 constexpr int kTextPadding = 2;  // room left of the text of a field or list row
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 std::wstring text_of(HWND hwnd) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -79,34 +78,19 @@ std::wstring list_item(HWND list, int index) {
 
 void paint_push_button(HWND button, HDC dc, const XpColours& c, bool hot) {
     const RECT r = client_of(button);
-    const RECT face = inset(r, 1);
-    const COLORREF beneath = colour(c.face);
-    xp_paint::fill(dc, r, beneath);
+    fill_rect(dc, r, to_colorref(c.face));
     const bool enabled = IsWindowEnabled(button) != FALSE;
-    if (!enabled) {
-        xp_paint::fill(dc, face, colour(c.disabled_face));
-        xp_paint::round_frame(dc, r, colour(c.disabled_border), beneath);
-    } else {
-        const bool down = (SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
-        const bool focused = GetFocus() == button;
-        const bool is_default =
-            (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-        if (down) {
-            xp_paint::vertical_gradient(dc, face, colour(c.pressed_top), colour(c.pressed_bottom));
-        } else {
-            xp_paint::vertical_gradient(dc, face, colour(c.button_top), colour(c.button_bottom),
-                                        colour(c.button_mid));
-            if (hot)
-                xp_paint::ring(dc, r, colour(c.hot_ring_top), colour(c.hot_ring_bottom));
-            else if (focused || is_default)
-                xp_paint::ring(dc, r, colour(c.focus_ring_top), colour(c.focus_ring_bottom));
-        }
-        xp_paint::round_frame(dc, r, colour(c.border), beneath);
-    }
-    const COLORREF ink = colour(enabled ? c.text : c.disabled_text);
+    const bool focused = GetFocus() == button;
+    GdiCanvas canvas(dc);
+    xp::button_panel(canvas, pixel_rect(r), c,
+                     {.enabled = enabled,
+                      .down = (SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0,
+                      .hot = hot,
+                      .ringed = focused || (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) ==
+                                               BS_DEFPUSHBUTTON});
+    const COLORREF ink = to_colorref(enabled ? c.text : c.disabled_text);
     draw_text(dc, button, text_of(button), r, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (enabled && GetFocus() == button)
-        xp_paint::dotted_rect(dc, inset(r, kFocusInset), colour(c.text));
+    if (enabled && focused) xp::dotted_rect(canvas, pixel_rect(inset(r, kFocusInset)), c.text);
 }
 
 void paint_group_box(HWND box, HDC dc, const XpColours& c) {
@@ -123,20 +107,23 @@ void paint_group_box(HWND box, HDC dc, const XpColours& c) {
         GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &extent);
         RestoreDC(dc, saved);
     }
-    const COLORREF face = colour(c.face);
     // The frame's top line runs through the middle of the caption.
     const RECT frame{r.left, r.top + title_height / 2, r.right, r.bottom};
-    xp_paint::round_frame(dc, frame, colour(c.border), face);
-    if (title.empty()) return;
+    GdiCanvas canvas(dc);
+    if (title.empty()) {
+        xp::group_frame(canvas, pixel_rect(frame), c, std::nullopt);
+        return;
+    }
     const int width =
         std::min<int>(extent.cx, std::max<int>(0, r.right - r.left - 2 * kTitleIndent));
     const RECT label{r.left + kTitleIndent, r.top, r.left + kTitleIndent + width,
                      r.top + title_height};
-    // The caption interrupts the top line of the frame.
-    xp_paint::fill(dc, {label.left - kTitleGap, label.top, label.right + kTitleGap, label.bottom},
-                   face);
+    // The caption interrupts the top line of the frame, on the face colour.
+    const RECT opening{label.left - kTitleGap, label.top, label.right + kTitleGap, label.bottom};
+    xp::group_frame(canvas, pixel_rect(frame), c, pixel_rect(opening));
+    fill_rect(dc, opening, to_colorref(c.face));
     const bool enabled = IsWindowEnabled(box) != FALSE;
-    draw_text(dc, box, title, label, colour(enabled ? c.text : c.disabled_text),
+    draw_text(dc, box, title, label, to_colorref(enabled ? c.text : c.disabled_text),
               DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
@@ -149,23 +136,24 @@ void paint_edit_frame(HWND edit, const XpColours& c) {
     const RECT r{0, 0, outer.right - outer.left, outer.bottom - outer.top};
     HDC dc = GetWindowDC(edit);
     if (dc == nullptr) return;
-    xp_paint::square_frame(dc, r, colour(c.border));
+    GdiCanvas canvas(dc);
+    xp::square_frame(canvas, pixel_rect(r), c.border);
     // The rest of the sunken edge takes the colour of the field inside it.
     if (edged)
-        xp_paint::square_frame(dc, inset(r, 1),
-                               colour(IsWindowEnabled(edit) != FALSE ? c.field : c.face));
+        xp::square_frame(canvas, pixel_rect(inset(r, 1)),
+                         IsWindowEnabled(edit) != FALSE ? c.field : c.face);
     ReleaseDC(edit, dc);
 }
 
 void paint_disabled_edit(HWND edit, HDC dc, const XpColours& c) {
     const RECT area = client_of(edit);
-    xp_paint::fill(dc, area, colour(c.face));
+    fill_rect(dc, area, to_colorref(c.face));
     const std::wstring text = text_of(edit);
     if (text.empty()) return;
     const int saved = SaveDC(dc);
     SelectObject(dc, font_of(edit));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colour(c.disabled_text));
+    SetTextColor(dc, to_colorref(c.disabled_text));
     // Each line where the edit control itself places it.
     const bool multi = has_style(edit, ES_MULTILINE);
     const LRESULT lines = multi ? SendMessageW(edit, EM_GETLINECOUNT, 0, 0) : 1;
@@ -188,39 +176,26 @@ void paint_combo(HWND combo, HDC dc, const XpColours& c, bool hot) {
     const RECT r = client_of(combo);
     const RECT inner = inset(r, 1);
     const bool enabled = IsWindowEnabled(combo) != FALSE;
-    const COLORREF field = colour(enabled ? c.field : c.face);
-    xp_paint::fill(dc, inner, field);
-    xp_paint::square_frame(dc, r, colour(enabled ? c.border : c.disabled_border));
+    const Rgb field = enabled ? c.field : c.face;
+    GdiCanvas canvas(dc);
+    xp::combo_field(canvas, pixel_rect(r), c, enabled, field);
 
     // As the system scales its scroll bars with the window's DPI.
     const int drop_width =
         std::clamp<int>(inner.right - inner.left, 0, scaled(kDropWidth, window_dpi(combo)));
     const RECT drop{inner.right - drop_width, inner.top, inner.right, inner.bottom};
-    const RECT drop_face = inset(drop, 1);
     const bool down = SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
-    if (!enabled) {
-        xp_paint::fill(dc, drop_face, colour(c.disabled_face));
-        xp_paint::round_frame(dc, drop, colour(c.disabled_border), field);
-        xp_paint::down_chevron(dc, drop, colour(c.disabled_border));
-    } else {
-        if (down)
-            xp_paint::vertical_gradient(dc, drop_face, colour(c.drop_pressed_top),
-                                        colour(c.drop_pressed_bottom));
-        else if (hot)
-            xp_paint::vertical_gradient(dc, drop_face, colour(c.drop_hot_top),
-                                        colour(c.drop_hot_bottom));
-        else
-            xp_paint::vertical_gradient(dc, drop_face, colour(c.drop_top), colour(c.drop_bottom));
-        xp_paint::round_frame(dc, drop, colour(c.drop_border), field);
-        xp_paint::down_chevron(dc, drop, down ? kWhite : colour(c.drop_arrow));
-    }
+    xp::drop_button(canvas, pixel_rect(drop), c, {.enabled = enabled, .down = down, .hot = hot},
+                    field);
 
     const RECT edit_field{inner.left + 1, inner.top + 1, std::max(inner.left + 1, drop.left - 1),
                           inner.bottom - 1};
     // A focused drop-down list shows its selection highlighted, as on XP.
     const bool highlighted = enabled && !down && GetFocus() == combo;
-    if (highlighted) xp_paint::fill(dc, edit_field, colour(c.selection));
-    const COLORREF ink = !enabled ? colour(c.disabled_text) : highlighted ? kWhite : colour(c.text);
+    if (highlighted) fill_rect(dc, edit_field, to_colorref(c.selection));
+    const COLORREF ink = to_colorref(!enabled      ? c.disabled_text
+                                     : highlighted ? c.selected_text
+                                                   : c.text);
     RECT text_area = edit_field;
     text_area.left += kTextPadding;
     draw_text(dc, combo, combo_item(combo, SendMessageW(combo, CB_GETCURSEL, 0, 0)), text_area, ink,
@@ -229,7 +204,7 @@ void paint_combo(HWND combo, HDC dc, const XpColours& c, bool hot) {
 
 void paint_combo_list(HWND list, HDC dc, const XpColours& c) {
     const RECT area = client_of(list);
-    xp_paint::fill(dc, area, colour(c.field));
+    fill_rect(dc, area, to_colorref(c.field));
     const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     const LRESULT current = SendMessageW(list, LB_GETCURSEL, 0, 0);
     for (LRESULT i = std::max<LRESULT>(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 0); i < count;
@@ -240,21 +215,23 @@ void paint_combo_list(HWND list, HDC dc, const XpColours& c) {
             row.top >= area.bottom)
             break;
         const bool selected = i == current;
-        if (selected) xp_paint::fill(dc, row, colour(c.selection));
+        if (selected) fill_rect(dc, row, to_colorref(c.selection));
         RECT text_area = row;
         text_area.left += kTextPadding;
         draw_text(dc, list, list_item(list, static_cast<int>(i)), text_area,
-                  selected ? kWhite : colour(c.text),
+                  to_colorref(selected ? c.selected_text : c.text),
                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 }
 
-void paint_combo_list_frame(HWND list) {
+void paint_combo_list_frame(HWND list, const XpColours& c) {
     RECT outer{};
     GetWindowRect(list, &outer);
     HDC dc = GetWindowDC(list);
     if (dc == nullptr) return;
-    xp_paint::square_frame(dc, {0, 0, outer.right - outer.left, outer.bottom - outer.top}, kBlack);
+    GdiCanvas canvas(dc);
+    xp::square_frame(canvas, {0, 0, outer.right - outer.left, outer.bottom - outer.top},
+                     c.list_frame);
     ReleaseDC(list, dc);
 }
 

@@ -26,7 +26,7 @@ void paint_combo(HWND combo, HDC dc, const XpColours& c, bool hot);
 // The open list of a combo box: items, the current one highlighted.
 void paint_combo_list(HWND list, HDC dc, const XpColours& c);
 
-// The list's black 1-px frame, over the border the system drew.
-void paint_combo_list_frame(HWND list);
+// The list's 1-px frame, over the border the system drew.
+void paint_combo_list_frame(HWND list, const XpColours& c);
 
 }  // namespace kavelo::xp_controls
