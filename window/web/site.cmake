@@ -2,7 +2,7 @@
 # then writes the service worker with the list of the site's files and a
 # version taken from their content.
 #   cmake -DSITE=... -DSOURCE=... -DPROGRAM_DIR=... -DFONT_DIR=... -DARPHIC_DOCS=...
-#         -DICONS=... -DDESCRIPTION=... -P site.cmake
+#         -DICONS=... -DDESCRIPTION=... -DNODE=... -DPRERENDER=... -P site.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
 file(COPY ${SOURCE}/index.html ${SOURCE}/style.css ${SOURCE}/manifest.webmanifest
@@ -27,6 +27,10 @@ foreach(size 16 32 48 128 192 256 512)
     file(COPY_FILE ${ICONS}/hicolor/${size}x${size}/apps/kavelo.png ${SITE}/icon-${size}.png)
 endforeach()
 file(COPY_FILE ${ICONS}/kavelo-maskable-512.png ${SITE}/icon-maskable-512.png)
+
+# The window drawn into index.html by the program itself, run once here, so
+# that the page shows it before the program has loaded.
+execute_process(COMMAND ${NODE} ${PRERENDER} ${SITE} COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
