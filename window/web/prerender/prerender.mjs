@@ -2,9 +2,9 @@
 // it, so that the first paint needs no WebAssembly: the built program and the
 // page's own scripts run once here, on the build's DOM (build_dom.mjs), and
 // the window they make is written out as static HTML. The segment pictures
-// become PNG images for device pixel ratios 1, 2 and 3 (the program redraws
-// them at the screen's own ratio when it takes over; between those ratios the
-// drawn window shows the nearest one scaled).
+// become PNG images for device pixel ratios 1 and 2 (the program redraws
+// them at the screen's own ratio when it takes over; until then other ratios
+// show the nearer one scaled: more would weigh on the first visit).
 //
 // Usage: node prerender.mjs SITE_DIR
 import {readFileSync, writeFileSync} from 'node:fs';
@@ -13,7 +13,7 @@ import vm from 'node:vm';
 import {BuildDocument} from './build_dom.mjs';
 import {encodePng} from './png.mjs';
 
-const RATIOS = [1, 2, 3];
+const RATIOS = [1, 2];
 const site = resolve(process.argv[2] || '');
 if (!process.argv[2]) {
   console.error('usage: node prerender.mjs SITE_DIR');
