@@ -111,10 +111,18 @@ const icon = dataUri('image/png', readFileSync(join(site, 'icon-16.png')));
 
 // The static window: the frame as the program made it, a picture for each
 // canvas, and nothing in it that the page could take for the live window
-// (no ids, nothing that takes the focus). The page centres it and keeps
-// the input made on it for the program (page.js).
+// (no ids, nothing that takes the focus). The page keeps the input made on
+// it for the program (page.js).
 frame.id = 'kavelo-prerendered';
 frame.setAttribute('aria-busy', 'true');
+// Centred in whole pixels as the program centres its window, by the style
+// sheet: a script asking for the page's width here would hold up the first
+// paint with a layout of its own.
+const [width, height] = [parseInt(frame.style.width, 10), parseInt(frame.style.height, 10)];
+frame.style.left = '';
+frame.style.top = '';
+const centring = `<style>#kavelo-prerendered{left:calc(50% - ${Math.ceil(width / 2)}px);top:calc(50% - ${Math.ceil(height / 2)}px);` +
+  `left:max(0px,round(down,(100% - ${width}px)/2,1px));top:max(0px,round(down,(100% - ${height}px)/2,1px))}</style>`;
 const html = frame.outerHTML((el) => {
   if (el === frame) return null;
   el.removeAttribute('id');
@@ -142,8 +150,8 @@ const replace = (marker, text) => {
   if (!index.includes(marker)) throw new Error(`index.html has no ${marker}`);
   index = index.replace(marker, () => text);
 };
-replace('<!-- kavelo:look -->', look ? `<style id="kavelo-look">${look.textContent}</style>` : '');
-replace('<!-- kavelo:window -->', html + '\n<script>kaveloPage.centre()</script>');
+replace('<!-- kavelo:look -->', (look ? `<style id="kavelo-look">${look.textContent}</style>` : '') + centring);
+replace('<!-- kavelo:window -->', html);
 replace('<body ', bodyClass ? `<body class="${attribute(bodyClass)}" ` : '<body ');
 writeFileSync(indexPath, index);
 console.log(`prerender: the window written into ${indexPath} (${html.length} bytes)`);
