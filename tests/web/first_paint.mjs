@@ -137,11 +137,11 @@ try {
   // program's window: each sequence played on a held page and on a page that
   // is up, the outcomes compared.
   const sequences = [
-    {what: 'presses on two segments', steps: [{click: '图形按钮1'}, {click: '图形按钮7'}]},
-    {what: 'a button that enables the pin boxes, a press in one and typing',
-     steps: [{click: '按钮_修改'}, {click: '编辑框3'}, {press: 'Backspace'}, {type: '9'}]},
-    {what: 'the list opened and an item chosen', steps: [{click: '组合框1'}, {click: ['组合框1', 20, 40]}]},
-    {what: 'Tab into a code box and typing', steps: [{click: '编辑框_共阴2'}, {press: 'Tab'}, {type: 'ab'}]},
+    {what: 'presses on two segments, the list opened and an item chosen',
+     steps: [{click: '图形按钮1'}, {click: '图形按钮7'}, {click: '组合框1'}, {click: ['组合框1', 20, 40]}]},
+    {what: 'a button that enables the pin boxes, a press in one, typing past its limit, Tab and typing',
+     steps: [{click: '按钮_修改'}, {click: '编辑框3'}, {press: 'Backspace'}, {type: '9'}, {click: '编辑框_共阴2'},
+             {press: 'Tab'}, {type: 'ab'}]},
     {what: 'Esc, which closes the window', steps: [{press: 'Escape'}]},
   ];
   for (const s of sequences) {
