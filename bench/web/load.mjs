@@ -5,10 +5,10 @@
 //  - load, for a trivial page, the same window as a static HTML page (a
 //    snapshot of the running window, canvases as images, no script:
 //    static_window.mjs) and Kavelo, all served from a copy of the site's
-//    folder: navigation start to the first contentful paint (the window, with
-//    its fonts) and to the window taking input (the static page: its load
-//    event; Kavelo: the later of its load event and the program's window
-//    up), medians of interleaved runs; cold is a fresh browser context (empty
+//    folder: navigation start to the first contentful paint (the window) and
+//    to the window taking input (the static page: its first paint; Kavelo:
+//    the later of its first paint and the program's window up), medians of
+//    interleaved runs; cold is a fresh browser context (empty
 //    cache, no service worker), warm its second visit. Goals: first paint
 //    within 1.1x of the static window, taking input within 1.5x of it;
 //  - where Kavelo's time goes: the median time each file arrived, the
@@ -84,8 +84,9 @@ async function visit(page, url, kavelo) {
       for (const e of performance.getEntriesByType('resource')) at[e.name.replace(/.*\//, '')] = e.responseEnd;
       for (const e of performance.getEntriesByType('mark')) at[e.name] = e.startTime;
       at['first paint'] = paint.startTime;
-      const running = at.running;
-      done({paint: paint.startTime, input: Math.max(n.loadEventEnd, running ?? 0), at});
+      // The window takes input once it is shown and, for Kavelo, its
+      // program is up.
+      done({paint: paint.startTime, input: Math.max(paint.startTime, at.running ?? 0), at});
       return true;
     };
     if (!finish()) new PerformanceObserver(finish).observe({type: 'paint', buffered: true});
