@@ -199,17 +199,17 @@ export class BuildElement {
     const replaced = rewrite(this);
     if (replaced != null) return replaced;
     let html = '<' + this.localName;
-    for (const [k, v] of this.attributes) html += v === '' && k in BOOLEAN_ATTRIBUTES ? ` ${k}` : ` ${k}="${escapeAttribute(v)}"`;
+    for (const [k, v] of this.attributes) html += v === '' && k in BOOLEAN ? ` ${k}` : ` ${k}="${escapeAttribute(v)}"`;
     const css = this.style.cssText;
     if (css) html += ` style="${escapeAttribute(css)}"`;
     html += '>';
     if (VOID.has(this.localName)) return html;
+    // The parser drops a newline right after <textarea>.
+    if (this.localName === 'textarea' && this.textContent.startsWith('\n')) html += '\n';
     for (const n of this.childNodes) html += typeof n === 'string' ? escapeText(n) : n.outerHTML(rewrite);
     return html + `</${this.localName}>`;
   }
 }
-
-const BOOLEAN_ATTRIBUTES = {hidden: 1, disabled: 1, inert: 1};
 
 export class BuildDocument {
   constructor() {
