@@ -11,7 +11,18 @@ file(COPY ${SOURCE}/index.html ${SOURCE}/style.css ${SOURCE}/manifest.webmanifes
 file(READ ${DESCRIPTION} description)
 string(JSON KAVELO_FRAME_WIDTH GET "${description}" window width)
 string(JSON KAVELO_FRAME_HEIGHT GET "${description}" window height)
+# The page's own script goes into index.html: it runs before the first
+# paint, which a request of its own would hold up.
 configure_file(${SOURCE}/page.js.in ${SITE}/page.js @ONLY)
+file(READ ${SITE}/page.js page_script)
+file(REMOVE ${SITE}/page.js)
+file(READ ${SITE}/index.html index)
+string(FIND "${index}" "<script src=\"page.js\"></script>" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "index.html does not load page.js")
+endif()
+string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${page_script}</script>" index "${index}")
+file(WRITE ${SITE}/index.html "${index}")
 file(COPY ${PROGRAM_DIR}/kavelo.js ${PROGRAM_DIR}/kavelo.wasm DESTINATION ${SITE})
 file(COPY ${FONT_DIR}/uming-subset.woff2 ${FONT_DIR}/ukai-subset.woff2 DESTINATION ${SITE}/fonts)
 # The fonts' own licence and copyright beside them.

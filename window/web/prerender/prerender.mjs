@@ -107,7 +107,6 @@ const picturesAt = documents.map((d) => {
     if (el.localName === 'canvas') byName.set(el.dataset.name, el);
   return byName;
 });
-const icon = dataUri('image/png', readFileSync(join(site, 'icon-16.png')));
 
 // The static window: the frame as the program made it, a picture for each
 // canvas, and nothing in it that the page could take for the live window
@@ -129,7 +128,6 @@ const html = frame.outerHTML((el) => {
   el.removeAttribute('aria-controls');
   el.removeAttribute('aria-activedescendant');
   if (el.hasAttribute('tabindex')) el.setAttribute('tabindex', '-1');
-  if (el.localName === 'img' && el.classList.contains('kv-caption-icon')) el.src = icon;
   if (el.localName !== 'canvas') return null;
   const name = el.dataset.name;
   if (!el.image) return `<span class="${attribute(el.className)}" style="${attribute(el.style.cssText)}"></span>`;
