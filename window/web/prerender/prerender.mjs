@@ -141,7 +141,8 @@ const html = frame.outerHTML((el) => {
 });
 
 const look = document.getElementById('kavelo-look');
-const bodyClass = document.body.getAttribute('class') || '';
+// `kv-drawn`: the page holds a drawn window (style.css).
+const bodyClass = [document.body.getAttribute('class'), 'kv-drawn'].filter(Boolean).join(' ');
 const indexPath = join(site, 'index.html');
 let index = readFileSync(indexPath, 'utf8');
 const replace = (marker, text) => {
