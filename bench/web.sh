@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The browser build's size (bytes and gzip) and its load to first paint
-# against a trivial page, cold and warm, in headless Chromium.
+# The browser build's size (bytes and gzip) and its load, cold and warm, in
+# headless Chromium against a trivial page and the same window as a static
+# HTML page: first paint, taking input, and where the time goes.
 # Usage: bench/web.sh [runs]    (default 10 interleaved runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."

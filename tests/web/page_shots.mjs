@@ -40,6 +40,8 @@ try {
   await page.setRequestInterception(true);
   page.on('request', (r) => { if (!r.url().endsWith('.wasm')) r.continue(); });
   await page.goto(slowUrl, {waitUntil: 'domcontentloaded'});
+  // The note shows once loading has taken a while.
+  await new Promise((r) => setTimeout(r, 1000));
   writeFileSync(join(out, 'web-loading.png'), await page.screenshot({type: 'png'}));
   await page.close();
 

@@ -416,6 +416,8 @@ mergeInto(LibraryManager.library, {
       KV.centre(win);
     });
     document.body.dataset.kavelo = 'running';
+    // The page's drawn window (page.js) gives way to this one in the same frame.
+    if (window.kaveloPage) window.kaveloPage.takeOver();
   },
 
   kv_destroy_window__deps: ['$KV'],

@@ -2,7 +2,7 @@
 # then writes the service worker with the list of the site's files and a
 # version taken from their content.
 #   cmake -DSITE=... -DSOURCE=... -DPROGRAM_DIR=... -DFONT_DIR=... -DARPHIC_DOCS=...
-#         -DICONS=... -DDESCRIPTION=... -DXP_CSS=... -P site.cmake
+#         -DICONS=... -DDESCRIPTION=... -DXP_CSS=... -DNODE=... -DPRERENDER=... -P site.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
 file(COPY ${SOURCE}/index.html ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
@@ -14,7 +14,18 @@ file(WRITE ${SITE}/style.css "${xp_css}${style}")
 file(READ ${DESCRIPTION} description)
 string(JSON KAVELO_FRAME_WIDTH GET "${description}" window width)
 string(JSON KAVELO_FRAME_HEIGHT GET "${description}" window height)
+# The page's own script goes into index.html: it runs before the first
+# paint, which a request of its own would hold up.
 configure_file(${SOURCE}/page.js.in ${SITE}/page.js @ONLY)
+file(READ ${SITE}/page.js page_script)
+file(REMOVE ${SITE}/page.js)
+file(READ ${SITE}/index.html index)
+string(FIND "${index}" "<script src=\"page.js\"></script>" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "index.html does not load page.js")
+endif()
+string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${page_script}</script>" index "${index}")
+file(WRITE ${SITE}/index.html "${index}")
 file(COPY ${PROGRAM_DIR}/kavelo.js ${PROGRAM_DIR}/kavelo.wasm DESTINATION ${SITE})
 file(COPY ${FONT_DIR}/uming-subset.woff2 ${FONT_DIR}/ukai-subset.woff2 DESTINATION ${SITE}/fonts)
 # The fonts' own licence and copyright beside them.
@@ -30,6 +41,10 @@ foreach(size 16 32 48 128 192 256 512)
     file(COPY_FILE ${ICONS}/hicolor/${size}x${size}/apps/kavelo.png ${SITE}/icon-${size}.png)
 endforeach()
 file(COPY_FILE ${ICONS}/kavelo-maskable-512.png ${SITE}/icon-maskable-512.png)
+
+# The window drawn into index.html by the program itself, run once here, so
+# that the page shows it before the program has loaded.
+execute_process(COMMAND ${NODE} ${PRERENDER} ${SITE} COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)

@@ -1,0 +1,193 @@
+// The window drawn into the page by the build: shown, with its fonts, before
+// the program has loaded; the same pixels as the program's window, which
+// takes its place; the presses and keys made on it before then reach the
+// program as if made on its window; a program that cannot start takes the
+// drawn window away with it.
+//
+// Usage: node first_paint.mjs --site DIR [--shots DIR]
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
+import {launch, openPage} from './lib/browser.mjs';
+import {Checks, option} from './lib/checks.mjs';
+import {controlRects, waitForWindow} from './lib/page.mjs';
+import {SiteServer} from './lib/site_server.mjs';
+
+const site = option('--site');
+if (!site) {
+  console.error('usage: node first_paint.mjs --site DIR [--shots DIR]');
+  process.exit(2);
+}
+const shots = option('--shots');
+const checks = new Checks();
+const rects = controlRects();
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const work = mkdtempSync(join(tmpdir(), 'kavelo-first-paint-'));
+
+// A page in a context of its own: no worker of an earlier visit answers it.
+async function freshPage(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    await context.close();
+  };
+  return page;
+}
+
+// A page whose kavelo.wasm waits until `release()`.
+async function heldPage(browser, url, ratio = 1) {
+  const page = await freshPage(browser);
+  await page.setViewport({width: 1024, height: 768, deviceScaleFactor: ratio});
+  await page.setRequestInterception(true);
+  let release;
+  const held = new Promise((r) => { release = r; });
+  page.on('request', async (r) => {
+    if (r.url().endsWith('/kavelo.wasm')) await held;
+    r.continue();
+  });
+  page.release = release;
+  await page.goto(url, {waitUntil: 'load'});
+  await page.evaluate(() => document.fonts.ready);
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  return page;
+}
+
+// The frame's rectangle on the page, whichever window it is.
+const frameRect = (page) => page.$eval('.kv-frame:not([hidden])', (el) => {
+  const r = el.getBoundingClientRect();
+  return {x: r.left, y: r.top, width: r.width, height: r.height};
+});
+const shot = async (page, clip) => Buffer.from(await page.screenshot({type: 'png', clip}));
+
+// What the window holds, as the user and the program see it.
+const windowState = (page) => page.evaluate(() => {
+  const out = {state: document.body.dataset.kavelo, focus: document.activeElement?.closest('[data-name]')?.dataset.name || ''};
+  for (const el of document.querySelectorAll('#kavelo-window [data-name]')) {
+    const name = el.dataset.name;
+    if (el.getAttribute('aria-pressed')) out[name] = el.getAttribute('aria-pressed');
+    const field = el.querySelector('input, textarea');
+    if (field) out[name] = `${field.value}${field.disabled ? ' (disabled)' : ''}`;
+  }
+  const combo = document.querySelector('#kavelo-window .kv-combo-field');
+  out.combo = combo ? combo.textContent : '';
+  return out;
+});
+
+// Input on the window: presses at controls (by name, or [name, dx, dy] from
+// its corner) and typed text.
+async function play(page, steps) {
+  const f = await frameRect(page);
+  for (const s of steps) {
+    if (s.type) {
+      await page.keyboard.type(s.type);
+    } else if (s.press) {
+      await page.keyboard.press(s.press);
+    } else {
+      const [name, dx, dy] = Array.isArray(s.click) ? s.click : [s.click];
+      const r = rects.get(name);
+      const x = f.x + 3 + (dx === undefined ? r.midX : r.left + dx);
+      const y = f.y + 29 + (dy === undefined ? r.midY : r.top + dy);
+      await page.mouse.click(x, y);
+    }
+  }
+}
+
+const servers = [];
+async function serve(root) {
+  const server = new SiteServer(root);
+  servers.push(server);
+  return server.start();
+}
+
+const browser = await launch();
+try {
+  const url = await serve(resolve(site));
+
+  // The drawn window, then the program's in its place: the same pixels.
+  for (const ratio of [1, 2]) {
+    const page = await heldPage(browser, url, ratio);
+    const drawn = await page.evaluate(() => ({
+      state: document.body.dataset.kavelo,
+      prerendered: !!document.querySelector('#kavelo-prerendered:not([hidden])'),
+      fonts: [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family).join(', '),
+    }));
+    checks.say(drawn.state === 'loading' && drawn.prerendered && /Kavelo UMing/.test(drawn.fonts),
+               `ratio ${ratio}: the window shows with its fonts before the program has loaded`, JSON.stringify(drawn));
+    const clip = await frameRect(page);
+    const before = await shot(page, clip);
+    page.release();
+    await waitForWindow(page);
+    const after = await shot(page, clip);
+    const live = await frameRect(page);
+    checks.say(JSON.stringify(live) === JSON.stringify(clip) && before.equals(after),
+               `ratio ${ratio}: the program's window takes the drawn one's place with the same pixels`,
+               `${JSON.stringify(clip)} then ${JSON.stringify(live)}`);
+    const left = await page.$$eval('#kavelo-prerendered', (els) => els.length);
+    checks.say(left === 0, `ratio ${ratio}: the drawn window is gone once the program's is up`);
+    if (shots) {
+      writeFileSync(join(shots, `first-paint-drawn-${ratio}x.png`), before);
+      writeFileSync(join(shots, `first-paint-program-${ratio}x.png`), after);
+    }
+    await page.close();
+  }
+
+  // Input made before the program is up has the effect it has on the
+  // program's window: each sequence played on a held page and on a page that
+  // is up, the outcomes compared.
+  const sequences = [
+    {what: 'presses on two segments, the list opened and an item chosen',
+     steps: [{click: '图形按钮1'}, {click: '图形按钮7'}, {click: '组合框1'}, {click: ['组合框1', 20, 40]}]},
+    {what: 'a button that enables the pin boxes, a press in one, typing past its limit, Tab and typing',
+     steps: [{click: '按钮_修改'}, {click: '编辑框3'}, {press: 'Backspace'}, {type: '9'}, {click: '编辑框_共阴2'},
+             {press: 'Tab'}, {type: 'ab'}]},
+    {what: 'Esc, which closes the window', steps: [{press: 'Escape'}]},
+  ];
+  for (const s of sequences) {
+    const ready = await freshPage(browser);
+    await ready.goto(url);
+    await waitForWindow(ready);
+    await play(ready, s.steps);
+    await sleep(200);
+    const expected = await windowState(ready);
+    await ready.close();
+
+    const held = await heldPage(browser, url);
+    await play(held, s.steps);
+    const waiting = await held.evaluate(() => document.body.dataset.kavelo);
+    held.release();
+    await held.waitForFunction(() => document.body.dataset.kavelo !== 'loading', {timeout: 20000});
+    await sleep(300);
+    const got = await windowState(held);
+    checks.say(waiting === 'loading' && JSON.stringify(got) === JSON.stringify(expected),
+               `${s.what} before the program is up: the same outcome as on its window`,
+               `${waiting}: ${JSON.stringify(got)} for ${JSON.stringify(expected)}`);
+    checks.say(held.errors.length === 0, `${s.what}: no errors on the page`, held.errors.join('; '));
+    await held.close();
+  }
+
+  // A program that cannot start: the drawn window goes, the note says so.
+  const damaged = join(work, 'damaged');
+  cpSync(resolve(site), damaged, {recursive: true});
+  const wasm = readFileSync(join(damaged, 'kavelo.wasm'));
+  writeFileSync(join(damaged, 'kavelo.wasm'), Buffer.concat([wasm.subarray(0, 8), Buffer.alloc(64, 0xff), wasm.subarray(72)]));
+  const page = await freshPage(browser);
+  await page.goto(await serve(damaged));
+  await page.waitForSelector('body[data-kavelo="failed"]', {timeout: 20000}).catch(() => {});
+  const shown = await page.evaluate(() => ({
+    failed: !!document.querySelector('#kavelo-failed')?.getClientRects().length,
+    drawn: !!document.querySelector('#kavelo-prerendered')?.getClientRects().length,
+  }));
+  checks.say(shown.failed && !shown.drawn, 'a damaged kavelo.wasm: the drawn window goes and the failure note shows',
+             JSON.stringify(shown));
+  if (shots) writeFileSync(join(shots, 'first-paint-failed.png'), await page.screenshot({type: 'png'}));
+  await page.close();
+} catch (e) {
+  checks.say(false, 'the checks ran to their end', e.stack);
+} finally {
+  await browser.close();
+  for (const s of servers) await s.stop();
+  rmSync(work, {recursive: true, force: true});
+}
+process.exit(checks.finish());
