@@ -34,16 +34,22 @@ struct KeyName {
 
 constexpr KeyName kKeys[] = {
     {"ArrowDown", Qt::Key_Down}, {"ArrowUp", Qt::Key_Up},
+    {"ArrowLeft", Qt::Key_Left}, {"ArrowRight", Qt::Key_Right},
     {"Home", Qt::Key_Home},      {"End", Qt::Key_End},
     {"Enter", Qt::Key_Return},   {"Escape", Qt::Key_Escape},
     {"F4", Qt::Key_F4},          {"Backspace", Qt::Key_Backspace},
-    {"Delete", Qt::Key_Delete},  {"KeyA", Qt::Key_A},
-    {"KeyV", Qt::Key_V},         {" ", Qt::Key_Space},
+    {"Delete", Qt::Key_Delete},  {"Tab", Qt::Key_Tab},
+    {" ", Qt::Key_Space},
 };
 
 Qt::Key key_named(const std::string& name) {
     for (const KeyName& k : kKeys)
         if (name == k.name) return k.key;
+    // Qt's codes of letters and digits are their upper-case characters.
+    if (name.size() == 4 && name.starts_with("Key") && name[3] >= 'A' && name[3] <= 'Z')
+        return Qt::Key(name[3]);
+    if (name.size() == 6 && name.starts_with("Digit") && name[5] >= '0' && name[5] <= '9')
+        return Qt::Key(name[5]);
     ADD_FAILURE() << "the storm asked for an unknown key " << name;
     return Qt::Key_unknown;
 }
@@ -148,6 +154,8 @@ void QtDriver::double_click(Point at) {
 }
 
 void QtDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+    // Shift+Tab arrives as Backtab, as the platform delivers it.
+    if (key == Qt::Key_Tab && modifiers.testFlag(Qt::ShiftModifier)) key = Qt::Key_Backtab;
     QTest::keyClick(key_target(), key, modifiers);
 }
 
@@ -170,6 +178,9 @@ void QtDriver::perform(const Action& action) {
     switch (action.kind) {
         case ActionKind::observe:
         case ActionKind::answer_box:  // boxes are answered as they come up
+            break;
+        case ActionKind::restart:
+            ADD_FAILURE() << "an in-process driver is made anew with a new window";
             break;
         case ActionKind::click:
             click(action.at);

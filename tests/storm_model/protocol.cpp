@@ -50,6 +50,7 @@ std::string action_line(const Action& action) {
             line["how"] = action.how;
             break;
         case ActionKind::observe:
+        case ActionKind::restart:
             break;
     }
     return line.dump(-1, ' ', false, json::error_handler_t::replace);

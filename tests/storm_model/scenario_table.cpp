@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace kavelo::test {
+namespace kavelo::storm {
 namespace {
 
 std::vector<std::string> split_at(const std::string& line, char separator) {
@@ -61,4 +61,4 @@ std::string scenario_test_name(const Scenario& scenario, std::size_t index) {
     return name;
 }
 
-}  // namespace kavelo::test
+}  // namespace kavelo::storm

@@ -1,12 +1,12 @@
-// The scenario table tests/scenarios/scenarios.tsv: what a user does at the
-// main window and what it must show, step by step. The same table is played
-// against the program as a process by tests/scenarios/run-scenarios.sh.
+// A table of scenarios (tests/scenarios/scenarios.tsv, the contract table of
+// tests/contract): what a user does at the main window and what it must show,
+// step by step. ScenarioPlayer plays it through any back end's Driver.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace kavelo::test {
+namespace kavelo::storm {
 
 struct ScenarioStep {
     int line = 0;                   // in the table, from 1
@@ -32,4 +32,4 @@ std::vector<Scenario> read_scenarios(const std::string& path);
 // digits of its title, other characters folded into single underscores.
 std::string scenario_test_name(const Scenario& scenario, std::size_t index);
 
-}  // namespace kavelo::test
+}  // namespace kavelo::storm
