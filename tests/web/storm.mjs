@@ -1,10 +1,11 @@
-// The event storm against the browser build: kavelo-storm-remote (the shared
-// model and action mix, tests/storm_model) sends one action a line; this
-// driver performs it in headless Chromium as real input and answers with what
-// the window shows, one JSON line (tests/storm_model/README.md).
+// The browser build's driver: kavelo-storm-remote (the shared storm, or with
+// --scenarios TABLE the shared scenario player, tests/storm_model) sends one
+// action a line; this driver performs it in headless Chromium as real input
+// and answers with what the window shows, one JSON line
+// (tests/storm_model/README.md).
 //
 // Usage: node storm.mjs --site DIR --remote KAVELO_STORM_REMOTE [REMOTE_ARGS...]
-// The exit status is the storm's: 0 every check passed, 1 a difference (the
+// The exit status is the remote's: 0 every check passed, 1 a difference (the
 // report is on standard error), 2 a broken exchange.
 import {spawn} from 'node:child_process';
 import {resolve} from 'node:path';
@@ -25,10 +26,25 @@ const remoteArgs = process.argv.slice(process.argv.indexOf(remote) + 1);
 const server = new SiteServer(resolve(site));
 const url = await server.start();
 const browser = await launch();
-const page = await openPage(browser);
-await page.goto(url);
-await waitForWindow(page);
-const origin = await clientOrigin(page);
+let page;
+let origin;
+// What every page opened so far has logged as errors, or asked of other hosts.
+const pageErrors = [];
+const foreignRequests = [];
+
+// The program afresh: a new page, as a user who opens the site again.
+async function start() {
+  if (page) {
+    pageErrors.push(...page.errors);
+    foreignRequests.push(...page.foreignRequests);
+    await page.close();
+  }
+  page = await openPage(browser);
+  await page.goto(url);
+  await waitForWindow(page);
+  origin = await clientOrigin(page);
+}
+await start();
 const at = (x, y) => [origin.x + x, origin.y + y];
 
 // Lets the page handle the input and what it queued (the list's posted
@@ -110,6 +126,9 @@ async function perform(action) {
   switch (action.do) {
     case 'observe':
       return;
+    case 'restart':
+      await start();
+      return;
     case 'click':
       await page.mouse.click(...at(action.x, action.y));
       return;
@@ -167,8 +186,11 @@ try {
 } finally {
   storm.stdin.end();
   status = await exited;
-  if (page.errors.length) console.error(`storm.mjs: the page logged: ${page.errors.join('; ')}`);
+  pageErrors.push(...page.errors);
+  foreignRequests.push(...page.foreignRequests);
+  if (pageErrors.length) console.error(`storm.mjs: the page logged: ${pageErrors.join('; ')}`);
+  if (foreignRequests.length) console.error(`storm.mjs: the page asked other hosts: ${foreignRequests.join(' ')}`);
   await browser.close();
   await server.stop();
 }
-process.exit(page.errors.length && status === 0 ? 1 : status);
+process.exit((pageErrors.length || foreignRequests.length) && status === 0 ? 1 : status);
