@@ -23,9 +23,11 @@ struct KeyName {
     WORD key;
 };
 
-constexpr std::array<KeyName, 15> kKeys = {{
+constexpr std::array<KeyName, 16> kKeys = {{
     {"ArrowDown", VK_DOWN},
     {"ArrowUp", VK_UP},
+    {"ArrowLeft", VK_LEFT},
+    {"ArrowRight", VK_RIGHT},
     {"Home", VK_HOME},
     {"End", VK_END},
     {"Enter", VK_RETURN},
@@ -33,8 +35,7 @@ constexpr std::array<KeyName, 15> kKeys = {{
     {"F4", VK_F4},
     {"Backspace", VK_BACK},
     {"Delete", VK_DELETE},
-    {"KeyA", 'A'},
-    {"KeyV", 'V'},
+    {"Tab", VK_TAB},
     {" ", VK_SPACE},
     {"Control", VK_CONTROL},
     {"Alt", VK_MENU},
@@ -44,6 +45,11 @@ constexpr std::array<KeyName, 15> kKeys = {{
 WORD key_named(const std::string& name) {
     for (const KeyName& k : kKeys)
         if (name == k.name) return k.key;
+    // The virtual keys of letters and digits are their upper-case characters.
+    if (name.size() == 4 && name.starts_with("Key") && name[3] >= 'A' && name[3] <= 'Z')
+        return static_cast<WORD>(name[3]);
+    if (name.size() == 6 && name.starts_with("Digit") && name[5] >= '0' && name[5] <= '9')
+        return static_cast<WORD>(name[5]);
     ADD_FAILURE() << "the storm asked for an unknown key " << name;
     return 0;
 }
@@ -165,6 +171,9 @@ void StormDriver::perform(const storm::Action& action) {
         case storm::ActionKind::observe:
         case storm::ActionKind::answer_box:  // boxes are answered as they come up
         case storm::ActionKind::commit:      // not offered (capabilities)
+            break;
+        case storm::ActionKind::restart:
+            ADD_FAILURE() << "an in-process driver is made anew with a new window";
             break;
         case storm::ActionKind::click:
             click(action.at);
