@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -259,6 +262,18 @@ ObservedState QtDriver::observe() {
     state.codes = {text_of("编辑框_共阴2"), text_of("编辑框_共阴"), text_of("编辑框_共阳2"),
                    text_of("编辑框_共阳")};
     state.output = text_of("编辑框_常用");
+    if (auto* output = qobject_cast<QPlainTextEdit*>(control("编辑框_常用"))) {
+        auto* layout =
+            qobject_cast<QPlainTextDocumentLayout*>(output->document()->documentLayout());
+        int lines = 0;
+        for (QTextBlock block = output->document()->begin(); block.isValid();
+             block = block.next()) {
+            // Blocks out of sight are laid out only when asked.
+            if (layout != nullptr) layout->ensureBlockLayout(block);
+            lines += block.layout()->lineCount();
+        }
+        state.output_lines = lines;
+    }
     state.engine_bits = std::array<std::string, 2>{codes_.cathode_bits, codes_.anode_bits};
     for (const auto& box : answerer_.take_seen())
         state.answered_boxes.push_back({utf8(box.title), utf8(box.text), box.buttons});

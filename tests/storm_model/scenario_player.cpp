@@ -323,6 +323,24 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
     } else if (action == "text") {
         count_of(args, 1, 2);
         expect_equal(args[0], text_of(args[0]), arg(args, 1));
+    } else if (action == "paste" || action == "commit") {
+        count_of(args, 1, 1);
+        const bool paste = action == "paste";
+        if (!(paste ? capabilities_.paste : capabilities_.commit))
+            throw StepSkipped(paste ? "the driver cannot paste"
+                                    : "the driver cannot commit through an input method");
+        Action input;
+        input.kind = paste ? ActionKind::paste : ActionKind::commit;
+        input.text = args[0];
+        act(input);
+    } else if (action == "focus") {
+        count_of(args, 1, 1);
+        if (!state_.focus) throw StepSkipped("the driver cannot tell which control has the focus");
+        expect_equal("the control with the focus", *state_.focus, args[0]);
+    } else if (action == "lines") {
+        count_of(args, 1, 1);
+        if (!state_.output_lines) throw StepSkipped("the driver cannot count the lines shown");
+        expect_equal("the lines 编辑框_常用 shows", std::to_string(*state_.output_lines), args[0]);
     } else {
         throw StepFailed("no such step");
     }

@@ -42,6 +42,12 @@ std::vector<Scenario> read_scenarios(const std::string& path) {
     return scenarios;
 }
 
+std::vector<ScenarioCase> cases_of(const std::vector<Scenario>& table) {
+    std::vector<ScenarioCase> cases;
+    for (std::size_t i = 0; i < table.size(); ++i) cases.push_back({&table, i});
+    return cases;
+}
+
 bool Scenario::plays_on(const std::string& backend) const {
     return only.empty() || std::find(only.begin(), only.end(), backend) != only.end();
 }

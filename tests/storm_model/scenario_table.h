@@ -3,6 +3,8 @@
 // step by step. ScenarioPlayer plays it through any back end's Driver.
 #pragma once
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,17 @@ struct Scenario {
 // the first scenario line form a scenario without a title, so that the test
 // reports either instead of running nothing.
 std::vector<Scenario> read_scenarios(const std::string& path);
+
+// One scenario of a table, as a test case.
+struct ScenarioCase {
+    const std::vector<Scenario>* table = nullptr;
+    std::size_t index = 0;
+    [[nodiscard]] const Scenario& scenario() const { return table->at(index); }
+    friend void PrintTo(const ScenarioCase& c, std::ostream* out) { *out << c.scenario().title; }
+};
+
+// Every scenario of `table` (which must outlive them) as test cases.
+std::vector<ScenarioCase> cases_of(const std::vector<Scenario>& table);
 
 // A name for the scenario fit for a test name: its number and the letters and
 // digits of its title, other characters folded into single underscores.

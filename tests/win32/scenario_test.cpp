@@ -1,7 +1,8 @@
-// The scenario table played on the Win32 build's main window with real input
-// (SendInput), one test per scenario, through the same player as the Qt and
-// the browser builds. The thread's message loop runs on a fiber of its own,
-// so that the system menu's loop and a move with the keys take input too.
+// The scenario table and the contract table of native_window.h played on the
+// Win32 build's main window with real input (SendInput), one test per
+// scenario, through the same player as the Qt and the browser builds. The thread's message loop
+// runs on a fiber of its own, so that the system menu's loop and a move with the keys take input
+// too.
 #include <gtest/gtest.h>
 
 #include "handlers.h"
@@ -19,7 +20,12 @@ const std::vector<storm::Scenario>& scenarios() {
     return table;
 }
 
-class ScenarioTest : public WindowTest, public ::testing::WithParamInterface<std::size_t> {
+const std::vector<storm::Scenario>& contract() {
+    static const std::vector<storm::Scenario> table = storm::read_scenarios(KAVELO_CONTRACT_PATH);
+    return table;
+}
+
+class Played : public WindowTest, public ::testing::WithParamInterface<storm::ScenarioCase> {
   protected:
     void SetUp() override {
         if (!have_display()) GTEST_SKIP() << "no display: set KAVELO_WINE_DISPLAY";
@@ -30,8 +36,8 @@ class ScenarioTest : public WindowTest, public ::testing::WithParamInterface<std
     SegmentCodes codes;
 };
 
-TEST_P(ScenarioTest, Plays) {
-    const storm::Scenario& scenario = scenarios().at(GetParam());
+TEST_P(Played, OnTheWindow) {
+    const storm::Scenario& scenario = GetParam().scenario();
     const LoopFiber loop;
     StormDriver driver(*window, codes);
     storm::ScenarioPlayer player(driver, "win32", StormDriver::capabilities());
@@ -40,11 +46,14 @@ TEST_P(ScenarioTest, Plays) {
     EXPECT_EQ(result.outcome, storm::ScenarioResult::Outcome::passed) << result.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScenarioTest, ::testing::Range<std::size_t>(0, scenarios().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             return storm::scenario_test_name(scenarios().at(info.param),
-                                                              info.param);
-                         });
+std::string name_of(const ::testing::TestParamInfo<storm::ScenarioCase>& info) {
+    return storm::scenario_test_name(info.param.scenario(), info.param.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, Played, ::testing::ValuesIn(storm::cases_of(scenarios())),
+                         name_of);
+INSTANTIATE_TEST_SUITE_P(Contract, Played, ::testing::ValuesIn(storm::cases_of(contract())),
+                         name_of);
 
 }  // namespace
 }  // namespace kavelo::test

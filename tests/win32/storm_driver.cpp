@@ -259,6 +259,8 @@ storm::ObservedState StormDriver::observe() {
     state.codes = {text_of("编辑框_共阴2"), text_of("编辑框_共阴"), text_of("编辑框_共阳2"),
                    text_of("编辑框_共阳")};
     state.output = text_of("编辑框_常用");
+    state.output_lines =
+        static_cast<int>(SendMessageW(control("编辑框_常用"), EM_GETLINECOUNT, 0, 0));
     state.engine_bits = std::array<std::string, 2>{codes_.cathode_bits, codes_.anode_bits};
     for (const SeenBox& box : take_answered_boxes())
         state.answered_boxes.push_back({utf8_of(box.title), utf8_of(box.text), box.buttons});
