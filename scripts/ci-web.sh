@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CI for the browser build: builds the site (scripts/web.sh build), then plays
-# in headless Chromium the scenario table (the shared player in the native
-# kavelo-storm-remote), the window checks (XP look pixels, shapes, list, message box,
+# in headless Chromium the scenario table and the contract table of
+# native_window.h (the shared player in the native kavelo-storm-remote), the
+# window checks (XP look pixels, shapes, list, message box,
 # keyboard, bytes), the event storm (the shared model in the native
 # kavelo-storm-remote), the offline check, updates behind caching hosts, the
 # page's loading and failure notes and its language, phones and touch,
@@ -42,6 +43,8 @@ run_part() {
 }
 run_part "the scenario table in Chromium" tests/web/storm.mjs --site "$site" --remote "$storm_remote" \
     --scenarios tests/scenarios/scenarios.tsv
+run_part "the contract of native_window.h in Chromium" tests/web/storm.mjs --site "$site" \
+    --remote "$storm_remote" --scenarios tests/contract/native_window.tsv
 run_part "the window checks in Chromium" tests/web/window_checks.mjs --site "$site"
 run_part "the event storm in Chromium" tests/web/storm.mjs --site "$site" --remote "$storm_remote" \
     --actions "${KAVELO_WEB_STORM_ACTIONS:-300}"

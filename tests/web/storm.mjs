@@ -112,17 +112,17 @@ function observe() {
     // The lines the output box shows: a hidden copy of its field with its
     // text, as wide inside (no scroll bar), no taller than the text, measured
     // against one line.
-    const field = named('编辑框_常用').querySelector('textarea');
-    if (field) {
-      const copy = field.cloneNode();
-      const style = getComputedStyle(field);
-      const inside = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const outputField = named('编辑框_常用').querySelector('textarea');
+    if (outputField) {
+      const copy = outputField.cloneNode();
+      const style = getComputedStyle(outputField);
+      const inside = outputField.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
       copy.style.cssText += `;position:absolute;visibility:hidden;overflow:hidden;box-sizing:content-box;height:0;width:${inside}px`;
-      field.parentNode.appendChild(copy);
+      outputField.parentNode.appendChild(copy);
       const padding = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
       copy.value = 'x';
       const one = copy.scrollHeight - padding;
-      copy.value = field.value;
+      copy.value = outputField.value;
       const all = copy.scrollHeight - padding;
       copy.remove();
       state.output_lines = one > 0 ? Math.round(all / one) : null;
