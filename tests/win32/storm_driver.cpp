@@ -73,6 +73,11 @@ StormDriver::StormDriver(Window& window, const SegmentCodes& codes)
       combo_(win32_control(window, gbk("组合框1"))) {
     for (const storm::ControlPlace& place : storm::controls())
         names_[control(place.name)] = place.name;
+    if (HDC screen = GetDC(nullptr); screen != nullptr) {
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        if (dpi > 0) dpi_ = dpi;
+        ReleaseDC(nullptr, screen);
+    }
     start_answering_boxes();
 }
 
@@ -110,7 +115,7 @@ bool StormDriver::list_dropped() const {
 }
 
 POINT StormDriver::screen_point(storm::Point at) const {
-    POINT p{at.x, at.y};
+    POINT p{MulDiv(at.x, dpi_, 96), MulDiv(at.y, dpi_, 96)};
     ClientToScreen(top_, &p);
     return p;
 }
@@ -241,7 +246,8 @@ storm::ObservedState StormDriver::observe() {
             POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
             ClientToScreen(list, &centre);
             ScreenToClient(top_, &centre);
-            state.list_rows.push_back({row, {centre.x, centre.y}});
+            state.list_rows.push_back(
+                {row, {MulDiv(centre.x, 96, dpi_), MulDiv(centre.y, 96, dpi_)}});
         }
     }
     state.selection = window_.current_selection(gbk("组合框1"));
