@@ -169,9 +169,14 @@ void QtDriver::type(const std::string& text) const {
     }
 }
 
-void QtDriver::commit(const std::string& text) const {
+void QtDriver::commit(const std::string& text, const std::string& composition) const {
     QObject* target = QGuiApplication::focusObject();
     if (target == nullptr) return;
+    const QString letters = QString::fromUtf8(composition);
+    for (qsizetype n = 1; n <= letters.size(); ++n) {
+        QInputMethodEvent composing(letters.left(n), {});
+        QCoreApplication::sendEvent(target, &composing);
+    }
     QInputMethodEvent event;
     event.setCommitString(QString::fromUtf8(text));
     QCoreApplication::sendEvent(target, &event);
@@ -202,7 +207,7 @@ void QtDriver::perform(const Action& action) {
             key(Qt::Key_V, Qt::ControlModifier);
             break;
         case ActionKind::commit:
-            commit(action.text);
+            commit(action.text, action.composition);
             break;
     }
     // The queued list-item-selected event, and the window's activation back

@@ -34,8 +34,11 @@ struct Action {
     std::string key;
     std::vector<std::string> modifiers;
     std::string text;  // UTF-8
-    std::string how;   // answer_box: "click" the OK button, or the key "Enter" or " "
-    long step = 0;     // the storm's user action this input belongs to (0: before the first)
+    // commit: the letters the input method composed first, shown in the box
+    // until the commit replaces them ("" none).
+    std::string composition;
+    std::string how;  // answer_box: "click" the OK button, or the key "Enter" or " "
+    long step = 0;    // the storm's user action this input belongs to (0: before the first)
 
     // One line for the storm's report.
     [[nodiscard]] std::string describe() const;

@@ -43,8 +43,11 @@ std::string action_line(const Action& action) {
             break;
         case ActionKind::type:
         case ActionKind::paste:
+            line["text"] = action.text;
+            break;
         case ActionKind::commit:
             line["text"] = action.text;
+            if (!action.composition.empty()) line["composition"] = action.composition;
             break;
         case ActionKind::answer_box:
             line["how"] = action.how;

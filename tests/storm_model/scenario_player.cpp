@@ -84,6 +84,8 @@ std::string arg(const std::vector<std::string>& args, std::size_t i) {
     return i < args.size() ? args[i] : std::string();
 }
 
+std::size_t paste_or_commit_fields(const std::string& action) { return action == "commit" ? 2 : 1; }
+
 bool is_user_action(const std::string& action) {
     static const std::vector<std::string> actions = {"choose", "click", "type",  "close",
                                                      "keys",   "paste", "commit"};
@@ -324,7 +326,7 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
         count_of(args, 1, 2);
         expect_equal(args[0], text_of(args[0]), arg(args, 1));
     } else if (action == "paste" || action == "commit") {
-        count_of(args, 1, 1);
+        count_of(args, 1, paste_or_commit_fields(action));
         const bool paste = action == "paste";
         if (!(paste ? capabilities_.paste : capabilities_.commit))
             throw StepSkipped(paste ? "the driver cannot paste"
@@ -332,6 +334,7 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
         Action input;
         input.kind = paste ? ActionKind::paste : ActionKind::commit;
         input.text = args[0];
+        input.composition = arg(args, 1);
         act(input);
     } else if (action == "focus") {
         count_of(args, 1, 1);

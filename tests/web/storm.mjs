@@ -160,7 +160,17 @@ async function perform(action) {
       await page.keyboard.type(action.text);
       return;
     case 'commit':
-      await page.keyboard.sendCharacter(action.text);
+      if (action.composition) {
+        // The letters composed one by one, then the commit replaces them.
+        const cdp = await page.createCDPSession();
+        const letters = action.composition;
+        for (let n = 1; n <= letters.length; ++n)
+          await cdp.send('Input.imeSetComposition', {text: letters.slice(0, n), selectionStart: n, selectionEnd: n});
+        await cdp.send('Input.insertText', {text: action.text});
+        await cdp.detach();
+      } else {
+        await page.keyboard.sendCharacter(action.text);
+      }
       return;
     case 'paste':
       await page.evaluate((t) => navigator.clipboard.writeText(t), action.text);
