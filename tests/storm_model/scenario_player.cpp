@@ -144,25 +144,21 @@ ScenarioResult ScenarioPlayer::play(const Scenario& scenario) {
     if (!scenario.plays_on(back_end_))
         return {ScenarioResult::Outcome::skipped, "for other back ends than " + back_end_};
     answered_.clear();
-    const ScenarioStep* current = nullptr;
+    std::string where = "the scenario's start";
     try {
         state_ = driver_.observe();
         answered_ = std::move(state_.answered_boxes);
         for (const ScenarioStep& step : scenario.steps) {
-            current = &step;
+            where = "table line " + std::to_string(step.line) + ": " + step.action;
+            for (const std::string& a : step.args) where += " " + a;
             play_step(step);
         }
-        current = nullptr;
-        expect_no_box("the end of the scenario");
+        where = "the scenario's end";
+        expect_no_box("the end");
         return {};
     } catch (const StepSkipped& e) {
         return {ScenarioResult::Outcome::skipped, e.what()};
     } catch (const std::exception& e) {
-        std::string where = "the scenario's start";
-        if (current != nullptr) {
-            where = "table line " + std::to_string(current->line) + ": " + current->action;
-            for (const std::string& a : current->args) where += " " + a;
-        }
         return {ScenarioResult::Outcome::failed, where + ": " + e.what()};
     }
 }
