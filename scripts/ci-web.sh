@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CI for the browser build: builds the site (scripts/web.sh build), then plays
-# in headless Chromium the scenario table (compared with the native
-# kavelo-gen), the window checks (XP look pixels, shapes, list, message box,
+# in headless Chromium the scenario table and the contract table of
+# native_window.h (the shared player in the native kavelo-storm-remote), the
+# window checks (XP look pixels, shapes, list, message box,
 # keyboard, bytes), the event storm (the shared model in the native
 # kavelo-storm-remote), the offline check, updates behind caching hosts, the
 # page's loading and failure notes and its language, the window drawn into the
@@ -24,10 +25,9 @@ source scripts/lib/checks.sh
 echo "== The site (build/web/site)"
 check "bash scripts/web.sh build makes the site" bash scripts/web.sh build
 
-echo "== The native kavelo-gen and kavelo-storm-remote"
+echo "== The native kavelo-storm-remote"
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
-cmake --build --preset default --target kavelo-gen kavelo-storm-remote -j 2 >/dev/null
-gen="$PWD/build/default/cli/kavelo-gen"
+cmake --build --preset default --target kavelo-storm-remote -j 2 >/dev/null
 storm_remote="$PWD/build/default/tests/storm_model/kavelo-storm-remote"
 
 echo "== puppeteer-core (npm ci)"
@@ -42,7 +42,10 @@ run_part() {
     echo "== $what"
     if node "$@"; then pass "$what"; else fail "$what"; fi
 }
-run_part "the scenario table in Chromium" tests/web/scenarios.mjs --site "$site" --gen "$gen"
+run_part "the scenario table in Chromium" tests/web/storm.mjs --site "$site" --remote "$storm_remote" \
+    --scenarios tests/scenarios/scenarios.tsv
+run_part "the contract of native_window.h in Chromium" tests/web/storm.mjs --site "$site" \
+    --remote "$storm_remote" --scenarios tests/contract/native_window.tsv
 run_part "the window checks in Chromium" tests/web/window_checks.mjs --site "$site"
 run_part "the event storm in Chromium" tests/web/storm.mjs --site "$site" --remote "$storm_remote" \
     --actions "${KAVELO_WEB_STORM_ACTIONS:-300}"

@@ -6,7 +6,9 @@
 #    (the Win32 back end) must import nothing but Windows system DLLs;
 #  - the engine tests and the Win32 window tests run under Wine, the window tests on a
 #    virtual X server of their own, with real input; the window again at 120, 144 and
-#    192 DPI, with another button-face colour, and under a Chinese locale;
+#    192 DPI (with the output box's lines), with another button-face colour, and under a
+#    Chinese locale; the user scenarios and the contract of native_window.h under an
+#    English and a Chinese Wine;
 #  - kavelo-gen.exe must write byte for byte what the Linux kavelo-gen (build/package)
 #    writes, with the same exit status.
 # Ends with "N passed, M failed" and fails when any check failed.
@@ -110,21 +112,27 @@ done
 echo "== Win32 window tests under Wine on display $KAVELO_WINE_DISPLAY"
 # A test that fails is run once more: now and then Wine ends a test program as it
 # starts, before it has printed anything. ctest still lists every first failure.
+# The scenario and contract tables run below, once per locale.
 if ctest --test-dir "$mingw_dir/tests/win32" --output-on-failure --no-tests=error \
-        --timeout 300 --repeat until-pass:2; then
+        --timeout 300 --repeat until-pass:2 -E '^win32\.(Scenarios|Contract)/'; then
     pass "Win32 window tests under Wine"
 else
     fail "Win32 window tests under Wine"
 fi
 
 # A window test program run once more when it fails, as ctest does above.
-run_window_tests() {
-    local log=$1
-    shift
-    "$wine_run" "$win32_tests" "$@" >"$log" 2>&1 </dev/null ||
-        "$wine_run" "$win32_tests" "$@" >"$log" 2>&1 </dev/null
+run_program_tests() {
+    local program=$1 log=$2
+    shift 2
+    "$wine_run" "$program" "$@" >"$log" 2>&1 </dev/null ||
+        "$wine_run" "$program" "$@" >"$log" 2>&1 </dev/null
 }
 win32_tests="$mingw_dir/tests/win32/kavelo_win32_tests.exe"
+# The shared driven tests: the storm, the scenario table and the contract table.
+win32_driven="$mingw_dir/tests/win32/kavelo_win32_storm.exe"
+run_window_tests() { run_program_tests "$win32_tests" "$@"; }
+# The contract's row on the output box's lines, which a scale's font can break.
+lines_row='Contract/*six_lines*'
 set_registry() {  # key value type data
     "$wine_run" reg add "$1" /v "$2" /t "$3" /d "$4" /f </dev/null >/dev/null 2>&1
 }
@@ -149,6 +157,12 @@ for dpi in 120 144 192; do
         else
             cat "$log"
             fail "the window at $dpi DPI under $locale"
+        fi
+        if LC_ALL=$locale LANG=$locale run_program_tests "$win32_driven" "$log" --gtest_filter="$lines_row"; then
+            pass "the output box at $dpi DPI under $locale shows its six lines unbroken"
+        else
+            cat "$log"
+            fail "the output box at $dpi DPI under $locale shows its six lines unbroken"
         fi
     done
 done
@@ -178,9 +192,9 @@ else
     fail "under zh_CN.UTF-8 (code page 936) the default GUI font is 宋体"
 fi
 
-# The user scenarios run under an English and a Chinese Wine: Wine takes the
-# Windows locale, and with it the ANSI code page (1252 or 936), from the Unix
-# locale (scripts/deps.sh has generated both).
+# The user scenarios and the contract of native_window.h run under an English
+# and a Chinese Wine: Wine takes the Windows locale, and with it the ANSI code
+# page (1252 or 936), from the Unix locale (scripts/deps.sh has generated both).
 scenario_locales=(en_US.UTF-8 zh_CN.UTF-8)
 have_locale() { [ "$(LC_ALL="$1" locale charmap 2>/dev/null)" = UTF-8 ]; }
 for wanted in "${scenario_locales[@]}"; do
@@ -188,12 +202,14 @@ for wanted in "${scenario_locales[@]}"; do
         fail "the locale $wanted exists (scripts/deps.sh windows makes it as root)"
         continue
     fi
-    echo "== User scenarios: kavelo.exe under Wine in $wanted, driven with real X11 input"
-    # A prefix and an X server of their own, as a user's machine would be.
-    if tests/scenarios/run-under-wine.sh "$mingw_dir/window/kavelo.exe" "$gen_native" --locale "$wanted"; then
-        pass "user scenarios against kavelo.exe under Wine in $wanted"
+    echo "== User scenarios and the contract of native_window.h under Wine in $wanted"
+    log="$work/scenarios-$wanted.log"
+    if LC_ALL=$wanted LANG=$wanted run_program_tests "$win32_driven" "$log" \
+        --gtest_filter='Scenarios/*:Contract/*'; then
+        pass "user scenarios and the contract under Wine in $wanted ($(grep -c '^\[       OK \]' "$log") played, $(grep -c '^\[  SKIPPED \] .*(' "$log") skipped)"
     else
-        fail "user scenarios against kavelo.exe under Wine in $wanted"
+        cat "$log"
+        fail "user scenarios and the contract under Wine in $wanted"
     fi
 done
 

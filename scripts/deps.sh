@@ -7,11 +7,11 @@
 set -euo pipefail
 
 run_packages=(g++ cmake make pkg-config python3 nlohmann-json3-dev qt6-base-dev libgl-dev libxcb1-dev fonts-arphic-uming fonts-arphic-ukai)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev sdcc sdcc-ucsim mcu8051ide clang xvfb xauth xdotool xclip x11-utils x11-apps jq)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev sdcc sdcc-ucsim mcu8051ide clang xvfb xauth x11-utils x11-apps)
 package_packages=("${run_packages[@]}" dpkg-dev file gzip groff-base appstream desktop-file-utils xvfb xauth xdotool)
 screenshot_packages=("${run_packages[@]}" xvfb xauth imagemagick x11-utils x11-apps)
 fuzz_packages=(clang libclang-rt-14-dev cmake make python3 nlohmann-json3-dev)
-windows_packages=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-wine googletest python3 xvfb xauth x11-apps imagemagick fonts-arphic-uming fonts-arphic-ukai xdotool xclip x11-utils jq locales)
+windows_packages=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-wine googletest python3 xvfb xauth x11-apps imagemagick fonts-arphic-uming fonts-arphic-ukai x11-utils locales)
 # The browser build and its tests in headless Chromium (npm comes with Node.js,
 # or with Debian's npm package where Node.js is Debian's own).
 web_packages=(cmake make nlohmann-json3-dev emscripten python3 python3-fonttools python3-brotli fonts-arphic-uming fonts-arphic-ukai chromium)

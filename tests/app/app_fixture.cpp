@@ -6,8 +6,6 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <cctype>
-#include <map>
 
 #include "handlers.h"
 #include "open_main_window.h"
@@ -23,37 +21,6 @@ Text segment_button(int n) { return gbk("图形按钮" + std::to_string(n)); }
 QPoint inside_shape(const QWidget* button) { return {button->width() / 2, button->height() / 2}; }
 
 }  // namespace
-
-std::optional<KeyPress> key_named(const std::string& name) {
-    static const std::map<std::string, Qt::Key> keys = {
-        {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab},     {"Return", Qt::Key_Return},
-        {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},   {"Left", Qt::Key_Left},
-        {"Right", Qt::Key_Right},   {"space", Qt::Key_Space},
-    };
-    static const std::map<std::string, Qt::KeyboardModifier> modifiers = {
-        {"shift", Qt::ShiftModifier}, {"ctrl", Qt::ControlModifier}, {"alt", Qt::AltModifier}};
-    KeyPress press{Qt::Key_unknown, Qt::NoModifier};
-    std::string rest = name;
-    for (auto plus = rest.find('+'); plus != std::string::npos && plus + 1 < rest.size();
-         plus = rest.find('+')) {
-        const auto modifier = modifiers.find(rest.substr(0, plus));
-        if (modifier == modifiers.end()) return std::nullopt;
-        press.modifiers |= modifier->second;
-        rest = rest.substr(plus + 1);
-    }
-    if (const auto found = keys.find(rest); found != keys.end()) {
-        press.key = found->second;
-    } else if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0])) != 0) {
-        // Qt's codes of letters and digits are their upper-case characters.
-        press.key = static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(rest[0])));
-    } else {
-        return std::nullopt;
-    }
-    // Shift+Tab arrives as Backtab, as the platform delivers it.
-    if (press.key == Qt::Key_Tab && press.modifiers.testFlag(Qt::ShiftModifier))
-        press.key = Qt::Key_Backtab;
-    return press;
-}
 
 void AppTest::SetUp() {
     window = open_main_window(main_window_handlers(codes));
@@ -116,10 +83,6 @@ void AppTest::type_pin(int tag, const QString& text) const {
     type_into(qt_widget(*window, window->find_edit_box_by_tag(tag)), text);
 }
 
-void AppTest::type_text(const char* utf8_name, const QString& text) const {
-    type_into(widget(utf8_name), text);
-}
-
 void AppTest::type_into(QWidget* box, const QString& text) const {
     ASSERT_NE(box, nullptr);
     // A closed message box leaves the window inactive; the user's click brings it back.
@@ -151,16 +114,5 @@ bool AppTest::pin_box_enabled(int tag) const {
 }
 
 Text AppTest::output_text() const { return window->text(gbk("编辑框_常用")); }
-
-void AppTest::press_escape() const { QTest::keyClick(handle(), Qt::Key_Escape); }
-
-void AppTest::press_key(const KeyPress& press) const {
-    QWindow* target = QGuiApplication::focusWindow();
-    if (target == nullptr) return;
-    QTest::keyClick(target, press.key, press.modifiers);
-    QApplication::processEvents();  // the queued list-item-selected event
-}
-
-bool AppTest::window_visible() const { return qt_top_level(*window)->isVisible(); }
 
 }  // namespace kavelo::test

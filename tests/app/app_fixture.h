@@ -9,7 +9,6 @@
 #include <QString>
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,6 @@ namespace kavelo::test {
 // The four code boxes: cathode bits, cathode code, anode bits, anode code.
 using CodeBoxes = std::array<std::string, 4>;
 
-struct KeyPress {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-
-// A key named as an X11 keysym with its modifiers joined by '+' ("Escape",
-// "shift+Tab", "alt+Down", "9"), or nothing for a name it does not know.
-std::optional<KeyPress> key_named(const std::string& name);
-
 class AppTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -50,20 +40,12 @@ class AppTest : public ::testing::Test {
     void choose_character(int index) const;
     // Clicks into pin box `tag`, deletes its text and types `text`.
     void type_pin(int tag, const QString& text) const;
-    // The same for the edit box of that name.
-    void type_text(const char* utf8_name, const QString& text) const;
-    void press_escape() const;
-    // The key goes to the window that has the keyboard (an open list, a
-    // message box, the main window), as the system delivers it; with no
-    // such window it goes nowhere.
-    void press_key(const KeyPress& press) const;
 
     [[nodiscard]] CodeBoxes code_boxes() const;
     [[nodiscard]] bool segment_lit(int n) const;
     [[nodiscard]] std::string lit_segments() const;  // dp .. a, as "1"/"0"
     [[nodiscard]] bool pin_box_enabled(int tag) const;
     [[nodiscard]] Text output_text() const;
-    [[nodiscard]] bool window_visible() const;
 
     SegmentCodes codes;
     std::unique_ptr<Window> window;

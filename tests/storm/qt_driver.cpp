@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -34,16 +37,22 @@ struct KeyName {
 
 constexpr KeyName kKeys[] = {
     {"ArrowDown", Qt::Key_Down}, {"ArrowUp", Qt::Key_Up},
+    {"ArrowLeft", Qt::Key_Left}, {"ArrowRight", Qt::Key_Right},
     {"Home", Qt::Key_Home},      {"End", Qt::Key_End},
     {"Enter", Qt::Key_Return},   {"Escape", Qt::Key_Escape},
     {"F4", Qt::Key_F4},          {"Backspace", Qt::Key_Backspace},
-    {"Delete", Qt::Key_Delete},  {"KeyA", Qt::Key_A},
-    {"KeyV", Qt::Key_V},         {" ", Qt::Key_Space},
+    {"Delete", Qt::Key_Delete},  {"Tab", Qt::Key_Tab},
+    {" ", Qt::Key_Space},
 };
 
 Qt::Key key_named(const std::string& name) {
     for (const KeyName& k : kKeys)
         if (name == k.name) return k.key;
+    // Qt's codes of letters and digits are their upper-case characters.
+    if (name.size() == 4 && name.starts_with("Key") && name[3] >= 'A' && name[3] <= 'Z')
+        return Qt::Key(name[3]);
+    if (name.size() == 6 && name.starts_with("Digit") && name[5] >= '0' && name[5] <= '9')
+        return Qt::Key(name[5]);
     ADD_FAILURE() << "the storm asked for an unknown key " << name;
     return Qt::Key_unknown;
 }
@@ -148,6 +157,8 @@ void QtDriver::double_click(Point at) {
 }
 
 void QtDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+    // Shift+Tab arrives as Backtab, as the platform delivers it.
+    if (key == Qt::Key_Tab && modifiers.testFlag(Qt::ShiftModifier)) key = Qt::Key_Backtab;
     QTest::keyClick(key_target(), key, modifiers);
 }
 
@@ -158,9 +169,14 @@ void QtDriver::type(const std::string& text) const {
     }
 }
 
-void QtDriver::commit(const std::string& text) const {
+void QtDriver::commit(const std::string& text, const std::string& composition) const {
     QObject* target = QGuiApplication::focusObject();
     if (target == nullptr) return;
+    const QString letters = QString::fromUtf8(composition);
+    for (qsizetype n = 1; n <= letters.size(); ++n) {
+        QInputMethodEvent composing(letters.left(n), {});
+        QCoreApplication::sendEvent(target, &composing);
+    }
     QInputMethodEvent event;
     event.setCommitString(QString::fromUtf8(text));
     QCoreApplication::sendEvent(target, &event);
@@ -170,6 +186,9 @@ void QtDriver::perform(const Action& action) {
     switch (action.kind) {
         case ActionKind::observe:
         case ActionKind::answer_box:  // boxes are answered as they come up
+            break;
+        case ActionKind::restart:
+            ADD_FAILURE() << "an in-process driver is made anew with a new window";
             break;
         case ActionKind::click:
             click(action.at);
@@ -188,7 +207,7 @@ void QtDriver::perform(const Action& action) {
             key(Qt::Key_V, Qt::ControlModifier);
             break;
         case ActionKind::commit:
-            commit(action.text);
+            commit(action.text, action.composition);
             break;
     }
     // The queued list-item-selected event, and the window's activation back
@@ -248,6 +267,18 @@ ObservedState QtDriver::observe() {
     state.codes = {text_of("编辑框_共阴2"), text_of("编辑框_共阴"), text_of("编辑框_共阳2"),
                    text_of("编辑框_共阳")};
     state.output = text_of("编辑框_常用");
+    if (auto* output = qobject_cast<QPlainTextEdit*>(control("编辑框_常用"))) {
+        auto* layout =
+            qobject_cast<QPlainTextDocumentLayout*>(output->document()->documentLayout());
+        int lines = 0;
+        for (QTextBlock block = output->document()->begin(); block.isValid();
+             block = block.next()) {
+            // Blocks out of sight are laid out only when asked.
+            if (layout != nullptr) layout->ensureBlockLayout(block);
+            lines += block.layout()->lineCount();
+        }
+        state.output_lines = lines;
+    }
     state.engine_bits = std::array<std::string, 2>{codes_.cathode_bits, codes_.anode_bits};
     for (const auto& box : answerer_.take_seen())
         state.answered_boxes.push_back({utf8(box.title), utf8(box.text), box.buttons});

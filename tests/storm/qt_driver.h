@@ -46,7 +46,7 @@ class QtDriver : public Driver {
     void double_click(Point at);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers) const;
     void type(const std::string& text) const;
-    void commit(const std::string& text) const;
+    void commit(const std::string& text, const std::string& composition) const;
     [[nodiscard]] std::string text_of(const char* utf8_name) const;
     [[nodiscard]] std::string focus_name() const;
 

@@ -20,6 +20,8 @@ const char* kind_name(ActionKind kind) {
             return "commit";
         case ActionKind::answer_box:
             return "answer_box";
+        case ActionKind::restart:
+            return "restart";
     }
     return "?";
 }
@@ -45,6 +47,7 @@ std::string Action::describe() const {
             text += " by " + (how == " " ? std::string("Space") : how);
             break;
         case ActionKind::observe:
+        case ActionKind::restart:
             break;
     }
     return text;

@@ -19,11 +19,14 @@ enum class ActionKind {
     paste,         // put `text` on the clipboard, press Control+V
     commit,        // an input method hands over `text` (a composition committed)
     answer_box,    // press the OK button of the message box showing now
+    restart,       // the program afresh, its window as it starts (a driver in
+                   // another process; an in-process one is made with a new window)
 };
 
 // Keys are named as browsers name them (KeyboardEvent.key, and "KeyA",
 // "KeyV" for letters): "ArrowDown", "ArrowUp", "Home", "End", "Enter",
-// "Escape", "F4", "Backspace", "Delete", "KeyA", "KeyV"; modifiers
+// "Escape", "F4", "Backspace", "Delete", "Tab", "ArrowLeft", "ArrowRight",
+// " ", "KeyA" .. "KeyZ", "Digit0" .. "Digit9"; modifiers
 // "Control", "Alt", "Shift".
 struct Action {
     ActionKind kind = ActionKind::observe;
@@ -31,8 +34,11 @@ struct Action {
     std::string key;
     std::vector<std::string> modifiers;
     std::string text;  // UTF-8
-    std::string how;   // answer_box: "click" the OK button, or the key "Enter" or " "
-    long step = 0;     // the storm's user action this input belongs to (0: before the first)
+    // commit: the letters the input method composed first, shown in the box
+    // until the commit replaces them ("" none).
+    std::string composition;
+    std::string how;  // answer_box: "click" the OK button, or the key "Enter" or " "
+    long step = 0;    // the storm's user action this input belongs to (0: before the first)
 
     // One line for the storm's report.
     [[nodiscard]] std::string describe() const;

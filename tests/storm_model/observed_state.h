@@ -46,6 +46,9 @@ struct ObservedState {
     // 编辑框_共阴2, 编辑框_共阴, 编辑框_共阳2, 编辑框_共阳.
     std::array<std::string, 4> codes;
     std::string output;  // 编辑框_常用
+    // The lines 编辑框_常用 shows, a line broken at the box's edge counting as
+    // two; nullopt when the back end cannot tell.
+    std::optional<int> output_lines;
     // The engine's cathode_bits and anode_bits, where the back end reaches them.
     std::optional<std::array<std::string, 2>> engine_bits;
     // Message boxes the back end answered itself (a desktop's modal boxes),

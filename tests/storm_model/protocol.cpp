@@ -43,13 +43,17 @@ std::string action_line(const Action& action) {
             break;
         case ActionKind::type:
         case ActionKind::paste:
+            line["text"] = action.text;
+            break;
         case ActionKind::commit:
             line["text"] = action.text;
+            if (!action.composition.empty()) line["composition"] = action.composition;
             break;
         case ActionKind::answer_box:
             line["how"] = action.how;
             break;
         case ActionKind::observe:
+        case ActionKind::restart:
             break;
     }
     return line.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -76,6 +80,8 @@ ObservedState parse_state(const std::string& line) {
         state.segments = j.at("segments").get<std::string>();
         state.codes = strings<4>(j, "codes");
         state.output = j.at("output").get<std::string>();
+        if (j.contains("output_lines") && !j.at("output_lines").is_null())
+            state.output_lines = j.at("output_lines").get<int>();
         if (j.contains("engine_bits") && !j.at("engine_bits").is_null())
             state.engine_bits = strings<2>(j, "engine_bits");
         for (const json& box : j.value("answered_boxes", json::array()))
@@ -105,6 +111,7 @@ std::string state_line(const ObservedState& state) {
         {"segments", state.segments},
         {"codes", state.codes},
         {"output", state.output},
+        {"output_lines", state.output_lines ? json(*state.output_lines) : json(nullptr)},
         {"engine_bits", state.engine_bits ? json(*state.engine_bits) : json(nullptr)},
         {"answered_boxes", answered},
         {"box", state.box ? box_json(*state.box) : json(nullptr)},

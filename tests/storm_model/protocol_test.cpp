@@ -36,6 +36,14 @@ TEST(StormProtocol, ActionLines) {
     paste.kind = ActionKind::paste;
     paste.text = "中😀";
     EXPECT_EQ(action_line(paste), R"({"do":"paste","step":0,"text":"中😀"})");
+    Action commit;
+    commit.kind = ActionKind::commit;
+    commit.text = "七";
+    commit.composition = "qi";
+    EXPECT_EQ(action_line(commit), R"({"composition":"qi","do":"commit","step":0,"text":"七"})");
+    Action restart;
+    restart.kind = ActionKind::restart;
+    EXPECT_EQ(action_line(restart), R"({"do":"restart","step":0})");
 }
 
 TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
@@ -44,7 +52,9 @@ TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
     state.list_rows = {{3, {636, 60}}};
     state.engine_bits = std::array<std::string, 2>{"01111111", "10000000"};
     state.box = SeenBox{"错误！", "管脚定义重复！", 1};
+    state.output_lines = 6;
     const ObservedState back = parse_state(state_line(state));
+    EXPECT_EQ(back.output_lines, 6);
     EXPECT_EQ(back.focus, state.focus);
     EXPECT_EQ(back.list_rows.at(0).centre, (Point{636, 60}));
     EXPECT_EQ(back.engine_bits, state.engine_bits);
@@ -57,6 +67,7 @@ TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
         R"("codes":["","","",""],"output":""})");
     EXPECT_FALSE(lean.focus);
     EXPECT_FALSE(lean.box);
+    EXPECT_FALSE(lean.output_lines);
     const std::string wrong_types =
         R"({"window_shown":1,"list_open":false,"selection":8,"pins":[],)"
         R"("pins_enabled":[],"segments":"","codes":[],"output":""})";

@@ -1,9 +1,10 @@
-// kavelo-storm-remote: the event storm with its driver in another process (a
-// browser driven by puppeteer, say). Actions go out on standard output as
-// JSON lines; each line read back on standard input is the window's state
-// after that action (README.md). Exit status 0: every check passed; 1: the
-// window differed from the model (report on standard error); 2: bad usage or
-// a broken exchange with the driver.
+// kavelo-storm-remote: the event storm, or with --scenarios a scenario table,
+// with its driver in another process (a browser driven by puppeteer, say).
+// Actions go out on standard output as JSON lines; each line read back on
+// standard input is the window's state after that action (README.md). Exit
+// status 0: every check passed; 1: the window differed from the model or the
+// table (report on standard error); 2: bad usage or a broken exchange with
+// the driver.
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "remote_driver.h"
+#include "scenario_player.h"
 #include "storm.h"
 
 namespace {
@@ -25,7 +27,9 @@ constexpr std::uint64_t kDefaultActions = 1000;
 constexpr std::string_view kUsage =
     "usage: kavelo-storm-remote [--seed N] [--actions N] [--text ascii|bmp|any]\n"
     "                           [--no-paste] [--no-commit]\n"
-    "Runs the event storm against a driver that answers on standard input.\n"
+    "       kavelo-storm-remote --scenarios TABLE [--back-end NAME] [--no-paste] [--no-commit]\n"
+    "Runs the event storm, or plays the scenario table TABLE as back end NAME\n"
+    "(default web), against a driver that answers on standard input.\n"
     "KAVELO_STORM_SEED and KAVELO_STORM_ACTIONS give the defaults of --seed and --actions.\n";
 
 std::uint64_t number(const char* text, const char* what) {
@@ -41,12 +45,57 @@ std::uint64_t env_number(const char* name, std::uint64_t fallback) {
     return value == nullptr || *value == '\0' ? fallback : number(value, name);
 }
 
+// Plays every scenario of the table, each on the program started afresh.
+int play_scenarios(kavelo::storm::RemoteDriver& driver, const std::string& table,
+                   const std::string& back_end, const Capabilities& capabilities) {
+    using kavelo::storm::ScenarioResult;
+    const std::vector<kavelo::storm::Scenario> scenarios = kavelo::storm::read_scenarios(table);
+    kavelo::storm::ScenarioPlayer player(driver, back_end, capabilities);
+    int passed = 0;
+    int failed = 0;
+    int skipped = 0;
+    for (std::size_t i = 0; i < scenarios.size(); ++i) {
+        const kavelo::storm::Scenario& scenario = scenarios[i];
+        std::cerr << "== [" << i + 1 << "] " << scenario.title << std::endl;
+        ScenarioResult result;
+        if (scenario.plays_on(back_end)) {
+            kavelo::storm::Action restart;
+            restart.kind = kavelo::storm::ActionKind::restart;
+            driver.perform(restart);
+            result = player.play(scenario);
+        } else {
+            result = {ScenarioResult::Outcome::skipped, "for other back ends than " + back_end};
+        }
+        switch (result.outcome) {
+            case ScenarioResult::Outcome::passed:
+                ++passed;
+                std::cerr << "PASS [" << i + 1 << "] " << scenario.title << '\n';
+                break;
+            case ScenarioResult::Outcome::skipped:
+                ++skipped;
+                std::cerr << "-- skipped: " << result.message << '\n';
+                break;
+            case ScenarioResult::Outcome::failed:
+                ++failed;
+                std::cerr << "FAIL [" << i + 1 << "] " << scenario.title << ": " << result.message
+                          << '\n';
+                break;
+        }
+    }
+    driver.finish(failed == 0);
+    std::cerr << passed << " passed, " << failed << " failed, " << skipped << " skipped"
+              << std::endl;
+    return failed == 0 && passed > 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::uint64_t seed = 0;
     std::uint64_t actions = 0;
     Capabilities capabilities;
+    std::string scenario_table;
+    std::string back_end = "web";
     try {
         seed = env_number("KAVELO_STORM_SEED", kDefaultSeed);
         actions = env_number("KAVELO_STORM_ACTIONS", kDefaultActions);
@@ -71,6 +120,10 @@ int main(int argc, char** argv) {
                 } else {
                     throw std::invalid_argument("--text takes ascii, bmp or any");
                 }
+            } else if (arg == "--scenarios") {
+                scenario_table = value();
+            } else if (arg == "--back-end") {
+                back_end = value();
             } else if (arg == "--no-paste") {
                 capabilities.paste = false;
             } else if (arg == "--no-commit") {
@@ -88,8 +141,16 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::cerr << "storm seed " << seed << ", " << actions << " steps" << std::endl;
     kavelo::storm::RemoteDriver driver(std::cin, std::cout);
+    if (!scenario_table.empty()) {
+        try {
+            return play_scenarios(driver, scenario_table, back_end, capabilities);
+        } catch (const std::exception& e) {
+            std::cerr << "kavelo-storm-remote: " << e.what() << '\n';
+            return 2;
+        }
+    }
+    std::cerr << "storm seed " << seed << ", " << actions << " steps" << std::endl;
     try {
         kavelo::storm::Storm storm(driver, seed, capabilities);
         const bool passed = storm.run(static_cast<long>(actions));

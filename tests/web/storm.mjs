@@ -1,10 +1,11 @@
-// The event storm against the browser build: kavelo-storm-remote (the shared
-// model and action mix, tests/storm_model) sends one action a line; this
-// driver performs it in headless Chromium as real input and answers with what
-// the window shows, one JSON line (tests/storm_model/README.md).
+// The browser build's driver: kavelo-storm-remote (the shared storm, or with
+// --scenarios TABLE the shared scenario player, tests/storm_model) sends one
+// action a line; this driver performs it in headless Chromium as real input
+// and answers with what the window shows, one JSON line
+// (tests/storm_model/README.md).
 //
 // Usage: node storm.mjs --site DIR --remote KAVELO_STORM_REMOTE [REMOTE_ARGS...]
-// The exit status is the storm's: 0 every check passed, 1 a difference (the
+// The exit status is the remote's: 0 every check passed, 1 a difference (the
 // report is on standard error), 2 a broken exchange.
 import {spawn} from 'node:child_process';
 import {resolve} from 'node:path';
@@ -25,10 +26,25 @@ const remoteArgs = process.argv.slice(process.argv.indexOf(remote) + 1);
 const server = new SiteServer(resolve(site));
 const url = await server.start();
 const browser = await launch();
-const page = await openPage(browser);
-await page.goto(url);
-await waitForWindow(page);
-const origin = await clientOrigin(page);
+let page;
+let origin;
+// What every page opened so far has logged as errors, or asked of other hosts.
+const pageErrors = [];
+const foreignRequests = [];
+
+// The program afresh: a new page, as a user who opens the site again.
+async function start() {
+  if (page) {
+    pageErrors.push(...page.errors);
+    foreignRequests.push(...page.foreignRequests);
+    await page.close();
+  }
+  page = await openPage(browser);
+  await page.goto(url);
+  await waitForWindow(page);
+  origin = await clientOrigin(page);
+}
+await start();
 const at = (x, y) => [origin.x + x, origin.y + y];
 
 // Lets the page handle the input and what it queued (the list's posted
@@ -93,6 +109,24 @@ function observe() {
     }
     state.codes = ['编辑框_共阴2', '编辑框_共阴', '编辑框_共阳2', '编辑框_共阳'].map(programText);
     state.output = programText('编辑框_常用');
+    // The lines the output box shows: a hidden copy of its field with its
+    // text, as wide inside (no scroll bar), no taller than the text, measured
+    // against one line.
+    const outputField = named('编辑框_常用').querySelector('textarea');
+    if (outputField) {
+      const copy = outputField.cloneNode();
+      const style = getComputedStyle(outputField);
+      const inside = outputField.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      copy.style.cssText += `;position:absolute;visibility:hidden;overflow:hidden;box-sizing:content-box;height:0;width:${inside}px`;
+      outputField.parentNode.appendChild(copy);
+      const padding = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+      copy.value = 'x';
+      const one = copy.scrollHeight - padding;
+      copy.value = outputField.value;
+      const all = copy.scrollHeight - padding;
+      copy.remove();
+      state.output_lines = one > 0 ? Math.round(all / one) : null;
+    }
     return state;
   });
 }
@@ -110,6 +144,9 @@ async function perform(action) {
   switch (action.do) {
     case 'observe':
       return;
+    case 'restart':
+      await start();
+      return;
     case 'click':
       await page.mouse.click(...at(action.x, action.y));
       return;
@@ -123,7 +160,17 @@ async function perform(action) {
       await page.keyboard.type(action.text);
       return;
     case 'commit':
-      await page.keyboard.sendCharacter(action.text);
+      if (action.composition) {
+        // The letters composed one by one, then the commit replaces them.
+        const cdp = await page.createCDPSession();
+        const letters = action.composition;
+        for (let n = 1; n <= letters.length; ++n)
+          await cdp.send('Input.imeSetComposition', {text: letters.slice(0, n), selectionStart: n, selectionEnd: n});
+        await cdp.send('Input.insertText', {text: action.text});
+        await cdp.detach();
+      } else {
+        await page.keyboard.sendCharacter(action.text);
+      }
       return;
     case 'paste':
       await page.evaluate((t) => navigator.clipboard.writeText(t), action.text);
@@ -167,8 +214,11 @@ try {
 } finally {
   storm.stdin.end();
   status = await exited;
-  if (page.errors.length) console.error(`storm.mjs: the page logged: ${page.errors.join('; ')}`);
+  pageErrors.push(...page.errors);
+  foreignRequests.push(...page.foreignRequests);
+  if (pageErrors.length) console.error(`storm.mjs: the page logged: ${pageErrors.join('; ')}`);
+  if (foreignRequests.length) console.error(`storm.mjs: the page asked other hosts: ${foreignRequests.join(' ')}`);
   await browser.close();
   await server.stop();
 }
-process.exit(page.errors.length && status === 0 ? 1 : status);
+process.exit((pageErrors.length || foreignRequests.length) && status === 0 ? 1 : status);

@@ -1,7 +1,8 @@
-// What the browser's window must show and do beyond the scenario table: the XP
-// look on the same pixels as the Qt and Win32 tests, the picture buttons'
-// shapes, the list's event rules, the modal message box, the keyboard, the
-// exact bytes of the edit boxes, and closing. Real input by pixel throughout.
+// What the browser's window must show and do beyond the scenario table and the
+// contract table (tests/contract): the XP look on the same pixels as the Qt
+// and Win32 tests, the picture buttons' shapes, the list's event rules, the
+// modal message box, the exact bytes of the edit boxes, and closing. Real
+// input by pixel throughout.
 //
 // Usage: node window_checks.mjs --site DIR
 import {resolve} from 'node:path';
@@ -62,13 +63,8 @@ async function fresh() {
   const click = async (name, dx, dy) => page.mouse.click(...at(name, dx, dy));
   const text = async (name) => gbk.decode(await programText(page, name));
   const codes = async () => [await text('编辑框_共阴'), await text('编辑框_共阳')].join(' ');
-  const focusedName = () => page.evaluate(() => {
-    const a = document.activeElement;
-    const c = a && a.closest('[data-name]');
-    return c ? c.dataset.name : '';
-  });
   const box = () => page.evaluate(() => !!document.querySelector('dialog.kv-box[open]'));
-  return {page, o, at, shoot, click, text, codes, focusedName, box};
+  return {page, o, at, shoot, click, text, codes, box};
 }
 
 function expectOutlined(shot, border, what) {
@@ -228,78 +224,10 @@ try {
     await w.page.close();
   }
 
-  // ---- what a program write and an input method leave in an edit box
+  // ---- the edit boxes' bytes (the undo after a program write, input
+  // methods and Tab: tests/contract/native_window.tsv)
   {
     const w = await fresh();
-    const ctrl = async (key) => {
-      await w.page.keyboard.down('Control');
-      await w.page.keyboard.press(key);
-      await w.page.keyboard.up('Control');
-    };
-    await w.click('编辑框_常用');
-    await ctrl('KeyA');
-    await w.page.keyboard.press('Delete');
-    await w.click('按钮_生成断码表');
-    const written = await programText(w.page, '编辑框_常用');
-    await w.click('编辑框_常用');
-    await ctrl('KeyZ');
-    const undone = await programText(w.page, '编辑框_常用');
-    checks.say(written.length > 0 && Buffer.compare(undone, written) === 0,
-               'Ctrl+Z after the program wrote the output box brings back no old text',
-               `${written.length} bytes written, ${undone.length} after Ctrl+Z`);
-
-    // An input method composes Latin letters and commits; the pin box keeps
-    // what it commits, cut by the limit.
-    const cdp = await w.page.createCDPSession();
-    const composeAndCommit = async (letters, committed) => {
-      for (let n = 1; n <= letters.length; ++n)
-        await cdp.send('Input.imeSetComposition', {text: letters.slice(0, n), selectionStart: n, selectionEnd: n});
-      await cdp.send('Input.insertText', {text: committed});
-    };
-    await w.click('按钮_修改');
-    await w.click('编辑框1');
-    await ctrl('KeyA');
-    await composeAndCommit('qi', '七');
-    checks.say(await w.text('编辑框1') === '七', 'a pin box keeps the character an input method commits',
-               await w.text('编辑框1'));
-    await ctrl('KeyA');
-    await composeAndCommit('sanba', '三八');
-    checks.say(await w.text('编辑框1') === '三', 'a commit longer than the limit is cut to it', await w.text('编辑框1'));
-    await w.page.keyboard.press('End');
-    await composeAndCommit('wu', '五');
-    checks.say(await w.text('编辑框1') === '三', 'a full pin box refuses a commit', await w.text('编辑框1'));
-    await cdp.detach();
-    await w.page.close();
-  }
-
-  // ---- the keyboard and the edit boxes' bytes
-  {
-    const w = await fresh();
-    const order = [];
-    for (let i = 0; i < 10; ++i) {
-      await w.page.keyboard.press('Tab');
-      order.push(await w.focusedName());
-    }
-    const forward = ['编辑框_共阴', '编辑框_共阴2', '组合框1', '编辑框_共阳', '编辑框_共阳2', '按钮_生成断码表',
-                     '按钮_修改', '按钮_确认', '编辑框_常用', '编辑框_共阴'];
-    checks.say(order.join(' ') === forward.join(' '), 'Tab visits the enabled focus controls in reading order',
-               order.join(' '));
-    await w.page.keyboard.down('Shift');
-    await w.page.keyboard.press('Tab');
-    await w.page.keyboard.press('Tab');
-    await w.page.keyboard.up('Shift');
-    checks.say(await w.focusedName() === '按钮_确认', 'Shift+Tab goes back', await w.focusedName());
-    await w.click('按钮_修改');
-    const pins = [];
-    for (let i = 0; i < 9; ++i) {
-      await w.page.keyboard.press('Tab');
-      pins.push(await w.focusedName());
-    }
-    const unlocked = ['编辑框1', '编辑框2', '编辑框3', '编辑框4', '编辑框5', '编辑框6', '编辑框7', '编辑框8', '按钮_确认'];
-    checks.say(pins.join(' ') === unlocked.join(' '), 'Tab goes from 修改 through the pin boxes a to dp to 确认',
-               pins.join(' '));
-    await w.click('按钮_确认');
-
     const start = await programText(w.page, '编辑框_常用');
     checks.say(start.length === 467 && start.includes(Buffer.from('\r\n')), 'the output box starts with 467 bytes, lines joined by CR LF',
                `${start.length} bytes`);

@@ -23,7 +23,46 @@ void send_key(WORD virtual_key, bool up) {
     SendInput(1, &input, sizeof input);
 }
 
+LPVOID test_fiber = nullptr;
+LPVOID loop_fiber = nullptr;
+bool on_loop_fiber = false;
+
+void CALLBACK back_to_test(HWND /*hwnd*/, UINT /*message*/, UINT_PTR id, DWORD /*time*/) {
+    KillTimer(nullptr, id);
+    on_loop_fiber = false;
+    SwitchToFiber(test_fiber);
+    on_loop_fiber = true;
+}
+
+// The thread's message loop while the test waits. A quit message is the
+// program's, whose loop the test stands in for: it ends nothing here.
+void WINAPI run_loop(LPVOID /*unused*/) {
+    for (;;) {
+        MSG msg;
+        if (GetMessageW(&msg, nullptr, 0, 0) <= 0) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
 }  // namespace
+
+// A thread that is a fiber already keeps the plain pump.
+LoopFiber::LoopFiber() {
+    if (IsThreadAFiber() != FALSE) return;
+    test_fiber = ConvertThreadToFiber(nullptr);
+    if (test_fiber != nullptr) loop_fiber = CreateFiber(0, run_loop, nullptr);
+}
+
+// The loop's fiber may be left inside a loop that never ends now (the window
+// is gone): it is dropped with what it holds.
+LoopFiber::~LoopFiber() {
+    if (loop_fiber != nullptr) DeleteFiber(loop_fiber);
+    loop_fiber = nullptr;
+    if (test_fiber != nullptr) ConvertFiberToThread();
+    test_fiber = nullptr;
+    on_loop_fiber = false;
+}
 
 void move_to(POINT screen) {
     SetCursorPos(screen.x, screen.y);
@@ -40,6 +79,12 @@ bool have_display() {
 }
 
 void pump(int ms) {
+    if (loop_fiber != nullptr && !on_loop_fiber) {
+        SetTimer(nullptr, 0, static_cast<UINT>(ms < 1 ? 1 : ms), back_to_test);
+        on_loop_fiber = true;
+        SwitchToFiber(loop_fiber);
+        return;
+    }
     const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(ms);
     do {
         MSG msg;

@@ -15,6 +15,20 @@ bool have_display();
 
 // Handles the messages of this thread for `ms` milliseconds.
 void pump(int ms = 30);
+
+// While one lives, pump() and pump_until() hand the thread to a message loop
+// on a fiber of its own and come back by a timer, which runs in any loop: the
+// system menu's, a move with the keys, a message box's. A test then goes on
+// sending input while such a loop has the thread, as a user does.
+class LoopFiber {
+  public:
+    LoopFiber();
+    ~LoopFiber();
+    LoopFiber(const LoopFiber&) = delete;
+    LoopFiber& operator=(const LoopFiber&) = delete;
+    LoopFiber(LoopFiber&&) = delete;
+    LoopFiber& operator=(LoopFiber&&) = delete;
+};
 // Handles messages until `done` holds, for `timeout_ms` at most; false when
 // it never did.
 bool pump_until(const std::function<bool()>& done, int timeout_ms = 3000);

@@ -23,9 +23,11 @@ struct KeyName {
     WORD key;
 };
 
-constexpr std::array<KeyName, 15> kKeys = {{
+constexpr std::array<KeyName, 16> kKeys = {{
     {"ArrowDown", VK_DOWN},
     {"ArrowUp", VK_UP},
+    {"ArrowLeft", VK_LEFT},
+    {"ArrowRight", VK_RIGHT},
     {"Home", VK_HOME},
     {"End", VK_END},
     {"Enter", VK_RETURN},
@@ -33,8 +35,7 @@ constexpr std::array<KeyName, 15> kKeys = {{
     {"F4", VK_F4},
     {"Backspace", VK_BACK},
     {"Delete", VK_DELETE},
-    {"KeyA", 'A'},
-    {"KeyV", 'V'},
+    {"Tab", VK_TAB},
     {" ", VK_SPACE},
     {"Control", VK_CONTROL},
     {"Alt", VK_MENU},
@@ -44,6 +45,11 @@ constexpr std::array<KeyName, 15> kKeys = {{
 WORD key_named(const std::string& name) {
     for (const KeyName& k : kKeys)
         if (name == k.name) return k.key;
+    // The virtual keys of letters and digits are their upper-case characters.
+    if (name.size() == 4 && name.starts_with("Key") && name[3] >= 'A' && name[3] <= 'Z')
+        return static_cast<WORD>(name[3]);
+    if (name.size() == 6 && name.starts_with("Digit") && name[5] >= '0' && name[5] <= '9')
+        return static_cast<WORD>(name[5]);
     ADD_FAILURE() << "the storm asked for an unknown key " << name;
     return 0;
 }
@@ -67,6 +73,11 @@ StormDriver::StormDriver(Window& window, const SegmentCodes& codes)
       combo_(win32_control(window, gbk("组合框1"))) {
     for (const storm::ControlPlace& place : storm::controls())
         names_[control(place.name)] = place.name;
+    if (HDC screen = GetDC(nullptr); screen != nullptr) {
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        if (dpi > 0) dpi_ = dpi;
+        ReleaseDC(nullptr, screen);
+    }
     start_answering_boxes();
 }
 
@@ -104,7 +115,7 @@ bool StormDriver::list_dropped() const {
 }
 
 POINT StormDriver::screen_point(storm::Point at) const {
-    POINT p{at.x, at.y};
+    POINT p{MulDiv(at.x, dpi_, 96), MulDiv(at.y, dpi_, 96)};
     ClientToScreen(top_, &p);
     return p;
 }
@@ -165,6 +176,9 @@ void StormDriver::perform(const storm::Action& action) {
         case storm::ActionKind::observe:
         case storm::ActionKind::answer_box:  // boxes are answered as they come up
         case storm::ActionKind::commit:      // not offered (capabilities)
+            break;
+        case storm::ActionKind::restart:
+            ADD_FAILURE() << "an in-process driver is made anew with a new window";
             break;
         case storm::ActionKind::click:
             click(action.at);
@@ -232,7 +246,8 @@ storm::ObservedState StormDriver::observe() {
             POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
             ClientToScreen(list, &centre);
             ScreenToClient(top_, &centre);
-            state.list_rows.push_back({row, {centre.x, centre.y}});
+            state.list_rows.push_back(
+                {row, {MulDiv(centre.x, 96, dpi_), MulDiv(centre.y, 96, dpi_)}});
         }
     }
     state.selection = window_.current_selection(gbk("组合框1"));
@@ -250,6 +265,8 @@ storm::ObservedState StormDriver::observe() {
     state.codes = {text_of("编辑框_共阴2"), text_of("编辑框_共阴"), text_of("编辑框_共阳2"),
                    text_of("编辑框_共阳")};
     state.output = text_of("编辑框_常用");
+    state.output_lines =
+        static_cast<int>(SendMessageW(control("编辑框_常用"), EM_GETLINECOUNT, 0, 0));
     state.engine_bits = std::array<std::string, 2>{codes_.cathode_bits, codes_.anode_bits};
     for (const SeenBox& box : take_answered_boxes())
         state.answered_boxes.push_back({utf8_of(box.title), utf8_of(box.text), box.buttons});

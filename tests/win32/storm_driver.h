@@ -48,6 +48,8 @@ class StormDriver : public storm::Driver {
     HWND combo_;
     std::map<HWND, std::string> names_;
     ULONGLONG last_click_ = 0;
+    // The screen's DPI: points of the 96-DPI description grow by dpi_ / 96.
+    int dpi_ = 96;
 };
 
 }  // namespace kavelo::test

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -99,38 +98,6 @@ TEST_F(Keyboard, AnEventWaitsWhileAHandlerShowsAMessageBox) {
     EXPECT_EQ(seen, (std::vector<std::string>{"chosen", "box closed", "chosen"}));
 }
 
-TEST_F(Keyboard, TabVisitsEnabledFocusControlsOnly) {
-    focus(widget("按钮_确认"));
-    std::vector<QString> visited;
-    for (int i = 0; i < 10; ++i) {
-        QTest::keyClick(window_handle(), Qt::Key_Tab);
-        visited.push_back(QApplication::focusWidget()->objectName());
-    }
-    // The pin boxes are disabled at start and are skipped.
-    // In reading order: top to bottom, left to right.
-    const std::vector<QString> expected = {
-        QStringLiteral("编辑框_常用"),     QStringLiteral("编辑框_共阴"),
-        QStringLiteral("编辑框_共阴2"),    QStringLiteral("组合框1"),
-        QStringLiteral("编辑框_共阳"),     QStringLiteral("编辑框_共阳2"),
-        QStringLiteral("按钮_生成断码表"), QStringLiteral("按钮_修改"),
-        QStringLiteral("按钮_确认"),       QStringLiteral("编辑框_常用"),
-    };
-    EXPECT_EQ(visited, expected);
-    QTest::keyClick(window_handle(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), widget("按钮_确认"));
-    // Enabled pin boxes join in, a to dp, between 修改 and 确认.
-    const char* const pins[] = {"编辑框1", "编辑框2", "编辑框3", "编辑框4",
-                                "编辑框5", "编辑框6", "编辑框7", "编辑框8"};
-    for (const char* pin : pins) window->set_disabled(gbk(pin), false);
-    focus(widget("按钮_修改"));
-    for (const char* pin : pins) {
-        QTest::keyClick(window_handle(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), widget(pin));
-    }
-    QTest::keyClick(window_handle(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), widget("按钮_确认"));
-}
-
 TEST_F(Keyboard, EnterMovesNoFocusAndPressesNoButton) {
     for (const char* name : {"按钮_确认", "编辑框_共阴"}) {
         focus(widget(name));
@@ -187,31 +154,6 @@ TEST_F(Keyboard, PinBoxHoldsOneCharacterTypedOrPasted) {
     // The program's own write is not limited.
     window->set_text(gbk("编辑框1"), "12");
     EXPECT_EQ(window->text(gbk("编辑框1")), "12");
-}
-
-// An input method composes Latin letters and commits a character; the box
-// keeps what it commits, cut by the limit, never the letters composed.
-TEST_F(Keyboard, PinBoxKeepsWhatAnInputMethodCommits) {
-    window->set_disabled(gbk("编辑框1"), false);
-    auto* pin = qobject_cast<QLineEdit*>(widget("编辑框1"));
-    focus(pin);
-    const auto compose_and_commit = [pin](const QString& composed, const QString& committed) {
-        QInputMethodEvent composing(composed, {});
-        QApplication::sendEvent(pin, &composing);
-        QInputMethodEvent commit;
-        commit.setCommitString(committed);
-        QApplication::sendEvent(pin, &commit);
-    };
-    pin->selectAll();
-    compose_and_commit(QStringLiteral("qi"), QStringLiteral("七"));
-    EXPECT_EQ(window->text(gbk("编辑框1")), gbk("七"));
-    pin->selectAll();
-    compose_and_commit(QStringLiteral("sanba"), QStringLiteral("三八"));
-    EXPECT_EQ(window->text(gbk("编辑框1")), gbk("三"));
-    // A full box refuses the commit.
-    pin->setCursorPosition(1);
-    compose_and_commit(QStringLiteral("wu"), QStringLiteral("五"));
-    EXPECT_EQ(window->text(gbk("编辑框1")), gbk("三"));
 }
 
 // After a program write, undo cannot bring back the old text or a mix.

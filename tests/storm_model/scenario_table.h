@@ -1,12 +1,14 @@
-// The scenario table tests/scenarios/scenarios.tsv: what a user does at the
-// main window and what it must show, step by step. The same table is played
-// against the program as a process by tests/scenarios/run-scenarios.sh.
+// A table of scenarios (tests/scenarios/scenarios.tsv, the contract table of
+// tests/contract): what a user does at the main window and what it must show,
+// step by step. ScenarioPlayer plays it through any back end's Driver.
 #pragma once
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
-namespace kavelo::test {
+namespace kavelo::storm {
 
 struct ScenarioStep {
     int line = 0;                   // in the table, from 1
@@ -28,8 +30,19 @@ struct Scenario {
 // reports either instead of running nothing.
 std::vector<Scenario> read_scenarios(const std::string& path);
 
+// One scenario of a table, as a test case.
+struct ScenarioCase {
+    const std::vector<Scenario>* table = nullptr;
+    std::size_t index = 0;
+    [[nodiscard]] const Scenario& scenario() const { return table->at(index); }
+    friend void PrintTo(const ScenarioCase& c, std::ostream* out) { *out << c.scenario().title; }
+};
+
+// Every scenario of `table` (which must outlive them) as test cases.
+std::vector<ScenarioCase> cases_of(const std::vector<Scenario>& table);
+
 // A name for the scenario fit for a test name: its number and the letters and
 // digits of its title, other characters folded into single underscores.
 std::string scenario_test_name(const Scenario& scenario, std::size_t index);
 
-}  // namespace kavelo::test
+}  // namespace kavelo::storm

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace kavelo::test {
+namespace kavelo::storm {
 namespace {
 
 std::vector<std::string> split_at(const std::string& line, char separator) {
@@ -42,6 +42,12 @@ std::vector<Scenario> read_scenarios(const std::string& path) {
     return scenarios;
 }
 
+std::vector<ScenarioCase> cases_of(const std::vector<Scenario>& table) {
+    std::vector<ScenarioCase> cases;
+    for (std::size_t i = 0; i < table.size(); ++i) cases.push_back({&table, i});
+    return cases;
+}
+
 bool Scenario::plays_on(const std::string& backend) const {
     return only.empty() || std::find(only.begin(), only.end(), backend) != only.end();
 }
@@ -61,4 +67,4 @@ std::string scenario_test_name(const Scenario& scenario, std::size_t index) {
     return name;
 }
 
-}  // namespace kavelo::test
+}  // namespace kavelo::storm

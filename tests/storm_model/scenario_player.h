@@ -1,0 +1,63 @@
+// Plays a scenario table (scenario_table.h) on the main window of any back
+// end: each step becomes plain user input for the back end's Driver, or a
+// check of the state it reads back. What the window must show comes from the
+// table itself, and the generated code table from the reference codes
+// (expectations.h), never from the window's own engine.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+#include "scenario_table.h"
+
+namespace kavelo::storm {
+
+struct ScenarioResult {
+    enum class Outcome { passed, failed, skipped };
+    Outcome outcome = Outcome::passed;
+    // Why it failed (the table line, the step and what differed), or why it
+    // was skipped.
+    std::string message;
+};
+
+class ScenarioPlayer {
+  public:
+    // `back_end` is the name the table's ONLY column uses: "qt", "win32" or
+    // "web".
+    ScenarioPlayer(Driver& driver, std::string back_end, Capabilities capabilities);
+
+    // Plays the steps of `scenario` on a window just started, up to the first
+    // step that fails. A scenario for other back ends, or one needing input
+    // the driver cannot send, is skipped.
+    ScenarioResult play(const Scenario& scenario);
+
+  private:
+    void play_step(const ScenarioStep& step);
+    void act(const Action& action);
+    void click(const std::string& name);
+    void key(const std::string& keysym);
+    void choose(const std::string& character);
+    void replace_text(const std::string& box, const std::string& text);
+    void expect_no_box(const std::string& before) const;
+    void expect_box(const std::string& title, const std::string& text);
+    [[nodiscard]] std::string text_of(const std::string& name) const;
+
+    Driver& driver_;
+    std::string back_end_;
+    Capabilities capabilities_;
+    ObservedState state_;
+    // Message boxes the driver answered itself since the last `message` step.
+    std::vector<SeenBox> answered_;
+};
+
+// The key action for a key named as an X11 keysym, modifiers joined with '+'
+// ("Escape", "shift+Tab", "alt+Down", "Return", "m", "5"). Throws
+// std::invalid_argument for a name it does not know.
+Action key_action(const std::string& keysym);
+
+// The lines of a text whose lines end in CR LF (the output box's).
+std::vector<std::string> lines_of(const std::string& text);
+
+}  // namespace kavelo::storm
