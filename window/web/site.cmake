@@ -48,15 +48,18 @@ execute_process(COMMAND ${NODE} ${PRERENDER} ${SITE} COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
-# The larger icons are for installing only, which fetches them itself; the
-# first visit need not carry them. The page itself names the 192-pixel one.
-set(install_icons icon-128.png icon-256.png icon-512.png icon-maskable-512.png)
+# What the window never needs stays on the host and out of the worker's cache,
+# so the first visit does not carry it: the larger icons, which installing (or
+# a phone adding the page to its home screen) fetches itself, and the fonts'
+# licence texts, read in a browser or a copy of the site.
+set(not_cached icon-128.png icon-192.png icon-256.png icon-512.png icon-maskable-512.png
+    fonts/LICENSE-ukai.txt fonts/LICENSE-uming.txt)
 set(hashes "")
 set(list "'./'")
 foreach(f IN LISTS files)
     file(SHA256 ${SITE}/${f} h)
     string(APPEND hashes "${f} ${h}\n")
-    list(FIND install_icons ${f} at)
+    list(FIND not_cached ${f} at)
     if(at EQUAL -1)
         string(APPEND list ", '${f}'")
     endif()
