@@ -1,6 +1,6 @@
 // The GBK names of the controls the handlers address, and the window layer's
 // own Chinese texts. The sources stay UTF-8, so each text is spelled in
-// escapes with its readable form beside it; tests/window checks each one
+// escapes with its readable form beside it; tests/core checks each one
 // against a conversion of that readable form.
 #pragma once
 

@@ -1,8 +1,8 @@
 // The browser build's driver: kavelo-storm-remote (the shared storm, or with
-// --scenarios TABLE the shared scenario player, tests/storm_model) sends one
+// --scenarios TABLE the shared scenario player, tests/driven) sends one
 // action a line; this driver performs it in headless Chromium as real input
 // and answers with what the window shows, one JSON line
-// (tests/storm_model/README.md).
+// (tests/driven/README.md).
 //
 // Usage: node storm.mjs --site DIR --remote KAVELO_STORM_REMOTE [REMOTE_ARGS...]
 // The exit status is the remote's: 0 every check passed, 1 a difference (the

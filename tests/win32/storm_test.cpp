@@ -1,7 +1,7 @@
 // The event storm on the real main window under the Win32 back end: random
 // user actions from a seeded generator, each followed by a check of the
 // whole window. The model and the action mix are shared with the other back
-// ends (tests/storm_model); this program only sends input through SendInput.
+// ends (tests/driven); this program only sends input through SendInput.
 // The seed is printed; KAVELO_STORM_SEED repeats a run and
 // KAVELO_STORM_ACTIONS sets its length.
 #include <gtest/gtest.h>

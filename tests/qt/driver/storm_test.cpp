@@ -1,7 +1,7 @@
 // An event storm on the real main window: thousands of random user actions
 // from a seeded generator, each followed by a check of the whole window
 // against what the actions must have produced. The model and the action mix
-// are shared with the other back ends (tests/storm_model); this program only
+// are shared with the other back ends (tests/driven); this program only
 // sends Qt input. The seed is printed; KAVELO_STORM_SEED repeats a run and
 // KAVELO_STORM_ACTIONS sets its length.
 #include <gtest/gtest.h>
