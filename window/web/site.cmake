@@ -49,10 +49,11 @@ execute_process(COMMAND ${NODE} ${PRERENDER} ${SITE} COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
 # What the window never needs stays on the host and out of the worker's cache,
-# so the first visit does not carry it: the larger icons, which installing (or
-# a phone adding the page to its home screen) fetches itself, and the fonts'
-# licence texts, read in a browser or a copy of the site.
-set(not_cached icon-128.png icon-192.png icon-256.png icon-512.png icon-maskable-512.png
+# so the first visit does not carry it: the larger icons, which installing
+# fetches itself, and the fonts' licence texts, read in a browser or a copy of
+# the site. The page names the 192-pixel icon, and the browser fetches it from
+# the manifest too, offline as well: it stays.
+set(not_cached icon-128.png icon-256.png icon-512.png icon-maskable-512.png
     fonts/LICENSE-ukai.txt fonts/LICENSE-uming.txt)
 set(hashes "")
 set(list "'./'")
