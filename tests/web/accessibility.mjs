@@ -5,18 +5,10 @@
 // the close button named 关闭. Real input by pixel.
 //
 // Usage: node accessibility.mjs --site DIR
-import {resolve} from 'node:path';
-import {launch, openPage} from './lib/browser.mjs';
-import {Checks, option} from './lib/checks.mjs';
+import {openPage} from './lib/browser.mjs';
 import {clientOrigin, controlRects, waitForWindow} from './lib/page.mjs';
-import {SiteServer} from './lib/site_server.mjs';
+import {siteRun} from './lib/site_run.mjs';
 
-const site = option('--site');
-if (!site) {
-  console.error('usage: node accessibility.mjs --site DIR');
-  process.exit(2);
-}
-const checks = new Checks();
 const rects = controlRects();
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -30,10 +22,9 @@ const expected = [
   ...segments.map((s) => ['toggle', s]),
 ];
 
-const server = new SiteServer(resolve(site));
-const url = await server.start();
-const browser = await launch();
-try {
+const run = await siteRun('accessibility.mjs');
+const {checks, url, browser} = run;
+await run.checked(async () => {
   const page = await openPage(browser);
   await page.goto(url);
   await waitForWindow(page);
@@ -106,10 +97,4 @@ try {
              JSON.stringify(alert && {name: alert.name, description: alert.description}));
   checks.say(!page.errors.length, 'the page logged no errors', page.errors.join('; '));
   await page.close();
-} catch (e) {
-  checks.say(false, 'the checks ran to their end', e.stack);
-} finally {
-  await browser.close();
-  await server.stop();
-}
-process.exit(checks.finish());
+});

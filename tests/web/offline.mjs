@@ -5,23 +5,14 @@
 // phones (192, 512 and a maskable one).
 //
 // Usage: node offline.mjs --site DIR
-import {resolve} from 'node:path';
-import {launch, openPage} from './lib/browser.mjs';
-import {Checks, option} from './lib/checks.mjs';
+import {openPage} from './lib/browser.mjs';
 import {clientOrigin, controlRects, programText, waitForWindow} from './lib/page.mjs';
-import {SiteServer} from './lib/site_server.mjs';
+import {siteRun} from './lib/site_run.mjs';
 
-const site = option('--site');
-if (!site) {
-  console.error('usage: node offline.mjs --site DIR');
-  process.exit(2);
-}
-const checks = new Checks();
 const rects = controlRects();
-const server = new SiteServer(resolve(site));
-const url = await server.start();
-const browser = await launch();
-try {
+const run = await siteRun('offline.mjs');
+const {checks, url, browser, server} = run;
+await run.checked(async () => {
   const page = await openPage(browser);
   await page.goto(url);
   await waitForWindow(page);
@@ -80,10 +71,4 @@ try {
   checks.say(code === '0xBF', 'offline, a segment click shows its codes', code);
   checks.say(page.foreignRequests.length === 0, 'the page asked no other host for anything', page.foreignRequests.join(' '));
   checks.say(page.errors.length === 0, 'the page logged no errors', page.errors.join('; '));
-} catch (e) {
-  checks.say(false, 'the checks ran to their end', e.stack);
-} finally {
-  await browser.close();
-  await server.stop();
-}
-process.exit(checks.finish());
+});

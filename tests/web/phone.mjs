@@ -5,22 +5,13 @@
 // into. A desktop browser keeps the window 1:1 on whole pixels.
 //
 // Usage: node phone.mjs --site DIR
-import {resolve} from 'node:path';
-import {launch, openPage} from './lib/browser.mjs';
-import {Checks, option} from './lib/checks.mjs';
+import {openPage} from './lib/browser.mjs';
 import {controlRects, programText, waitForWindow} from './lib/page.mjs';
-import {SiteServer} from './lib/site_server.mjs';
+import {siteRun} from './lib/site_run.mjs';
 
-const site = option('--site');
-if (!site) {
-  console.error('usage: node phone.mjs --site DIR');
-  process.exit(2);
-}
-const checks = new Checks();
 const rects = controlRects();
-const server = new SiteServer(resolve(site));
-const url = await server.start();
-const browser = await launch();
+const run = await siteRun('phone.mjs');
+const {checks, url, browser} = run;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The window's outer frame and the visual viewport, in layout coordinates.
@@ -52,7 +43,7 @@ const phones = [
   {name: '360 x 640', width: 360, height: 640},
   {name: '667 x 375 (landscape)', width: 667, height: 375, landscape: true, touch: true},
 ];
-try {
+await run.checked(async () => {
   for (const p of phones) {
     const page = await openPage(browser);
     await page.emulate({
@@ -115,10 +106,4 @@ try {
                `desktop ${width} x ${height}: the window is 1:1 on whole pixels`, JSON.stringify(v));
     await page.close();
   }
-} catch (e) {
-  checks.say(false, 'the checks ran to their end', e.stack);
-} finally {
-  await browser.close();
-  await server.stop();
-}
-process.exit(checks.finish());
+});

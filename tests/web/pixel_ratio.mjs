@@ -4,22 +4,13 @@
 // taking the mouse on their shape only.
 //
 // Usage: node pixel_ratio.mjs --site DIR
-import {resolve} from 'node:path';
-import {launch, openPage} from './lib/browser.mjs';
-import {Checks, option} from './lib/checks.mjs';
+import {openPage} from './lib/browser.mjs';
 import {clientOrigin, controlRects, programText, waitForWindow} from './lib/page.mjs';
-import {SiteServer} from './lib/site_server.mjs';
+import {siteRun} from './lib/site_run.mjs';
 
-const site = option('--site');
-if (!site) {
-  console.error('usage: node pixel_ratio.mjs --site DIR');
-  process.exit(2);
-}
-const checks = new Checks();
 const rects = controlRects();
-const server = new SiteServer(resolve(site));
-const url = await server.start();
-const browser = await launch();
+const run = await siteRun('pixel_ratio.mjs');
+const {checks, url, browser} = run;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // A segment's canvas: its size in device and in page pixels, and how many of
@@ -33,7 +24,7 @@ const canvasOf = (page, name) => page.$eval(`[data-name="${name}"]`, (el) => {
   return {width: el.width, height: el.height, cssWidth: css.width, cssHeight: css.height, coloured};
 });
 
-try {
+await run.checked(async () => {
   let ones = null;
   for (const ratio of [1, 1.25, 1.5, 2, 3]) {
     const page = await openPage(browser);
@@ -78,10 +69,4 @@ try {
     {timeout: 5000}).then(() => true, () => false);
   checks.say(redrawn, 'zooming the open page draws the pictures again');
   await page.close();
-} catch (e) {
-  checks.say(false, 'the checks ran to their end', e.stack);
-} finally {
-  await browser.close();
-  await server.stop();
-}
-process.exit(checks.finish());
+});

@@ -4,24 +4,15 @@
 // highlight moved by keys until Esc takes it back.
 //
 // Usage: node scrolling.mjs --site DIR
-import {resolve} from 'node:path';
-import {launch, openPage} from './lib/browser.mjs';
-import {Checks, option} from './lib/checks.mjs';
+import {openPage} from './lib/browser.mjs';
 import {clientOrigin, controlRects, programText, waitForWindow} from './lib/page.mjs';
-import {SiteServer} from './lib/site_server.mjs';
+import {siteRun} from './lib/site_run.mjs';
 
-const site = option('--site');
-if (!site) {
-  console.error('usage: node scrolling.mjs --site DIR');
-  process.exit(2);
-}
-const checks = new Checks();
 const rects = controlRects();
-const server = new SiteServer(resolve(site));
-const url = await server.start();
-const browser = await launch();
+const run = await siteRun('scrolling.mjs');
+const {checks, url, browser} = run;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-try {
+await run.checked(async () => {
   const page = await openPage(browser);
   await page.goto(url);
   await waitForWindow(page);
@@ -94,10 +85,4 @@ try {
   checks.say(await field() === picked && await codes() !== chosenCodes, 'Enter makes the highlighted item the choice',
              `${picked} ${await codes()}`);
   checks.say(page.errors.length === 0, 'the page logged no errors', page.errors.join('; '));
-} catch (e) {
-  checks.say(false, 'the checks ran to their end', e.stack);
-} finally {
-  await browser.close();
-  await server.stop();
-}
-process.exit(checks.finish());
+});

@@ -5,17 +5,9 @@
 // input by pixel throughout.
 //
 // Usage: node window_checks.mjs --site DIR
-import {resolve} from 'node:path';
-import {launch, openPage} from './lib/browser.mjs';
-import {Checks, option} from './lib/checks.mjs';
+import {openPage} from './lib/browser.mjs';
 import {capture, clientOrigin, controlRects, programText, waitForWindow} from './lib/page.mjs';
-import {SiteServer} from './lib/site_server.mjs';
-
-const site = option('--site');
-if (!site) {
-  console.error('usage: node window_checks.mjs --site DIR');
-  process.exit(2);
-}
+import {siteRun} from './lib/site_run.mjs';
 
 const kSchemeOneBorder = [123, 158, 189];
 const kFace = [236, 233, 216];
@@ -23,15 +15,13 @@ const kWhite = [255, 255, 255];
 const kBlack = [0, 0, 0];
 const kSelection = [49, 106, 197];
 const rects = controlRects();
-const checks = new Checks();
 const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
 const brightness = (c) => c[0] + c[1] + c[2];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const gbk = new TextDecoder('gbk');
 
-const server = new SiteServer(resolve(site));
-const url = await server.start();
-const browser = await launch();
+const run = await siteRun('window_checks.mjs');
+const {checks, url, browser} = run;
 await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
                                                                 'clipboard-sanitized-write']);
 
@@ -74,7 +64,7 @@ function expectOutlined(shot, border, what) {
   checks.say(sides.every((c) => same(c, border)), `${what} is outlined in ${border}`, JSON.stringify(sides));
 }
 
-try {
+await run.checked(async () => {
   // ---- the XP look, scheme 1
   {
     const w = await fresh();
@@ -273,10 +263,4 @@ try {
     checks.say(w.page.errors.length === 0, 'the page logged no errors', w.page.errors.join('; '));
     await w.page.close();
   }
-} catch (e) {
-  checks.say(false, 'the checks ran to their end', e.stack);
-} finally {
-  await browser.close();
-  await server.stop();
-}
-process.exit(checks.finish());
+});
