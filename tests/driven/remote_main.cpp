@@ -21,7 +21,6 @@ namespace {
 using kavelo::storm::Capabilities;
 using kavelo::storm::TextRange;
 
-constexpr std::uint64_t kDefaultSeed = 20240607;
 constexpr std::uint64_t kDefaultActions = 1000;
 
 constexpr std::string_view kUsage =
@@ -97,7 +96,7 @@ int main(int argc, char** argv) {
     std::string scenario_table;
     std::string back_end = "web";
     try {
-        seed = env_number("KAVELO_STORM_SEED", kDefaultSeed);
+        seed = env_number("KAVELO_STORM_SEED", kavelo::storm::kStormSeed);
         actions = env_number("KAVELO_STORM_ACTIONS", kDefaultActions);
         for (int i = 1; i < argc; ++i) {
             const std::string_view arg = argv[i];

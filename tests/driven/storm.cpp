@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <ostream>
 #include <sstream>
 
@@ -9,6 +10,14 @@
 
 namespace kavelo::storm {
 namespace {
+
+std::uint64_t env_number(const char* name, std::uint64_t fallback) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return fallback;
+    char* end = nullptr;
+    const unsigned long long number = std::strtoull(value, &end, 10);
+    return *end == '\0' ? number : fallback;
+}
 
 constexpr std::size_t kLogLength = 40;
 // A storm that keeps raising message boxes after an action is stuck.
@@ -151,6 +160,16 @@ bool Storm::settle() {
         // only boxes it answered itself.
     }
     return true;
+}
+
+StormLength storm_from_environment(long default_actions, std::ostream& out) {
+    StormLength length;
+    length.seed = env_number("KAVELO_STORM_SEED", kStormSeed);
+    length.actions = static_cast<long>(
+        env_number("KAVELO_STORM_ACTIONS", static_cast<std::uint64_t>(default_actions)));
+    out << "storm seed " << length.seed << ", " << length.actions
+        << " steps (set KAVELO_STORM_SEED, KAVELO_STORM_ACTIONS to change)" << std::endl;
+    return length;
 }
 
 }  // namespace kavelo::storm

@@ -19,6 +19,19 @@
 
 namespace kavelo::storm {
 
+// The seed a storm starts from unless it is told another.
+inline constexpr std::uint64_t kStormSeed = 20240607;
+
+// A test's storm: the seed and the number of user actions from
+// KAVELO_STORM_SEED and KAVELO_STORM_ACTIONS where they hold a number,
+// otherwise kStormSeed and `default_actions`. Both are printed on `out`, so
+// that a failed run can be repeated.
+struct StormLength {
+    std::uint64_t seed = kStormSeed;
+    long actions = 0;
+};
+StormLength storm_from_environment(long default_actions, std::ostream& out);
+
 // How the user changes the text of an open pin box.
 enum class Edit { replace_typed, append_typed, pasted, committed, backspace, cleared };
 

@@ -20,16 +20,7 @@
 namespace kavelo::test {
 namespace {
 
-constexpr std::uint64_t kDefaultSeed = 20240607;
-constexpr std::uint64_t kDefaultActions = 150;
-
-std::uint64_t env_number(const char* name, std::uint64_t fallback) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return fallback;
-    char* end = nullptr;
-    const unsigned long long number = std::strtoull(value, &end, 10);
-    return *end == '\0' ? number : fallback;
-}
+constexpr long kDefaultActions = 150;
 
 class EventStorm : public WindowTest {
   protected:
@@ -43,10 +34,7 @@ class EventStorm : public WindowTest {
 };
 
 TEST_F(EventStorm, RandomUserActionsKeepTheWindowConsistent) {
-    const std::uint64_t seed = env_number("KAVELO_STORM_SEED", kDefaultSeed);
-    const auto steps = static_cast<long>(env_number("KAVELO_STORM_ACTIONS", kDefaultActions));
-    std::cout << "storm seed " << seed << ", " << steps
-              << " steps (set KAVELO_STORM_SEED, KAVELO_STORM_ACTIONS to change)" << std::endl;
+    const auto [seed, steps] = storm::storm_from_environment(kDefaultActions, std::cout);
     StormDriver driver(*window, codes);
     // The storm aims by the description's places: they must be the window's.
     ASSERT_EQ(driver.misplaced_controls(), "");

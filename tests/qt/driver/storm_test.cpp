@@ -22,22 +22,10 @@
 namespace kavelo::storm {
 namespace {
 
-constexpr std::uint64_t kDefaultSeed = 20240607;
-constexpr std::uint64_t kDefaultActions = 20000;
-
-std::uint64_t env_number(const char* name, std::uint64_t fallback) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return fallback;
-    char* end = nullptr;
-    const unsigned long long number = std::strtoull(value, &end, 10);
-    return *end == '\0' ? number : fallback;
-}
+constexpr long kDefaultActions = 20000;
 
 TEST(EventStorm, RandomUserActionsKeepTheWindowConsistent) {
-    const std::uint64_t seed = env_number("KAVELO_STORM_SEED", kDefaultSeed);
-    const auto steps = static_cast<long>(env_number("KAVELO_STORM_ACTIONS", kDefaultActions));
-    std::cout << "storm seed " << seed << ", " << steps
-              << " steps (set KAVELO_STORM_SEED, KAVELO_STORM_ACTIONS to change)" << std::endl;
+    const auto [seed, steps] = storm_from_environment(kDefaultActions, std::cout);
 
     SegmentCodes codes;
     const std::unique_ptr<Window> window = test::open_main_window(main_window_handlers(codes));
