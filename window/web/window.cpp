@@ -33,13 +33,6 @@ const char* aria_role(AccessibleRole role) {
     return "";
 }
 
-// The index of the record named `name`; 0 (the window) for the window's name.
-std::size_t index_named(const std::vector<Record>& records, const Text& name) {
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (records[i].name == name) return i;
-    return records.size();
-}
-
 }  // namespace
 
 WebWindow* web_window(int id) {
