@@ -30,7 +30,8 @@ namespace {
 // the core says so (escape_key.h).
 class EscapeKey : public QObject {
   public:
-    explicit EscapeKey(QWidget* window) : QObject(window), window_(window) {}
+    EscapeKey(QWidget* window, bool esc_closes)
+        : QObject(window), window_(window), esc_closes_(esc_closes) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -39,7 +40,8 @@ class EscapeKey : public QObject {
         if (key->key() != Qt::Key_Escape) return false;
         const auto* widget = qobject_cast<QWidget*>(watched);
         EscapePress press;
-        press.esc_closes = true;
+        press.esc_closes = esc_closes_;
+        press.box_up = message_box_up();
         press.ctrl = key->modifiers().testFlag(Qt::ControlModifier);
         press.alt = key->modifiers().testFlag(Qt::AltModifier);
         press.meta = key->modifiers().testFlag(Qt::MetaModifier);
@@ -52,6 +54,7 @@ class EscapeKey : public QObject {
 
   private:
     QWidget* window_;
+    bool esc_closes_;
 };
 
 void set_text_colours(QWidget* widget, const Record& record) {
@@ -115,7 +118,7 @@ QWidget* make_top_level(const Record& record, Size client_area) {
         const QIcon icon(QStringLiteral(":/kavelo/") + QString::fromStdString(record.icon));
         if (!icon.isNull()) window->setWindowIcon(icon);
     }
-    if (record.esc_closes) window->installEventFilter(new EscapeKey(window));
+    window->installEventFilter(new EscapeKey(window, record.esc_closes));
     return window;
 }
 
@@ -145,11 +148,9 @@ std::optional<std::size_t> QtWindow::build(const WindowPlan& plan) {
         if (previous != nullptr) QWidget::setTabOrder(previous, widgets_[i]);
         previous = widgets_[i];
     }
-    if (window_record.esc_closes) {
-        // The window sees every key first, also those sent to its controls.
-        auto* filter = new EscapeKey(top_level_.get());
-        for (std::size_t i = 1; i < widgets_.size(); ++i) widgets_[i]->installEventFilter(filter);
-    }
+    // The window sees every key first, also those sent to its controls.
+    auto* filter = new EscapeKey(top_level_.get(), window_record.esc_closes);
+    for (std::size_t i = 1; i < widgets_.size(); ++i) widgets_[i]->installEventFilter(filter);
     return std::nullopt;
 }
 

@@ -507,6 +507,7 @@ bool Win32Window::close_by_escape(WPARAM modifiers) {
     press.alt = (modifiers & kEscapeAlt) != 0;
     press.meta = (modifiers & kEscapeWindowsKey) != 0;
     press.system_loop = in_menu_loop_ || in_move_size_;
+    press.box_up = message_box_up();
     const std::size_t i = control_of(GetFocus());
     press.list_open = i < records_.size() && records_[i].kind == ControlKind::combo_box &&
                       SendMessageW(hwnds_[i], CB_GETDROPPEDSTATE, 0, 0) != 0;
