@@ -11,7 +11,7 @@ import {join, resolve} from 'node:path';
 import {launch, openPage} from './lib/browser.mjs';
 import {Checks, option} from './lib/checks.mjs';
 import {controlRects, waitForWindow} from './lib/page.mjs';
-import {SiteServer} from './lib/site_server.mjs';
+import {SiteServers} from './lib/site_server.mjs';
 
 const site = option('--site');
 if (!site) {
@@ -94,12 +94,8 @@ async function play(page, steps) {
   }
 }
 
-const servers = [];
-async function serve(root) {
-  const server = new SiteServer(root);
-  servers.push(server);
-  return server.start();
-}
+const servers = new SiteServers();
+const serve = (root) => servers.serve(root);
 
 const browser = await launch();
 try {
@@ -187,7 +183,7 @@ try {
   checks.say(false, 'the checks ran to their end', e.stack);
 } finally {
   await browser.close();
-  for (const s of servers) await s.stop();
+  await servers.stopAll();
   rmSync(work, {recursive: true, force: true});
 }
 process.exit(checks.finish());

@@ -10,7 +10,7 @@ import {join, resolve} from 'node:path';
 import {launch, openPage} from './lib/browser.mjs';
 import {Checks, option} from './lib/checks.mjs';
 import {waitForWindow} from './lib/page.mjs';
-import {SiteServer} from './lib/site_server.mjs';
+import {SiteServers} from './lib/site_server.mjs';
 
 const site = option('--site');
 if (!site) {
@@ -57,12 +57,8 @@ const languages = [
   {accept: 'de-DE,de;q=0.9,zh;q=0.5', lang: 'en', loading: /Loading/, failed: /could not start/},
 ];
 
-const servers = [];
-async function serve(root) {
-  const server = new SiteServer(root);
-  servers.push(server);
-  return server.start();
-}
+const servers = new SiteServers();
+const serve = (root) => servers.serve(root);
 
 const browser = await launch();
 try {
@@ -127,7 +123,7 @@ try {
   checks.say(false, 'the checks ran to their end', e.stack);
 } finally {
   await browser.close();
-  for (const s of servers) await s.stop();
+  await servers.stopAll();
   rmSync(work, {recursive: true, force: true});
 }
 process.exit(checks.finish());

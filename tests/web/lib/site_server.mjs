@@ -79,3 +79,22 @@ export class SiteServer {
     this.server = null;
   }
 }
+
+// Several sites served at once (the built one, a damaged copy...), each on a
+// port of its own, stopped together.
+export class SiteServers {
+  constructor() {
+    this.servers = [];
+  }
+
+  // Serves the folder `root`; its URL.
+  async serve(root) {
+    const server = new SiteServer(root);
+    this.servers.push(server);
+    return server.start();
+  }
+
+  async stopAll() {
+    for (const s of this.servers) await s.stop();
+  }
+}
