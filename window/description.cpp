@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "main_window_gbk.h"
@@ -41,15 +42,22 @@ class FieldReader {
         throw DescriptionError(where_ + ": " + what);
     }
 
-    [[nodiscard]] bool has(const char* key) const { return object_.contains(key); }
+    // One look-up a field: the program reads its description as it starts.
+    [[nodiscard]] const Json* find(const char* key) const {
+        const auto found = object_.find(std::string_view(key));
+        return found == object_.end() ? nullptr : &*found;
+    }
 
     [[nodiscard]] const Json& value(const char* key) const {
-        if (!has(key)) fail(std::string("missing \"") + key + "\"");
-        return object_.at(key);
+        const Json* v = find(key);
+        if (v == nullptr) fail(std::string("missing \"") + key + "\"");
+        return *v;
     }
 
     [[nodiscard]] int integer(const char* key, int min, int max) const {
-        const Json& v = value(key);
+        return integer(value(key), key, min, max);
+    }
+    [[nodiscard]] int integer(const Json& v, const char* key, int min, int max) const {
         // Whole numbers only, and within range before converting.
         if (v.is_number_unsigned()) {
             // Compared as unsigned: the value may be beyond every signed type.
@@ -69,25 +77,27 @@ class FieldReader {
              " .. " + std::to_string(max));
     }
     [[nodiscard]] int integer_or(const char* key, int min, int max, int fallback) const {
-        return has(key) ? integer(key, min, max) : fallback;
+        const Json* v = find(key);
+        return v != nullptr ? integer(*v, key, min, max) : fallback;
     }
 
     [[nodiscard]] bool boolean_or(const char* key, bool fallback) const {
-        if (!has(key)) return fallback;
-        const Json& v = value(key);
-        if (!v.is_boolean()) fail(std::string("\"") + key + "\" must be true or false");
-        return v.get<bool>();
+        const Json* v = find(key);
+        if (v == nullptr) return fallback;
+        if (!v->is_boolean()) fail(std::string("\"") + key + "\" must be true or false");
+        return v->get<bool>();
     }
 
-    [[nodiscard]] std::string string(const char* key) const {
-        const Json& v = value(key);
+    [[nodiscard]] std::string string(const char* key) const { return string(value(key), key); }
+    [[nodiscard]] std::string string(const Json& v, const char* key) const {
         if (!v.is_string()) fail(std::string("\"") + key + "\" must be a string");
         return v.get<std::string>();
     }
 
     // The description's texts are GBK already (made so at build time).
     [[nodiscard]] Text text_or(const char* key, const Text& fallback) const {
-        return has(key) ? string(key) : fallback;
+        const Json* v = find(key);
+        return v != nullptr ? string(*v, key) : fallback;
     }
 
     [[nodiscard]] Rgb colour(const Json& v, const char* key) const {
@@ -102,23 +112,25 @@ class FieldReader {
         return {c[0], c[1], c[2]};
     }
     [[nodiscard]] Rgb colour_or(const char* key, Rgb fallback) const {
-        return has(key) ? colour(value(key), key) : fallback;
+        const Json* v = find(key);
+        return v != nullptr ? colour(*v, key) : fallback;
     }
 
     [[nodiscard]] Background background_or(Background fallback) const {
-        if (!has("background")) return fallback;
-        const Json& v = value("background");
-        if (v.is_string()) {
-            if (v == "face") return {Background::Kind::face, {}};
-            if (v == "none") return {Background::Kind::none, {}};
+        const Json* v = find("background");
+        if (v == nullptr) return fallback;
+        if (v->is_string()) {
+            if (*v == "face") return {Background::Kind::face, {}};
+            if (*v == "none") return {Background::Kind::none, {}};
             fail("\"background\" must be \"face\", \"none\" or [r, g, b]");
         }
-        return {Background::Kind::colour, colour(v, "background")};
+        return {Background::Kind::colour, colour(*v, "background")};
     }
 
     [[nodiscard]] HAlign align_or(HAlign fallback) const {
-        if (!has("align")) return fallback;
-        const std::string a = string("align");
+        const Json* v = find("align");
+        if (v == nullptr) return fallback;
+        const std::string a = string(*v, "align");
         if (a == "left") return HAlign::left;
         if (a == "centre") return HAlign::centre;
         if (a == "right") return HAlign::right;
@@ -126,20 +138,20 @@ class FieldReader {
     }
 
     [[nodiscard]] std::optional<Font> font() const {
-        if (!has("font")) return std::nullopt;
-        const Json& v = value("font");
-        if (!v.is_object()) fail("\"font\" must be an object");
-        const FieldReader f(v, where_ + " font");
+        const Json* v = find("font");
+        if (v == nullptr) return std::nullopt;
+        if (!v->is_object()) fail("\"font\" must be an object");
+        const FieldReader f(*v, where_ + " font");
         const int max_height = 1000;
         return Font{f.string("face"), f.integer("height", 1, max_height)};
     }
 
     [[nodiscard]] std::vector<Text> items() const {
-        if (!has("items")) return {};
-        const Json& v = value("items");
-        if (!v.is_array()) fail("\"items\" must be a list of strings");
+        const Json* v = find("items");
+        if (v == nullptr) return {};
+        if (!v->is_array()) fail("\"items\" must be a list of strings");
         std::vector<Text> out;
-        for (const Json& item : v) {
+        for (const Json& item : *v) {
             if (!item.is_string()) fail("\"items\" must be a list of strings");
             out.push_back(item.get<std::string>());
         }
@@ -148,10 +160,10 @@ class FieldReader {
 
     [[nodiscard]] std::map<int, std::string> events() const {
         std::map<int, std::string> out;
-        if (!has("events")) return out;
-        const Json& v = value("events");
-        if (!v.is_object()) fail("\"events\" must map event numbers to handler names");
-        for (const auto& [key, handler] : v.items()) {
+        const Json* v = find("events");
+        if (v == nullptr) return out;
+        if (!v->is_object()) fail("\"events\" must map event numbers to handler names");
+        for (const auto& [key, handler] : v->items()) {
             int number = -1;
             const char* end = key.data() + key.size();
             const auto [stop, code] = std::from_chars(key.data(), end, number);
@@ -201,7 +213,7 @@ Record parse_record(const Json& value, const std::string& where) {
     r.selected = f.integer_or("selected", -1, std::numeric_limits<int>::max(), -1);
     if (r.selected >= static_cast<int>(r.items.size())) f.fail("\"selected\" names no item");
     r.open_height = f.integer_or("open_height", 0, kMaxCoordinate, 0);
-    r.picture = f.has("picture") ? f.string("picture") : std::string();
+    r.picture = f.text_or("picture", {});
     r.transparent_colour = f.colour_or("transparent_colour", {255, 255, 255});
     r.outline_colour = f.colour_or("outline_colour", {});
     r.outline_width = f.integer_or("outline_width", 0, kMaxCoordinate, 0);
@@ -211,7 +223,7 @@ Record parse_record(const Json& value, const std::string& where) {
     r.minimise_button = f.boolean_or("minimise_button", true);
     r.maximise_button = f.boolean_or("maximise_button", true);
     r.esc_closes = f.boolean_or("esc_closes", false);
-    r.icon = f.has("icon") ? f.string("icon") : std::string();
+    r.icon = f.text_or("icon", {});
     r.events = f.events();
     return r;
 }
