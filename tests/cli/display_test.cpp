@@ -1,10 +1,15 @@
 // The whole display: digit-select tables, --dp, --only, --header and --ascii,
 // from the built kavelo-gen.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "array_list.h"
@@ -147,8 +152,112 @@ TEST(Header, FailedDefinitionsLeaveTheHeaderAsItWas) {
     test::write_file(dir / "old.c", "old");
     EXPECT_EQ(gen({"--header", folder, "--output", dir / "old.c"}).status, 3);
     EXPECT_EQ(test::read_file(dir / "old.c"), "old");
-    EXPECT_EQ(gen({"--header", dir / "./old.c", "--output", dir / "old.c"}).status, 3);
-    EXPECT_EQ(test::read_file(dir / "old.c"), "old");
+}
+
+// Runs kavelo-gen with its standard output a pipe whose reader is gone, with
+// SIGPIPE at its default action or ignored: the wait status.
+int run_into_closed_pipe(const Args& args, bool ignore_sigpipe) {
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    close(ends[0]);
+    std::vector<std::string> strings = {KAVELO_GEN_PATH};
+    strings.insert(strings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : strings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], 1);
+        close(ends[1]);
+        std::signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    return status;
+}
+
+// Whatever ends the run, the header and the definitions both get their new
+// texts or both keep their old ones: a file size limit that the definitions
+// exceed and the header does not, or standard output failing under a header.
+TEST(Header, AStoppedRunLeavesBothFilesAsTheyWere) {
+    test::ScratchDir dir;
+    test::write_file(dir / "display.h", "old header");
+    test::write_file(dir / "display.c", "old definitions");
+    const auto unchanged = [&](const std::string& what) {
+        EXPECT_EQ(test::read_file(dir / "display.h"), "old header") << what;
+        EXPECT_EQ(test::read_file(dir / "display.c"), "old definitions") << what;
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"display.c", "display.h"})) << what;
+    };
+    // The --ascii definitions take some 2 KB, the header some 200 bytes; ulimit
+    // -f counts blocks of 1024 bytes.
+    const Args args = {"--ascii", "--header", dir / "display.h"};
+    Args to_file = args;
+    to_file.insert(to_file.end(), {"--output", dir / "display.c"});
+    std::vector<std::string> limited = {"-c", "ulimit -f 1 && exec \"$0\" \"$@\"", KAVELO_GEN_PATH};
+    limited.insert(limited.end(), to_file.begin(), to_file.end());
+    EXPECT_EQ(test::run_program("/bin/sh", limited).status, -1);  // ended by SIGXFSZ
+    unchanged("ulimit -f 1");
+
+    std::vector<std::string> full = {"-c", "exec \"$0\" \"$@\" > /dev/full", KAVELO_GEN_PATH};
+    full.insert(full.end(), args.begin(), args.end());
+    const auto r = test::run_program("/bin/sh", full);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, "kavelo-gen: cannot write to standard output\n");
+    unchanged("/dev/full");
+
+    const int killed = run_into_closed_pipe(args, false);
+    EXPECT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGPIPE) << killed;
+    unchanged("SIGPIPE");
+    const int failed = run_into_closed_pipe(args, true);
+    EXPECT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 3) << failed;
+    unchanged("EPIPE");
+
+    // A run that ends well replaces both.
+    ASSERT_EQ(gen(to_file).status, 0);
+    EXPECT_TRUE(test::read_file(dir / "display.h").starts_with("#ifndef DISPLAY_H"));
+    EXPECT_TRUE(test::read_file(dir / "display.c").starts_with("#include \"display.h\""));
+}
+
+// The definitions include the header, so one file for both would include
+// itself, however the two names reach it, and whether or not it exists yet.
+TEST(Header, RefusesTheFileOfTheDefinitions) {
+    namespace fs = std::filesystem;
+    test::ScratchDir dir;
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("x.h", dir / "link.h");  // dangling: writing it makes x.h
+    fs::create_symlink("sub", dir / "folder");  // a link to a folder
+    test::write_file(dir / "sub/old.c", "old");
+    fs::create_hard_link(dir / "sub/old.c", dir / "sub/other.c");
+    const std::vector<std::string> before = dir.entries();
+    const std::pair<std::string, std::string> same[] = {
+        {dir / "./x.h", dir / "x.h"},
+        {dir / "sub/../x.h", dir / "x.h"},
+        {dir / "link.h", dir / "x.h"},
+        {dir / "folder/y.h", dir / "sub/y.h"},
+        {dir / "folder/../sub/y.h", dir / "sub/y.h"},
+        {dir / "sub/old.c", dir / "sub//old.c"},
+        {dir / "sub/other.c", dir / "sub/old.c"},
+    };
+    for (const auto& [header, output] : same) {
+        const auto r = gen({"--header", header, "--output", output});
+        EXPECT_EQ(r.status, 2) << header;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+                  "kavelo-gen: --header: the header and --output name the same file")
+            << header;
+        EXPECT_EQ(dir.entries(), before);
+        EXPECT_EQ(test::read_file(dir / "sub/old.c"), "old");
+    }
+
+    // Another file of the same name: #include "x.h" would find the definitions first.
+    const auto named = gen({"--header", dir / "sub/x.h", "--output", dir / "x.h"});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.err.substr(0, named.err.find('\n')),
+              "kavelo-gen: --header: the definitions include the header as \"x.h\", which is the "
+              "name of their own file");
+    EXPECT_EQ(dir.entries(), before);
 }
 
 // The printable ASCII characters in seven segments, a on bit 0 .. g on bit 6,
