@@ -163,7 +163,7 @@ constexpr auto kTexts = std::to_array<Texts>({
     {Message::kTimerCannotGive, "--refresh: timer 0 cannot give {0}",
      "--refresh：定时器 0 给不出{0}"},
     {Message::kTickRate, "{0} Hz over {1} ({2} a second) at {3} MHz",
-     "晶振 {3} MHz 下{1}以 {0} Hz 刷新（每秒 {2}）"},
+     "晶振 {3} MHz 下 {1}以 {0} Hz 刷新（每秒 {2}）"},
     {Message::kOneDigit, "1 digit", "1 位"},
     {Message::kDigitCount, "{0} digits", "{0} 位"},
     {Message::kOneTick, "1 tick", "1 次中断"},
