@@ -123,9 +123,9 @@ TEST(Header, DeclaresWhatTheDefinitionsHold) {
               "extern unsigned char __code wei_ma[WEI_MA_LEN];\r\n\r\n#endif\r\n");
     EXPECT_EQ(test::read_file(dir / "seg.c"),
               "#include \"seg-codes.h\"\r\n\r\n"
-              "//定义【共阳数码管段码】数组      0    1 \r\n"
+              "/*定义【共阳数码管段码】数组      0    1 */\r\n"
               "unsigned char __code duan_yang[2]={0xC0,0xF9};\r\n\r\n\r\n"
-              "//定义【数码管位选码】数组     1    2 \r\n"
+              "/*定义【数码管位选码】数组     1    2 */\r\n"
               "unsigned char __code wei_ma[2]={0xFE,0xFD};\r\n");
 
     // The definitions may go to standard output, the header to its file.

@@ -40,10 +40,17 @@ const std::string kReversedYin =
 const std::string kReversedYang =
     "0x03,0x9F,0x25,0x0D,0x99,0x49,0x41,0x1F,0x01,0x09,0x11,0xC1,0x63,0x85,0x61,0x71";
 
+// A comment line of the window's in C89's form, as SDCC's gets it.
+std::string c89_comment(const std::string& line) {
+    return "/*" + line.substr(2, line.size() - 4) + "*/\r\n";
+}
+
 // Both arrays with their comment lines, declared as `type` name[16].
 std::string table(const std::string& yin, const std::string& yang,
                   const std::string& type = "unsigned char code ") {
-    return kCathodeHeader + type + "duan_yin[16]={" + yin + "};\r\n\r\n\r\n" + kAnodeHeader + type +
+    const bool sdcc = type == "unsigned char __code ";
+    return (sdcc ? c89_comment(kCathodeHeader) : kCathodeHeader) + type + "duan_yin[16]={" + yin +
+           "};\r\n\r\n\r\n" + (sdcc ? c89_comment(kAnodeHeader) : kAnodeHeader) + type +
            "duan_yang[16]={" + yang + "};";
 }
 
@@ -71,7 +78,9 @@ TEST(KaveloGen, PrintsTheTableAndCrLf) {
     EXPECT_EQ(gen({"--encoding", "gbk", "--pins", "53172064"}).out.size(), 462U + 2U);
 }
 
-TEST(KaveloGen, DialectsChangeOnlyTheDeclarations) {
+// The declarations change with the dialect, and SDCC's comment lines are
+// C89's; the rest stays the window's.
+TEST(KaveloGen, DialectsChangeTheDeclarations) {
     struct Case {
         Args args;
         std::string expected;
