@@ -3,6 +3,7 @@
 // device or a pipe, written as it is, cannot be taken back.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
