@@ -94,6 +94,32 @@ TEST_F(ProgramLife, InTheBrowserMainReturnsAndClosingTheWindowEndsTheProgram) {
     EXPECT_EQ(memory::platform().shut_downs, 1);
 }
 
+// A box the user's input brought up holds Esc; once it is answered, Esc
+// closes the window and the program ends.
+TEST_F(ProgramLife, InTheBrowserEscClosesTheWindowOnceTheBoxIsAnswered) {
+    memory::reset(Style::browser);
+    ASSERT_EQ(run_program({"kavelo"}), 0);
+    ASSERT_NE(main_window(), nullptr);
+    memory::MemoryWindow& native = memory::memory_window(*main_window());
+    native.click(gbk("按钮_修改"));
+    native.type(gbk("编辑框2"), "0");  // b on a's port bit
+    native.press_tab();                // from nowhere to the first of the Tab order
+    const auto common_cathode = main_window()->index_of(gbk("编辑框_共阴"));
+    EXPECT_EQ(native.focused(), common_cathode);
+    native.click(gbk("按钮_确认"));
+    ASSERT_TRUE(memory::platform().box_up);
+    EXPECT_EQ(memory::platform().boxes.back().text, gbk("管脚定义重复！"));
+    native.press_escape();
+    EXPECT_TRUE(native.shown());
+    memory::answer_box();
+    EXPECT_EQ(native.focused(), common_cathode);
+    native.press_escape(/*ctrl=*/true);
+    EXPECT_TRUE(native.shown());
+    native.press_escape();
+    EXPECT_EQ(main_window(), nullptr);
+    EXPECT_FALSE(memory::platform().initialised);
+}
+
 // The created event runs once, before the window is shown; the exit routine
 // runs once, after the loop, and its slot is then empty; the exit code is
 // what the start returned.
