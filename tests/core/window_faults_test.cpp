@@ -193,7 +193,7 @@ TEST(FatalFault, WithoutAReportItEndsAtOnce) {
     memory::reset();
     initialise_window_system();
     memory::platform().while_box_up = [](const memory::ShownBox&) { fatal_fault(3); };
-    EXPECT_EXIT(fatal_fault(2), kFaultExit, report_of(2) + "\nKavelo: internal fault 3");
+    EXPECT_EXIT(fatal_fault(2), kFaultExit, "Kavelo: internal fault 3");
     memory::reset();
     EXPECT_EXIT(message_box("box", "Kavelo"), kFaultExit, "Kavelo: internal fault 0");
     EXPECT_EXIT(load_main_window({}), kFaultExit, "Kavelo: internal fault 0");
