@@ -13,8 +13,8 @@ namespace kavelo {
 
 // The controls that carry the focus flag in reading order: by their top edge
 // in the window's client area, then by their left edge, then in description
-// order. For the main window: the output box, 共阴 and 共阴2, the list, 共阳
-// and 共阳2, the generate button, 修改, the pin boxes a to dp, 确认.
+// order. For the main window: 共阴 and 共阴2, the list, 共阳 and 共阳2, the
+// generate button, 修改, the pin boxes a to dp, 确认, the output box.
 std::vector<std::size_t> tab_order(const WindowDescription& description);
 
 // The control that Tab (or Shift+Tab, `backwards`) moves the focus to from

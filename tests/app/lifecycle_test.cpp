@@ -1,5 +1,7 @@
-// The program's life as a process: exit codes, the exit routine, and the
-// command line, which changes nothing.
+// The Qt program's life as a process: a fatal fault's report closed by the
+// user, and a command line that reaches Qt not at all. The core's part of
+// the life (start, loop, exit routine, exit codes) is tested on the memory
+// back end (tests/core/program_life_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -23,12 +25,6 @@ ProbeRun run_probe(const QString& mode, const QStringList& arguments = {}) {
     EXPECT_TRUE(process.waitForFinished(60000)) << mode.toStdString();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -3,
             QString::fromUtf8(process.readAllStandardOutput())};
-}
-
-TEST(Lifecycle, ClosingTheWindowEndsWithZeroAfterTheExitRoutineRanOnce) {
-    const ProbeRun run = run_probe("close");
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, "codes computed\nexit routine\ncodes released\n");
 }
 
 TEST(Lifecycle, FatalFaultEndsWithMinusOneWithoutTheExitRoutine) {

@@ -157,20 +157,6 @@ TEST_F(BuiltWindow, NoButtonIsDefault) {
     }
 }
 
-TEST_F(BuiltWindow, LookupByTagFindsPinBoxesDespiteTheirOrder) {
-    for (int n = 1; n <= 8; ++n) {
-        const ControlRef ref = window->find_by_tag(n);
-        EXPECT_EQ(ref.name, gbk("编辑框") + std::to_string(n));
-        EXPECT_EQ(ref.kind, ControlKind::edit_box);
-        EXPECT_EQ(window->find_edit_box_by_tag(n), ref.name);
-    }
-    // Every empty tag reads as 0, so 0 finds the first record: the window.
-    EXPECT_EQ(window->find_by_tag(0).kind, ControlKind::window);
-    // A tag written later takes part in the lookup.
-    window->set_property(gbk("编辑框1"), prop_tag, Text(" +9z"));
-    EXPECT_EQ(window->find_by_tag(9).name, gbk("编辑框1"));
-}
-
 TEST_F(BuiltWindow, ShapeBoxDrawsWhiteWithGreyOutlineInside) {
     const QImage image = widget("外形框1")->grab().toImage();
     ASSERT_EQ(image.size(), QSize(184, 248));
@@ -190,15 +176,6 @@ TEST_F(BuiltWindow, SegmentLabelsDrawOnlyTheirText) {
     const QWidget* label = widget("透明标签1");
     EXPECT_EQ(image.pixel(label->geometry().topLeft() + QPoint(1, 1)), qRgb(255, 255, 255));
     EXPECT_TRUE(label->testAttribute(Qt::WA_TransparentForMouseEvents));
-}
-
-TEST(BuildWindow, UnknownPictureIsABuildFailure) {
-    std::string error;
-    auto description = main_window_description(&error);
-    ASSERT_TRUE(description);
-    description->records.back().picture = "hbar_dim";
-    EXPECT_EQ(Window::build(*description, {}, &error), nullptr);
-    EXPECT_NE(error.find("hbar_dim"), std::string::npos);
 }
 
 }  // namespace

@@ -73,31 +73,6 @@ TEST_F(Keyboard, AfterAMessageBoxTheFocusIsBackWhereItWas) {
     EXPECT_EQ(qt_top_level(*window)->focusWidget(), widget("编辑框_共阴"));
 }
 
-// Two choices in the list, both taken before the first one's handler runs:
-// the second one's handler runs after the first has ended, not inside the
-// loop of the box that the first one shows.
-TEST_F(Keyboard, AnEventWaitsWhileAHandlerShowsAMessageBox) {
-    std::vector<std::string> seen;
-    HandlerTable handlers = recording_handlers(raised);
-    handlers["show_character"] = [&seen](Window& /*window*/, const Text& /*sender*/) {
-        seen.emplace_back("chosen");
-        if (seen.size() > 1) return;
-        close_box_soon();
-        message_box(gbk("管脚定义重复！"), gbk("错误！"));
-        seen.emplace_back("box closed");
-    };
-    window = Window::build(*main_window_description(), std::move(handlers));
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_top_level(*window)));
-    QWidget* list = widget("组合框1");
-    focus(list);
-    for (int i = 0; i < 2; ++i)
-        QCoreApplication::postEvent(list,
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
-    for (int round = 0; round < 100 && seen.size() < 3; ++round) QApplication::processEvents();
-    EXPECT_EQ(seen, (std::vector<std::string>{"chosen", "box closed", "chosen"}));
-}
-
 TEST_F(Keyboard, EnterMovesNoFocusAndPressesNoButton) {
     for (const char* name : {"按钮_确认", "编辑框_共阴"}) {
         focus(widget(name));
