@@ -42,7 +42,9 @@ TEST_F(CoreBuiltWindow, EveryControlAsDescribedEachAfterItsParent) {
         EXPECT_EQ(c.geometry.height, e.height);
         EXPECT_EQ(c.visible, (e.flags & V) != 0);
         EXPECT_EQ(c.enabled, (e.flags & D) == 0);
-        if (e.kind == ControlKind::picture_button) EXPECT_FALSE(c.picture.empty());
+        if (e.kind == ControlKind::picture_button) {
+            EXPECT_FALSE(c.picture.empty());
+        }
     }
     window->show();
     EXPECT_EQ(native().writes(), std::vector<std::string>{"show"});
