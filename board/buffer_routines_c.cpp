@@ -19,7 +19,7 @@ struct Words {
     std::string digits;  // the number of digits
     std::string last;    // the index of the last digit
     std::string blank;
-    std::string dot;  // the blank byte with its point lit
+    std::string dot;     // the blank byte with its point lit
     std::string light;   // the compound assignment that lights the point: "|= 0x80"
     std::string darken;  // and the one that darkens it
     std::string minus;   // the figure of the minus sign
@@ -51,7 +51,8 @@ std::string put_routine(const BufferRoutinesPlan& plan, const Words& w) {
     const std::size_t length = plan.table_length;
     std::string text;
     text += line("/* Shows entry number index of " + plan.table + " on digit number digit (0 is");
-    text += line("   digit 1, the leftmost as seen); a digit or an index out of range is ignored. */");
+    text +=
+        line("   digit 1, the leftmost as seen); a digit or an index out of range is ignored. */");
     text += line("/* 在第 digit 位 (0 为左起第 1 位) 显示 " + plan.table +
                  " 的第 index 项; 超出范围的不理会。 */");
     text += line("void display_put(unsigned char digit, unsigned char index)");
@@ -61,8 +62,7 @@ std::string put_routine(const BufferRoutinesPlan& plan, const Words& w) {
         text += line("    (void)index;");
     } else {
         // An unsigned char index is always below a table of 256 entries or more.
-        const std::string index_check =
-            length > 255 ? "" : " && index < " + std::to_string(length);
+        const std::string index_check = length > 255 ? "" : " && index < " + std::to_string(length);
         text += line("    if (digit < " + w.digits + index_check + ") {");
         text += line("        " + w.buffer + "[digit] = " + plan.table + "[index];");
         text += line("    }");
@@ -75,7 +75,8 @@ std::string code_routine(const Words& w) {
     std::string text;
     text += line("/* Shows the segment byte segments on digit number digit as it is: in the");
     text += line("   wiring and polarity of the port. A digit out of range is ignored. */");
-    text += line("/* 把段码 segments 原样放在第 digit 位 (按端口的接线和极性); 超出范围的不理会。 */");
+    text +=
+        line("/* 把段码 segments 原样放在第 digit 位 (按端口的接线和极性); 超出范围的不理会。 */");
     text += line("void display_code(unsigned char digit, unsigned char segments)");
     text += line("{");
     text += line("    if (digit < " + w.digits + ") {");
@@ -138,7 +139,8 @@ std::string tenth_routine() {
     text += line("/* Divides display_work by ten and returns the remainder, four bits at a");
     text += line("   time: each step divides a number below 160 by ten, which the 8051 does");
     text += line("   with one instruction, where a long division would call the library. */");
-    text += line("/* display_work 除以 10, 返回余数; 每次只除 4 位, 用 8 位除法代替长整数除法。 */");
+    text +=
+        line("/* display_work 除以 10, 返回余数; 每次只除 4 位, 用 8 位除法代替长整数除法。 */");
     text += line("static unsigned char display_tenth(void)");
     text += line("{");
     text += line("    unsigned char i;");
@@ -153,7 +155,8 @@ std::string tenth_routine() {
     text += line("        high = part / (unsigned char)10;");
     text += line("        rest = part % (unsigned char)10;");
     text += line("        part = (unsigned char)((rest << 4) | (display_work[i] & 0x0F));");
-    text += line("        display_work[i] = (unsigned char)((high << 4) | (part / (unsigned char)10));");
+    text += line(
+        "        display_work[i] = (unsigned char)((high << 4) | (part / (unsigned char)10));");
     text += line("        rest = part % (unsigned char)10;");
     text += line("    }");
     text += line("    return rest;");
@@ -164,9 +167,8 @@ std::string tenth_routine() {
 std::string number_routine(const BufferRoutinesPlan& plan, const Words& w) {
     // The point lights on the units digit, or with a turned display on the
     // digit after it; decimals is at least 1 there, so the index is in range.
-    const std::string point_digit = plan.point_on_next
-                                        ? w.digits + " - decimals"
-                                        : w.last + " - decimals";
+    const std::string point_digit =
+        plan.point_on_next ? w.digits + " - decimals" : w.last + " - decimals";
     std::string text;
     text += line("/* Shows value right-aligned, the point lit decimals digits from the right");
     text += line("   (decimals 2: 1234 shows 12.34, 5 shows 0.05), a minus sign left of the");
@@ -208,8 +210,9 @@ std::string number_routine(const BufferRoutinesPlan& plan, const Words& w) {
     text += line("    do {");
     text += line("        --digit;");
     text += line("        if (places != 0 ||");
-    text += line("            (display_work[0] | display_work[1] | display_work[2] | "
-                 "display_work[3]) != 0) {");
+    text += line(
+        "            (display_work[0] | display_work[1] | display_work[2] | "
+        "display_work[3]) != 0) {");
     text += line("            " + w.buffer + "[digit] = " + plan.figures + "[display_tenth()];");
     text += line("            if (places != 0) {");
     text += line("                --places;");

@@ -11,9 +11,7 @@ namespace kavelo::board {
 inline constexpr std::string_view kLineEnd = "\r\n";
 
 // `text` and the line end.
-inline std::string line(std::string_view text) {
-    return std::string(text) + std::string(kLineEnd);
-}
+inline std::string line(std::string_view text) { return std::string(text) + std::string(kLineEnd); }
 
 // "0x" and two uppercase hex digits.
 inline std::string hex_byte(unsigned value) {
