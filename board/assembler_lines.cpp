@@ -43,7 +43,7 @@ void AssemblerLines::op(std::string_view mnemonic, std::string_view operands,
                         std::string_view note) {
     std::string text = std::string(kIndent) + spelled(mnemonic);
     if (!operands.empty()) text = padded(text, kIndent.size() + kMnemonicWidth) + spelled(operands);
-    if (!note.empty()) text = padded(text, kNoteColumn) + "; " + std::string(note);
+    if (!note.empty()) text = padded(text + " ", kNoteColumn) + "; " + std::string(note);
     text_ += line(text);
 }
 
