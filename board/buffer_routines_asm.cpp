@@ -102,9 +102,9 @@ void dp_routine(AssemblerLines& out, const BufferRoutinesPlan& plan) {
     out.comment("number digit.");
     out.comment("点亮 (on 不为 0) 或熄灭第 digit 位后面的小数点。");
     if (plan.point_on_next) {
-        out.comment("The display is turned: the point after a digit is drawn by the");
-        out.comment("next one, and there is none after the last.");
-        out.comment("数码管倒装: 一位后面的小数点由下一位画出, 最后一位后面没有。");
+        out.comment("Turned over or seen in a mirror: the point after a digit is drawn by");
+        out.comment("the next one, and there is none after the last.");
+        out.comment("数码管倒装或镜像: 一位后面的小数点由下一位画出, 最后一位后面没有。");
     }
     parameter_comment(out, "digit in DPL, on in _display_dp_PARM_2.", "digit in R7, on in R5.");
     out.comment("Uses A, R0.");
@@ -355,9 +355,9 @@ void text_routine(AssemblerLines& out, const BufferRoutinesPlan& plan) {
     out.comment("left over blank, characters outside 0x20 .. 0x7E blank.");
     out.comment("左对齐显示字符串; 小数点并入前一位, 多出的字符不显示。");
     if (next) {
-        out.comment("The display is turned: the point after a digit is drawn by the");
-        out.comment("next one, and there is none after the last.");
-        out.comment("数码管倒装: 一位后面的小数点由下一位画出, 最后一位后面没有。");
+        out.comment("Turned over or seen in a mirror: the point after a digit is drawn by");
+        out.comment("the next one, and there is none after the last.");
+        out.comment("数码管倒装或镜像: 一位后面的小数点由下一位画出, 最后一位后面没有。");
     }
     parameter_comment(out, "text: SDCC generic pointer in DPL, DPH, B (a 0 ends it).",
                       "text: its address in code memory in DPTR (a 0 ends it).");
