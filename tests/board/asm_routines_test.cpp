@@ -35,6 +35,7 @@ TEST(AsmRoutines, SdasCalledFromSdccC) {
             test::ScratchDir dir;
             const test::Build build = test::build_sdas(dir, b, text, test::c_main(b));
             ASSERT_TRUE(build.ok) << build.log;
+            EXPECT_TRUE(build.quiet) << build.log;
             std::string log;
             const std::vector<unsigned> written =
                 test::p1_writes(dir, build.image, test::expected_bytes(b).size(), log);

@@ -23,10 +23,9 @@ void check_boards(Toolchain toolchain, const Options& options) {
         SCOPED_TRACE(b.name);
         test::ScratchDir dir;
         const std::string routines = board::buffer_routines_c(test::plan_of(b), toolchain);
-        bool quiet = false;
-        const test::Build build = test::build_c(dir, b, routines, options, test::c_main(b), quiet);
+        const test::Build build = test::build_c(dir, b, routines, options, test::c_main(b));
         ASSERT_TRUE(build.ok) << build.log;
-        EXPECT_TRUE(quiet) << build.log;
+        EXPECT_TRUE(build.quiet) << build.log;
         std::string log;
         const std::vector<unsigned> written =
             test::p1_writes(dir, build.image, test::expected_bytes(b).size(), log);

@@ -89,10 +89,9 @@ TEST(RoutineCycles, WorstCases) {
         std::vector<Flavour> flavours;
         {
             test::ScratchDir dir;
-            bool quiet = false;
             const test::Build build =
                 test::build_c(dir, b, board::buffer_routines_c(plan, Toolchain::kSdcc), {},
-                              test::c_timing_main(b, calls), quiet);
+                              test::c_timing_main(b, calls));
             const std::vector<unsigned> written = run(dir, build, calls.size());
             if (written.empty()) continue;
             flavours.push_back({"SDCC C", worst(calls, written)});
