@@ -65,4 +65,10 @@ std::optional<std::size_t> next_tab_stop(const std::vector<std::size_t>& order, 
     return std::nullopt;
 }
 
+std::optional<std::size_t> focus_after_losing(
+    std::size_t had, const std::vector<std::size_t>& order,
+    const std::function<bool(std::size_t)>& can_take_focus) {
+    return next_tab_stop(order, had, false, can_take_focus);
+}
+
 }  // namespace kavelo

@@ -26,4 +26,12 @@ std::optional<std::size_t> next_tab_stop(const std::vector<std::size_t>& order, 
                                          bool backwards,
                                          const std::function<bool(std::size_t)>& can_take_focus);
 
+// Where the focus goes when the control that has it, `had`, can no longer
+// keep it (it or a container of it disabled or hidden): on to the next
+// control of the order that can take it, as Tab would move it, so the keys
+// still reach the window. nullopt when none can: the focus is then nowhere.
+std::optional<std::size_t> focus_after_losing(
+    std::size_t had, const std::vector<std::size_t>& order,
+    const std::function<bool(std::size_t)>& can_take_focus);
+
 }  // namespace kavelo

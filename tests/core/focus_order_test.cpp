@@ -73,5 +73,19 @@ TEST(NextTabStop, StepsRoundTheOrderSkippingWhatCannotTakeTheFocus) {
     EXPECT_EQ(next_tab_stop({}, 1, false, [](std::size_t) { return true; }), std::nullopt);
 }
 
+TEST(FocusAfterLosing, GoesOnAsTabWouldToWhatCanStillTakeIt) {
+    const std::vector<std::size_t> order{7, 8, 6, 4, 3, 1};
+    const StepCase cases[] = {
+        {4, false, {4}, 3},     // the disabled box itself is passed
+        {1, false, {1}, 7},     // the last one: round the end
+        {4, false, {4, 3}, 1},  // its whole group hidden
+        {6, false, {7, 8, 6, 4, 3, 1}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto can = [&c](std::size_t i) { return c.refused.count(i) == 0; };
+        EXPECT_EQ(focus_after_losing(c.from, order, can), c.to) << "from " << c.from;
+    }
+}
+
 }  // namespace
 }  // namespace kavelo

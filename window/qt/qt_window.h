@@ -46,6 +46,7 @@ class QtWindow final : public NativeWindow {
     [[nodiscard]] QWidget* top_level() const { return top_level_.get(); }
 
   private:
+    void let_go_of_focus(QWidget* w);
     QWidget* make_widget(const Record& record, const Picture& picture, QWidget* parent);
     void connect_events(std::size_t control, QWidget* widget);
     void apply_accessible(std::size_t control);

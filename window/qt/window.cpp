@@ -271,12 +271,26 @@ bool QtWindow::visible(std::size_t control) const {
     return w != nullptr && !w->isHidden();
 }
 
+// Qt would pass the focus of a control that is disabled or hidden on by its
+// own chain; the core decides where it goes instead.
+void QtWindow::let_go_of_focus(QWidget* w) {
+    QWidget* focus = QApplication::focusWidget();
+    if (w != top_level_.get() && focus != nullptr && (focus == w || w->isAncestorOf(focus)))
+        focus->clearFocus();
+}
+
 void QtWindow::set_visible(std::size_t control, bool visible) {
-    if (QWidget* w = widget(control)) w->setVisible(visible);
+    QWidget* w = widget(control);
+    if (w == nullptr) return;
+    if (!visible) let_go_of_focus(w);
+    w->setVisible(visible);
 }
 
 void QtWindow::set_enabled(std::size_t control, bool enabled) {
-    if (QWidget* w = widget(control)) w->setEnabled(enabled);
+    QWidget* w = widget(control);
+    if (w == nullptr) return;
+    if (!enabled) let_go_of_focus(w);
+    w->setEnabled(enabled);
 }
 
 std::optional<std::size_t> QtWindow::focused() const {

@@ -416,13 +416,7 @@ void Win32Window::set_visible(std::size_t control, bool visible) {
 }
 
 void Win32Window::set_enabled(std::size_t control, bool enabled) {
-    HWND w = hwnd(control);
-    if (w == nullptr) return;
-    HWND focus = GetFocus();
-    const bool had_focus = focus != nullptr && (focus == w || IsChild(w, focus) != FALSE);
-    EnableWindow(w, enabled ? TRUE : FALSE);
-    // A disabled control cannot keep the focus: it goes on to the next one.
-    if (!enabled && had_focus) move_focus(false, control);
+    if (HWND w = hwnd(control); w != nullptr) EnableWindow(w, enabled ? TRUE : FALSE);
 }
 
 Text Win32Window::text(std::size_t edit_box) const { return edit_box_text(hwnd(edit_box)); }
