@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "drop_down_list.h"
 #include "escape_key.h"
 #include "fonts.h"
 #include "gbk.h"
@@ -189,7 +190,8 @@ QWidget* QtWindow::make_widget(const Record& r, const Picture& picture, QWidget*
             break;
         }
         case ControlKind::combo_box: {
-            auto* combo = new ListComboBox(r.open_height, parent);
+            auto* combo =
+                new ListComboBox(open_list_height(r, r.height), list_row_height(r), parent);
             combo->setFont(description_font(r.font));
             set_text_colours(combo, r);
             for (const Text& item : r.items) combo->addItem(from_gbk(item));
