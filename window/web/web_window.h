@@ -7,6 +7,7 @@
 
 #include "accessible_names.h"
 #include "drop_down_list.h"
+#include "focus_order.h"
 #include "native_window.h"
 #include "widgets/edit_box.h"
 
@@ -48,6 +49,9 @@ class WebWindow final : public NativeWindow {
     // The control Tab (Shift+Tab: `backwards`) gives the focus to from
     // `from`, by the core's Tab order; 0 (the window) for none.
     [[nodiscard]] std::size_t next_tab_stop(int from, bool backwards) const;
+    [[nodiscard]] bool tab_selects_text(std::size_t control) const {
+        return kavelo::tab_selects_text(records_.at(control));
+    }
     [[nodiscard]] bool esc_closes() const { return records_.front().esc_closes; }
     // Whether control `control` is a combo box; its items; its list as the
     // page reports it, with the page's numbers (widgets/list_combo_box.cpp).

@@ -59,7 +59,10 @@ ListComboBox::ListComboBox(int list_height, int row_height, QWidget* parent)
 
 void ListComboBox::leave_list(bool forward) {
     hidePopup();
-    focusNextPrevChild(forward);
+    // The Tab goes on to the combo box, where the window moves the focus.
+    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                  forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QCoreApplication::sendEvent(this, &tab);
 }
 
 void ListComboBox::showPopup() {
