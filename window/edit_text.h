@@ -5,12 +5,16 @@
 // - A program write replaces the whole text with written_text(), whatever
 //   the box's length limit, and leaves the box no undo step back into the
 //   text it held: an undo after it cannot bring back a mix of old and new.
+// - A multi-line box's line ends: each CR LF, lone CR or lone LF is one line
+//   end. The box shows each as its toolkit separates lines, and the text the
+//   user edited comes back with CR LF, as a Windows edit box holds it.
 // - A user's insertion (typing, a paste, the text an input method commits)
 //   goes in cut to the room the limit leaves; with no room it is refused and
 //   the box keeps its text.
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "text.h"
 
@@ -19,6 +23,10 @@ namespace kavelo {
 // The text a program write leaves in a box: up to its first NUL, as a GBK
 // text is a C string on Windows.
 Text written_text(const Text& text);
+
+// `text` with each of its line ends (CR LF, CR, LF) written as `line_end`.
+// GBK is safe here: neither CR nor LF is ever a byte of a double-byte code.
+Text with_line_ends(const Text& text, std::string_view line_end);
 
 // A user's insertion into a box of `limit` characters (0: the window
 // system's largest): `kept` characters remain once the selection it replaces

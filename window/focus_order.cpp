@@ -65,4 +65,19 @@ std::optional<std::size_t> next_tab_stop(const std::vector<std::size_t>& order, 
     return std::nullopt;
 }
 
+TabAnswer tab_pressed(const TabPress& press) {
+    if (press.ctrl || press.alt || press.meta) return TabAnswer::pass_on;
+    return press.shift ? TabAnswer::backwards : TabAnswer::forwards;
+}
+
+bool tab_selects_text(const Record& control) {
+    return control.kind == ControlKind::edit_box && !control.multi_line;
+}
+
+std::optional<std::size_t> focus_after_losing(
+    std::size_t had, const std::vector<std::size_t>& order,
+    const std::function<bool(std::size_t)>& can_take_focus) {
+    return next_tab_stop(order, had, false, can_take_focus);
+}
+
 }  // namespace kavelo

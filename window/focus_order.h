@@ -26,4 +26,30 @@ std::optional<std::size_t> next_tab_stop(const std::vector<std::size_t>& order, 
                                          bool backwards,
                                          const std::function<bool(std::size_t)>& can_take_focus);
 
+// A Tab press as the back end saw it.
+struct TabPress {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool meta = false;  // the system key
+};
+enum class TabAnswer {
+    pass_on,   // with Ctrl, Alt or the system key: a shortcut, not the window's
+    forwards,  // Tab: the focus to next_tab_stop
+    backwards  // Shift+Tab
+};
+TabAnswer tab_pressed(const TabPress& press);
+
+// Whether the control that Tab gives the focus to has its text selected: a
+// one-line edit box, as in a dialog (a multi-line box keeps its caret).
+bool tab_selects_text(const Record& control);
+
+// Where the focus goes when the control that has it, `had`, can no longer
+// keep it (it or a container of it disabled or hidden): on to the next
+// control of the order that can take it, as Tab would move it, so the keys
+// still reach the window. nullopt when none can: the focus is then nowhere.
+std::optional<std::size_t> focus_after_losing(
+    std::size_t had, const std::vector<std::size_t>& order,
+    const std::function<bool(std::size_t)>& can_take_focus);
+
 }  // namespace kavelo

@@ -65,8 +65,11 @@ class NativeWindow {
     // For the window the width and height are its outer size.
     virtual void set_geometry(std::size_t control, const Geometry& geometry) = 0;
     [[nodiscard]] virtual bool visible(std::size_t control) const = 0;
+    // A hidden or disabled control cannot take the focus. When it had it, the
+    // back end moves it nowhere itself: the core then gives it on
+    // (focus_after_losing, focus_order.h) with set_focus.
     virtual void set_visible(std::size_t control, bool visible) = 0;
-    // A disabled control is greyed, takes no input and cannot take the focus.
+    // A disabled control is greyed and takes no input.
     virtual void set_enabled(std::size_t control, bool enabled) = 0;
 
     // The control that has the keyboard focus, or nullopt when none of this

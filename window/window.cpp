@@ -92,6 +92,28 @@ void Window::give_focus_back(std::optional<std::size_t> had) {
     if (const auto to = focus_after_boxes(had, tab_order_, can_take_focus)) native_->set_focus(*to);
 }
 
+std::optional<std::size_t> Window::focus_within(std::size_t control) const {
+    if (control == 0) return std::nullopt;  // the window's own state, not a control's
+    const std::optional<std::size_t> focus = native_->focused();
+    if (!focus) return std::nullopt;
+    // The focused control itself or one of its containers.
+    std::size_t at = *focus;
+    for (std::size_t depth = 0; depth < records_.size(); ++depth) {
+        if (at == control) return focus;
+        const std::optional<std::size_t> parent = index_of(records_[at].parent);
+        if (!parent || *parent == 0) break;
+        at = *parent;
+    }
+    return std::nullopt;
+}
+
+void Window::move_focus_on(std::optional<std::size_t> had) {
+    if (!had || native_->can_take_focus(*had)) return;
+    const auto can_take_focus = [this](std::size_t i) { return native_->can_take_focus(i); };
+    if (const auto to = focus_after_losing(*had, tab_order_, can_take_focus))
+        native_->set_focus(*to);
+}
+
 void Window::run_handler(std::size_t control, int event) {
     if (control >= records_.size()) return;
     const auto binding = records_[control].events.find(event);
@@ -204,14 +226,20 @@ void Window::set_property(const Text& name, int number, const PropertyValue& val
         case prop_tag:
             record.tag = as_text();
             return;
-        case prop_visible:
+        case prop_visible: {
             set_flag(flag_visible, as_bool());
+            const std::optional<std::size_t> had = focus_within(i);
             native_->set_visible(i, record.has(flag_visible));
+            if (!record.has(flag_visible)) move_focus_on(had);
             return;
-        case prop_disabled:
+        }
+        case prop_disabled: {
             set_flag(flag_disabled, as_bool());
+            const std::optional<std::size_t> had = focus_within(i);
             native_->set_enabled(i, !record.has(flag_disabled));
+            if (record.has(flag_disabled)) move_focus_on(had);
             return;
+        }
         case prop_text:
             native_->set_text(index(name, ControlKind::edit_box), as_text());
             return;

@@ -140,6 +140,11 @@ class Window final : private WindowEvents {
     // them) waits its turn.
     void raise(std::size_t control, int event) override;
     void run_handler(std::size_t control, int event);
+    // The focused control when it is `control` or inside it, else nullopt.
+    [[nodiscard]] std::optional<std::size_t> focus_within(std::size_t control) const;
+    // The focus, which `had` has lost by a write, on to where
+    // focus_after_losing (focus_order.h) sends it.
+    void move_focus_on(std::optional<std::size_t> had);
     // The index of a control; fatal_fault(0) for an unknown name, or when
     // `kind` is given and the control is of another kind.
     [[nodiscard]] std::size_t index(const Text& name) const;

@@ -127,6 +127,12 @@ constexpr std::array<XpColours, 3> kSchemes{{
 
 }  // namespace
 
+std::optional<XpScheme> xp_scheme_numbered(int number) noexcept {
+    for (const XpScheme scheme : {XpScheme::Blue, XpScheme::Olive, XpScheme::Silver})
+        if (static_cast<int>(scheme) == number) return scheme;
+    return std::nullopt;
+}
+
 const XpColours& xp_colours(XpScheme scheme) noexcept {
     switch (scheme) {
         case XpScheme::Olive:

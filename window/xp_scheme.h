@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "description.h"
 
 namespace kavelo {
@@ -48,6 +50,10 @@ struct XpColours {
     Rgb light;
     Rgb shadow;
 };
+
+// The scheme that set_xp_look's number names, or nullopt for any other
+// number (which turns the look off).
+std::optional<XpScheme> xp_scheme_numbered(int number) noexcept;
 
 // The colours of a scheme; every enumerator has an entry.
 const XpColours& xp_colours(XpScheme scheme) noexcept;

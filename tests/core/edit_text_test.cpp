@@ -44,5 +44,25 @@ TEST(CharactersInserted, CutsToTheRoomTheLimitLeaves) {
             << c.kept << " kept, " << c.offered << " offered, limit " << c.limit;
 }
 
+TEST(LineEnds, EachCrLfLoneCrOrLoneLfIsOneLineEnd) {
+    struct Case {
+        const char* text;
+        const char* lf;
+        const char* crlf;
+    };
+    const Case cases[] = {
+        {"a\r\nb", "a\nb", "a\r\nb"},
+        {"a\rb\nc", "a\nb\nc", "a\r\nb\r\nc"},
+        {"\n\r\r\n", "\n\n\n", "\r\n\r\n\r\n"},  // LF CR: two, not one
+        {"a\r", "a\n", "a\r\n"},
+        {"\xD6\xD0\r\n", "\xD6\xD0\n", "\xD6\xD0\r\n"},  // GBK bytes untouched
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(with_line_ends(c.text, "\n"), c.lf) << c.text;
+        EXPECT_EQ(with_line_ends(c.text, "\r\n"), c.crlf) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace kavelo

@@ -73,5 +73,40 @@ TEST(NextTabStop, StepsRoundTheOrderSkippingWhatCannotTakeTheFocus) {
     EXPECT_EQ(next_tab_stop({}, 1, false, [](std::size_t) { return true; }), std::nullopt);
 }
 
+TEST(TabKey, OnlyTabAndShiftTabMoveTheFocusAndOneLineBoxesSelectTheirText) {
+    struct Case {
+        TabPress press;
+        TabAnswer answer;
+    };
+    const Case cases[] = {
+        {{}, TabAnswer::forwards},
+        {{.shift = true}, TabAnswer::backwards},
+        {{.ctrl = true}, TabAnswer::pass_on},
+        {{.shift = true, .ctrl = true}, TabAnswer::pass_on},
+        {{.alt = true}, TabAnswer::pass_on},
+        {{.meta = true}, TabAnswer::pass_on},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tab_pressed(c.press), c.answer);
+    Record box = control("box", ControlKind::edit_box, "w", 0, 0, flag_focus);
+    EXPECT_TRUE(tab_selects_text(box));
+    box.multi_line = true;
+    EXPECT_FALSE(tab_selects_text(box));
+    EXPECT_FALSE(tab_selects_text(control("b", ControlKind::button, "w", 0, 0, flag_focus)));
+}
+
+TEST(FocusAfterLosing, GoesOnAsTabWouldToWhatCanStillTakeIt) {
+    const std::vector<std::size_t> order{7, 8, 6, 4, 3, 1};
+    const StepCase cases[] = {
+        {4, false, {4}, 3},     // the disabled box itself is passed
+        {1, false, {1}, 7},     // the last one: round the end
+        {4, false, {4, 3}, 1},  // its whole group hidden
+        {6, false, {7, 8, 6, 4, 3, 1}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto can = [&c](std::size_t i) { return c.refused.count(i) == 0; };
+        EXPECT_EQ(focus_after_losing(c.from, order, can), c.to) << "from " << c.from;
+    }
+}
+
 }  // namespace
 }  // namespace kavelo

@@ -33,6 +33,9 @@ struct ObservedState {
     bool list_open = false;
     int list_highlight = -1;
     std::vector<ListRow> list_rows;
+    // While it is open: the height of field and list together, from the
+    // field's top to the list's bottom; nullopt when closed or unknown.
+    std::optional<int> list_height;
     int selection = -1;
     // The name of the control with the keyboard focus ("" none); nullopt when
     // the back end cannot tell.

@@ -69,6 +69,8 @@ ObservedState parse_state(const std::string& line) {
         for (const json& row : j.value("list_rows", json::array()))
             state.list_rows.push_back(
                 {row.at("row").get<int>(), {row.at("x").get<int>(), row.at("y").get<int>()}});
+        if (j.contains("list_height") && !j.at("list_height").is_null())
+            state.list_height = j.at("list_height").get<int>();
         state.selection = j.at("selection").get<int>();
         if (j.contains("focus") && !j.at("focus").is_null())
             state.focus = j.at("focus").get<std::string>();
@@ -104,6 +106,7 @@ std::string state_line(const ObservedState& state) {
         {"list_open", state.list_open},
         {"list_highlight", state.list_highlight},
         {"list_rows", rows},
+        {"list_height", state.list_height ? json(*state.list_height) : json(nullptr)},
         {"selection", state.selection},
         {"focus", state.focus ? json(*state.focus) : json(nullptr)},
         {"pins", state.pins},

@@ -53,8 +53,10 @@ TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
     state.engine_bits = std::array<std::string, 2>{"01111111", "10000000"};
     state.box = SeenBox{"错误！", "管脚定义重复！", 1};
     state.output_lines = 6;
+    state.list_height = 160;
     const ObservedState back = parse_state(state_line(state));
     EXPECT_EQ(back.output_lines, 6);
+    EXPECT_EQ(back.list_height, 160);
     EXPECT_EQ(back.focus, state.focus);
     EXPECT_EQ(back.list_rows.at(0).centre, (Point{636, 60}));
     EXPECT_EQ(back.engine_bits, state.engine_bits);
@@ -68,6 +70,7 @@ TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
     EXPECT_FALSE(lean.focus);
     EXPECT_FALSE(lean.box);
     EXPECT_FALSE(lean.output_lines);
+    EXPECT_FALSE(lean.list_height);
     const std::string wrong_types =
         R"({"window_shown":1,"list_open":false,"selection":8,"pins":[],)"
         R"("pins_enabled":[],"segments":"","codes":[],"output":""})";

@@ -336,6 +336,12 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
         count_of(args, 1, 1);
         if (!state_.focus) throw StepSkipped("the driver cannot tell which control has the focus");
         expect_equal("the control with the focus", *state_.focus, args[0]);
+    } else if (action == "list-height") {
+        count_of(args, 1, 1);
+        if (!state_.list_open) throw StepFailed("the list is not open");
+        if (!state_.list_height) throw StepSkipped("the driver cannot measure the open list");
+        expect_equal("the open list's height with its field", std::to_string(*state_.list_height),
+                     args[0]);
     } else if (action == "lines") {
         count_of(args, 1, 1);
         if (!state_.output_lines) throw StepSkipped("the driver cannot count the lines shown");

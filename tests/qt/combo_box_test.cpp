@@ -34,13 +34,12 @@ class CharacterList : public WindowTest {
     bool list_was_open = true;
 };
 
-TEST_F(CharacterList, OpenListIs160PixelsWithTheField) {
-    const QWidget* popup = open_list();
-    EXPECT_EQ(popup->geometry().top(), combo->mapToGlobal(QPoint(0, combo->height())).y());
-    EXPECT_EQ(combo->height() + popup->height(), 160);
-    EXPECT_EQ(combo->item_height(), combo->fontMetrics().height() + 1);
-    EXPECT_EQ(combo->view()->visualRect(combo->model()->index(0, 0)).height(),
-              combo->item_height());
+// The open list's height is a row of the contract (tests/contract); here
+// Qt's rows drawn as tall as the core makes them.
+TEST_F(CharacterList, RowsAreAsTallAsTheCoreMakesThem) {
+    open_list();
+    EXPECT_EQ(combo->item_height(), 17);
+    EXPECT_EQ(combo->view()->visualRect(combo->model()->index(0, 0)).height(), 17);
     combo->hidePopup();
 }
 

@@ -1,6 +1,7 @@
 // The output box and the open list as a Windows user expects them: the wheel
-// scrolls the output box (which shows no scroll bar); the open list shows
-// whole items only, also after the wheel, and its field follows the
+// scrolls the output box (which shows no scroll bar); the open list scrolls by
+// whole items (its top row whole, a row below the last whole one may show
+// in part, as in a Windows list), also after the wheel, and its field follows the
 // highlight moved by keys until Esc takes it back.
 //
 // Usage: node scrolling.mjs --site DIR
@@ -37,7 +38,7 @@ await run.checked(async () => {
   // The border is 1 pixel a side in the XP look: nothing more takes width.
   checks.say(before.bar === 2, 'the output box shows no scroll bar', String(before.bar));
 
-  // The open list: whole items.
+  // The open list: whole items from its top.
   const list = '[data-name="组合框1"] .kv-combo-list';
   const whole = () => page.$eval(list, (el) => {
     const rows = [...el.querySelectorAll('.kv-item')];
@@ -46,7 +47,7 @@ await run.checked(async () => {
     const bottom = top + el.clientHeight;
     const cut = rows.filter((r) => {
       const b = r.getBoundingClientRect();
-      return b.bottom > top + 0.5 && b.top < bottom - 0.5 && (b.top < top - 0.5 || b.bottom > bottom + 0.5);
+      return b.bottom > top + 0.5 && b.top < bottom - 0.5 && b.top < top - 0.5;
     });
     return {cut: cut.map((r) => r.textContent), scrollTop: el.scrollTop, height: el.clientHeight,
             scrolls: el.scrollHeight > el.clientHeight};

@@ -87,6 +87,7 @@ function observe() {
     if (state.list_open) {
       state.list_highlight = rows.findIndex((r) => r.classList.contains('kv-hot'));
       const view = list.getBoundingClientRect();
+      state.list_height = Math.round(view.bottom - combo.getBoundingClientRect().top);
       rows.forEach((r, i) => {
         const b = r.getBoundingClientRect();
         if (b.top >= view.top && b.bottom <= view.bottom)

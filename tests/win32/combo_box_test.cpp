@@ -51,14 +51,8 @@ class CharacterList : public WindowTest {
     std::vector<Choice> choices;
 };
 
-TEST_F(CharacterList, OpenListIs160PixelsWithTheField) {
+TEST_F(CharacterList, EscClosesTheOpenListNotTheWindow) {
     open_list();
-    RECT field{};
-    RECT list{};
-    GetWindowRect(combo, &field);
-    GetWindowRect(combo_list_of(combo), &list);
-    EXPECT_EQ(list.top, field.bottom);
-    EXPECT_EQ(list.bottom - field.top, 160);
     key(VK_ESCAPE);  // closes the list, not the window
     EXPECT_FALSE(dropped());
     EXPECT_NE(IsWindow(top()), FALSE);

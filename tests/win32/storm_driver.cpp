@@ -235,6 +235,11 @@ storm::ObservedState StormDriver::observe() {
     state.list_open = list_dropped();
     if (state.list_open) {
         HWND list = combo_list_of(combo_);
+        RECT field{};
+        RECT dropped{};
+        GetWindowRect(combo_, &field);
+        GetWindowRect(list, &dropped);
+        state.list_height = MulDiv(dropped.bottom - field.top, 96, dpi_);
         state.list_highlight = static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
         RECT client{};
         GetClientRect(list, &client);

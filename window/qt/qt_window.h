@@ -46,6 +46,9 @@ class QtWindow final : public NativeWindow {
     [[nodiscard]] QWidget* top_level() const { return top_level_.get(); }
 
   private:
+    void let_go_of_focus(QWidget* w);
+    // Tab: the focus to the next control of the core's order.
+    void move_focus(bool backwards);
     QWidget* make_widget(const Record& record, const Picture& picture, QWidget* parent);
     void connect_events(std::size_t control, QWidget* widget);
     void apply_accessible(std::size_t control);
@@ -54,6 +57,7 @@ class QtWindow final : public NativeWindow {
     WindowEvents& events_;
     std::vector<Record> records_;
     std::vector<AccessibleControl> accessible_;
+    std::vector<std::size_t> tab_order_;
     std::vector<QPointer<QWidget>> widgets_;
     std::unique_ptr<QWidget> top_level_;
 };

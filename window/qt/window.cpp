@@ -6,12 +6,16 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <exception>
+#include <functional>
 
+#include "drop_down_list.h"
 #include "escape_key.h"
+#include "focus_order.h"
 #include "fonts.h"
 #include "gbk.h"
 #include "look.h"
@@ -26,17 +30,28 @@
 namespace kavelo {
 namespace {
 
-// Esc: the window looks at the key before its controls do and closes when
-// the core says so (escape_key.h).
-class EscapeKey : public QObject {
+// Esc and Tab: the window looks at the keys before its controls do; it
+// closes when the core says so (escape_key.h), and Tab moves the focus as
+// the core's order and rules say (focus_order.h), not by Qt's chain.
+class WindowKeys : public QObject {
   public:
-    EscapeKey(QWidget* window, bool esc_closes)
-        : QObject(window), window_(window), esc_closes_(esc_closes) {}
+    WindowKeys(QWidget* window, bool esc_closes, std::function<void(bool)> tab)
+        : QObject(window), window_(window), esc_closes_(esc_closes), tab_(std::move(tab)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            const Qt::KeyboardModifiers m = key->modifiers();
+            const TabAnswer answer =
+                tab_pressed({key->key() == Qt::Key_Backtab || m.testFlag(Qt::ShiftModifier),
+                             m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier),
+                             m.testFlag(Qt::MetaModifier)});
+            if (answer == TabAnswer::pass_on) return false;
+            tab_(answer == TabAnswer::backwards);
+            return true;
+        }
         if (key->key() != Qt::Key_Escape) return false;
         const auto* widget = qobject_cast<QWidget*>(watched);
         EscapePress press;
@@ -55,6 +70,7 @@ class EscapeKey : public QObject {
   private:
     QWidget* window_;
     bool esc_closes_;
+    std::function<void(bool)> tab_;
 };
 
 void set_text_colours(QWidget* widget, const Record& record) {
@@ -118,7 +134,6 @@ QWidget* make_top_level(const Record& record, Size client_area) {
         const QIcon icon(QStringLiteral(":/kavelo/") + QString::fromStdString(record.icon));
         if (!icon.isNull()) window->setWindowIcon(icon);
     }
-    window->installEventFilter(new EscapeKey(window, record.esc_closes));
     return window;
 }
 
@@ -148,9 +163,11 @@ std::optional<std::size_t> QtWindow::build(const WindowPlan& plan) {
         if (previous != nullptr) QWidget::setTabOrder(previous, widgets_[i]);
         previous = widgets_[i];
     }
+    tab_order_ = plan.tab_order;
     // The window sees every key first, also those sent to its controls.
-    auto* filter = new EscapeKey(top_level_.get(), window_record.esc_closes);
-    for (std::size_t i = 1; i < widgets_.size(); ++i) widgets_[i]->installEventFilter(filter);
+    auto* filter = new WindowKeys(top_level_.get(), window_record.esc_closes,
+                                  [this](bool backwards) { move_focus(backwards); });
+    for (QWidget* w : widgets_) w->installEventFilter(filter);
     return std::nullopt;
 }
 
@@ -189,7 +206,8 @@ QWidget* QtWindow::make_widget(const Record& r, const Picture& picture, QWidget*
             break;
         }
         case ControlKind::combo_box: {
-            auto* combo = new ListComboBox(r.open_height, parent);
+            auto* combo =
+                new ListComboBox(open_list_height(r, r.height), list_row_height(r), parent);
             combo->setFont(description_font(r.font));
             set_text_colours(combo, r);
             for (const Text& item : r.items) combo->addItem(from_gbk(item));
@@ -271,12 +289,26 @@ bool QtWindow::visible(std::size_t control) const {
     return w != nullptr && !w->isHidden();
 }
 
+// Qt would pass the focus of a control that is disabled or hidden on by its
+// own chain; the core decides where it goes instead.
+void QtWindow::let_go_of_focus(QWidget* w) {
+    QWidget* focus = QApplication::focusWidget();
+    if (w != top_level_.get() && focus != nullptr && (focus == w || w->isAncestorOf(focus)))
+        focus->clearFocus();
+}
+
 void QtWindow::set_visible(std::size_t control, bool visible) {
-    if (QWidget* w = widget(control)) w->setVisible(visible);
+    QWidget* w = widget(control);
+    if (w == nullptr) return;
+    if (!visible) let_go_of_focus(w);
+    w->setVisible(visible);
 }
 
 void QtWindow::set_enabled(std::size_t control, bool enabled) {
-    if (QWidget* w = widget(control)) w->setEnabled(enabled);
+    QWidget* w = widget(control);
+    if (w == nullptr) return;
+    if (!enabled) let_go_of_focus(w);
+    w->setEnabled(enabled);
 }
 
 std::optional<std::size_t> QtWindow::focused() const {
@@ -292,6 +324,16 @@ std::optional<std::size_t> QtWindow::focused() const {
 bool QtWindow::can_take_focus(std::size_t control) const {
     const QWidget* w = control == 0 ? nullptr : widget(control);
     return w != nullptr && w->isEnabled() && w->isVisibleTo(top_level_.get());
+}
+
+void QtWindow::move_focus(bool backwards) {
+    const auto next = next_tab_stop(tab_order_, focused().value_or(0), backwards,
+                                    [this](std::size_t i) { return can_take_focus(i); });
+    if (!next) return;
+    QWidget* w = widgets_[*next];
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(w); line && tab_selects_text(records_[*next]))
+        line->selectAll();
 }
 
 void QtWindow::set_focus(std::size_t control) {

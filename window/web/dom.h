@@ -26,8 +26,9 @@ void kv_set_colours(int id, int index, int text, int background_kind, int backgr
 void kv_set_align(int id, int index, int align);
 void kv_set_edit_options(int id, int index, int max_length, int multi_line);
 void kv_add_item(int id, int index, const char* text, std::size_t length);
-// A combo box's height with its list open, field and list together.
-void kv_set_open_height(int id, int index, int open_height);
+// A combo box's open list (drop_down_list.h): its height below the field,
+// its rows' height and the rows it shows whole.
+void kv_set_list_metrics(int id, int index, int list_height, int row_height, int rows);
 void kv_set_shape(int id, int index, int outline, int outline_width, int fill);
 void kv_show_window(int id);
 void kv_destroy_window(int id);

@@ -170,14 +170,17 @@ mergeInto(LibraryManager.library, {
         e.preventDefault();
         e.stopPropagation();
         KV.close(win);
-      } else if (e.key === 'Tab' && !e.altKey && !e.ctrlKey && !e.metaKey) {
+      } else if (e.key === 'Tab') {
+        // The program decides whether Tab is the window's, where the focus
+        // goes and whether the text there is selected.
+        var to = Module['_kavelo_web_tab'](win.id, focused ? focused.index : 0, +e.shiftKey, +e.ctrlKey, +e.altKey, +e.metaKey);
+        if (to < 0) return;
         e.preventDefault();
         e.stopPropagation();
-        // The program decides where the focus goes.
-        var next = win.controls[Module['_kavelo_web_next_tab_stop'](win.id, focused ? focused.index : 0, e.shiftKey ? 1 : 0)];
+        var next = win.controls[to & 0xffff];
         if (!next || next.index === 0) return;
         KV.focusTarget(next).focus();
-        if (next.input) next.input.select();
+        if (to >> 16) next.input.select();
       } else if (e.key === 'Enter' && focused && focused.kind === 'button') {
         e.preventDefault(); // no default button: Enter means nothing here
       }

@@ -10,7 +10,7 @@ namespace kavelo {
 
 bool set_xp_look(int scheme) {
     if (!platform::initialised()) return false;
-    if (scheme < static_cast<int>(XpScheme::Blue) || scheme > static_cast<int>(XpScheme::Silver)) {
+    if (!xp_scheme_numbered(scheme)) {
         kv_set_look(0);
         return false;
     }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "accessible_names.h"
+#include "drop_down_list.h"
+#include "focus_order.h"
 #include "native_window.h"
 #include "widgets/edit_box.h"
 
@@ -47,7 +49,21 @@ class WebWindow final : public NativeWindow {
     // The control Tab (Shift+Tab: `backwards`) gives the focus to from
     // `from`, by the core's Tab order; 0 (the window) for none.
     [[nodiscard]] std::size_t next_tab_stop(int from, bool backwards) const;
+    [[nodiscard]] bool tab_selects_text(std::size_t control) const {
+        return kavelo::tab_selects_text(records_.at(control));
+    }
     [[nodiscard]] bool esc_closes() const { return records_.front().esc_closes; }
+    // Whether control `control` is a combo box; its items; its list as the
+    // page reports it, with the page's numbers (widgets/list_combo_box.cpp).
+    [[nodiscard]] bool is_combo_box(int control) const {
+        return control > 0 && static_cast<std::size_t>(control) < records_.size() &&
+               records_[static_cast<std::size_t>(control)].kind == ControlKind::combo_box;
+    }
+    [[nodiscard]] const std::vector<Text>& items(int control) const {
+        return records_.at(static_cast<std::size_t>(control)).items;
+    }
+    [[nodiscard]] ListState list_state(int control, int selected, int open, int highlight,
+                                       int top) const;
 
   private:
     WindowEvents& events_;

@@ -5,6 +5,7 @@
 #include "fault_report.h"
 #include "focus_order.h"
 #include "web_window.h"
+#include "widgets/list_combo_box.h"
 #include "widgets/picture_button.h"
 #include "window_fonts.h"
 
@@ -97,7 +98,7 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
                 break;
             case ControlKind::combo_box:
                 for (const Text& item : r.items) kv_add_item(id_, index, item.data(), item.size());
-                kv_set_open_height(id_, index, r.open_height);
+                set_list_metrics(id_, index, r);
                 kv_set_current_selection(id_, index, r.selected);
                 break;
             case ControlKind::picture_button:

@@ -75,11 +75,18 @@ EMSCRIPTEN_KEEPALIVE void kavelo_web_redraw(int window) {
     if (kavelo::WebWindow* w = kavelo::web_window(window); w != nullptr) w->redraw_pictures();
 }
 
-// Tab or Shift+Tab in window `window`, the focus on control `from` (0: none
-// of its controls): the control to give the focus to, 0 for none.
-EMSCRIPTEN_KEEPALIVE int kavelo_web_next_tab_stop(int window, int from, int backwards) {
+// Tab in window `window` with the modifiers given, the focus on control
+// `from` (0: none of its controls): -1 when the key is not the window's
+// (focus_order.h), else the control to give the focus to (0 for none), plus
+// 0x10000 when its text is to be selected.
+EMSCRIPTEN_KEEPALIVE int kavelo_web_tab(int window, int from, int shift, int ctrl, int alt,
+                                        int meta) {
     const kavelo::WebWindow* w = kavelo::web_window(window);
-    return w == nullptr ? 0 : static_cast<int>(w->next_tab_stop(from, backwards != 0));
+    const kavelo::TabAnswer answer =
+        kavelo::tab_pressed({shift != 0, ctrl != 0, alt != 0, meta != 0});
+    if (w == nullptr || answer == kavelo::TabAnswer::pass_on) return -1;
+    const std::size_t to = w->next_tab_stop(from, answer == kavelo::TabAnswer::backwards);
+    return static_cast<int>(to) | (to != 0 && w->tab_selects_text(to) ? 0x10000 : 0);
 }
 
 // Esc in window `window`, with Ctrl, Alt or Meta held, while its list is

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "focus_order.h"
 #include "message_params.h"
 #include "top_level.h"
 
@@ -17,17 +18,20 @@ LRESULT CALLBACK look_at_message(int code, WPARAM removed, LPARAM lparam) {
         auto* msg = from_param<MSG*>(lparam);
         const bool ctrl = key_down(VK_CONTROL);
         const bool alt = key_down(VK_MENU);
+        const bool windows_key = key_down(VK_LWIN) || key_down(VK_RWIN);
         const bool escape = msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE;
-        const bool tab = msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && !ctrl && !alt;
+        const TabAnswer tab_answer = tab_pressed({key_down(VK_SHIFT), ctrl, alt, windows_key});
+        const bool tab =
+            msg->message == WM_KEYDOWN && msg->wParam == VK_TAB && tab_answer != TabAnswer::pass_on;
         if (escape || tab) {
             if (HWND top = our_top_level(msg->hwnd); top != nullptr) {
                 WPARAM detail = 0;
                 if (escape) {
                     if (ctrl) detail |= kEscapeCtrl;
                     if (alt) detail |= kEscapeAlt;
-                    if (key_down(VK_LWIN) || key_down(VK_RWIN)) detail |= kEscapeWindowsKey;
+                    if (windows_key) detail |= kEscapeWindowsKey;
                 } else {
-                    detail = key_down(VK_SHIFT) ? 1 : 0;
+                    detail = tab_answer == TabAnswer::backwards ? 1 : 0;
                 }
                 // A key the window takes reaches no control.
                 if (SendMessageW(top, escape ? kEscapeKey : kTabKey, detail,

@@ -93,13 +93,6 @@ std::vector<std::wstring> text_lines(const std::wstring& text) {
     return lines;
 }
 
-bool is_single_line_edit(HWND hwnd) {
-    wchar_t name[16] = {};
-    GetClassNameW(hwnd, name, 16);
-    return lstrcmpiW(name, L"Edit") == 0 &&
-           (GetWindowLongPtrW(hwnd, GWL_STYLE) & ES_MULTILINE) == 0;
-}
-
 }  // namespace
 
 Win32Window::Win32Window(WindowEvents& events) : events_(events) {}
@@ -416,13 +409,7 @@ void Win32Window::set_visible(std::size_t control, bool visible) {
 }
 
 void Win32Window::set_enabled(std::size_t control, bool enabled) {
-    HWND w = hwnd(control);
-    if (w == nullptr) return;
-    HWND focus = GetFocus();
-    const bool had_focus = focus != nullptr && (focus == w || IsChild(w, focus) != FALSE);
-    EnableWindow(w, enabled ? TRUE : FALSE);
-    // A disabled control cannot keep the focus: it goes on to the next one.
-    if (!enabled && had_focus) move_focus(false, control);
+    if (HWND w = hwnd(control); w != nullptr) EnableWindow(w, enabled ? TRUE : FALSE);
 }
 
 Text Win32Window::text(std::size_t edit_box) const { return edit_box_text(hwnd(edit_box)); }
@@ -484,8 +471,7 @@ bool Win32Window::move_focus(bool backwards, std::size_t from) {
     if (!next) return false;
     HWND w = hwnds_[*next];
     SetFocus(w);
-    // As in a dialog, a one-line edit box reached by Tab has its text selected.
-    if (is_single_line_edit(w)) SendMessageW(w, EM_SETSEL, 0, -1);
+    if (tab_selects_text(records_[*next])) SendMessageW(w, EM_SETSEL, 0, -1);
     return true;
 }
 

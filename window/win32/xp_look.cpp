@@ -323,8 +323,7 @@ void remove_look() {
 bool set_xp_look(int scheme) {
     if (!platform::initialised()) return false;
     remove_look();
-    if (scheme < static_cast<int>(XpScheme::Blue) || scheme > static_cast<int>(XpScheme::Silver))
-        return false;
+    if (!xp_scheme_numbered(scheme)) return false;
     State& s = state();
     s.scheme = scheme;
     s.face = CreateSolidBrush(to_colorref(colours().face));

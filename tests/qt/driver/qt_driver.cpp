@@ -238,6 +238,10 @@ ObservedState QtDriver::observe() {
     const QAbstractItemView* view = combo->view();
     state.list_open = open_popup() != nullptr;
     if (state.list_open) {
+        const int field_top = combo->mapTo(top_, QPoint(0, 0)).y();
+        const QWidget* popup = open_popup();
+        state.list_height =
+            top_->mapFromGlobal(popup->mapToGlobal(QPoint(0, popup->height()))).y() - field_top;
         state.list_highlight = view->currentIndex().row();
         const QRect area = view->viewport()->rect();
         for (int row = 0; row < view->model()->rowCount(); ++row) {

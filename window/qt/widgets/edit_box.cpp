@@ -88,14 +88,6 @@ void write_whole(QLineEdit* line, const QString& text) {
     if (limit != nullptr) limit->set_writing(false);
 }
 
-// Qt's editors break lines at LF; the window's texts use CR LF.
-QString to_editor_lines(const QString& text) {
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return lines;
-}
-
 void set_colours(QWidget* box, const Record& record) {
     QPalette palette = box->palette();
     const QColor text = to_qcolor(record.text_colour);
@@ -146,11 +138,11 @@ QWidget* make_edit_box(const Record& record, QWidget* parent) {
 Text edit_box_text(const QWidget* box) {
     if (const auto* line = qobject_cast<const QLineEdit*>(box)) return to_gbk(line->text());
     if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box)) {
-        // The raw text keeps every character as typed; only the paragraph
-        // separators between blocks become CR LF.
+        // The raw text keeps every character as typed; the paragraph
+        // separators between blocks are its line ends.
         QString text = plain->document()->toRawText();
-        text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-        return to_gbk(text);
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        return with_line_ends(to_gbk(text), "\r\n");
     }
     return {};
 }
@@ -162,7 +154,7 @@ void set_edit_box_text(QWidget* box, const Text& text) {
         line->setCursorPosition(0);
         line->deselect();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
-        plain->setPlainText(to_editor_lines(content));
+        plain->setPlainText(from_gbk(with_line_ends(written_text(text), "\n")));
         plain->moveCursor(QTextCursor::Start);
     }
 }
@@ -177,7 +169,7 @@ void append_edit_box_text(QWidget* box, const Text& text) {
         QTextCursor cursor(doc);
         cursor.movePosition(QTextCursor::End);
         doc->setUndoRedoEnabled(false);  // no undo record, as asked
-        cursor.insertText(to_editor_lines(addition));
+        cursor.insertText(from_gbk(with_line_ends(written_text(text), "\n")));
         doc->setUndoRedoEnabled(true);
         plain->setTextCursor(cursor);
         plain->ensureCursorVisible();

@@ -9,7 +9,7 @@
 namespace kavelo {
 namespace {
 
-// Rows as tall as the font plus one pixel, whatever the style would pad.
+// Rows as tall as the core makes them, whatever the style would pad.
 class RowDelegate : public QStyledItemDelegate {
   public:
     RowDelegate(const ListComboBox* combo, QObject* parent)
@@ -50,8 +50,8 @@ class TabLeavesList : public QObject {
 
 }  // namespace
 
-ListComboBox::ListComboBox(int open_height, QWidget* parent)
-    : QComboBox(parent), open_height_(open_height) {
+ListComboBox::ListComboBox(int list_height, int row_height, QWidget* parent)
+    : QComboBox(parent), list_height_(list_height), row_height_(row_height) {
     setEditable(false);
     setItemDelegate(new RowDelegate(this, this));
     view()->installEventFilter(new TabLeavesList(this, this));
@@ -59,16 +59,17 @@ ListComboBox::ListComboBox(int open_height, QWidget* parent)
 
 void ListComboBox::leave_list(bool forward) {
     hidePopup();
-    focusNextPrevChild(forward);
+    // The Tab goes on to the combo box, where the window moves the focus.
+    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                  forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QCoreApplication::sendEvent(this, &tab);
 }
-
-int ListComboBox::item_height() const { return fontMetrics().height() + 1; }
 
 void ListComboBox::showPopup() {
     QComboBox::showPopup();
     QWidget* popup = view()->window();
-    if (popup == nullptr || popup == window() || open_height_ <= height()) return;
-    const int list_height = open_height_ - height();
+    if (popup == nullptr || popup == window() || list_height_ <= 0) return;
+    const int list_height = list_height_;
     QPoint below = mapToGlobal(QPoint(0, height()));
     // Like Windows, drop up instead when the list would leave the screen.
     if (const QScreen* s = screen(); s != nullptr) {

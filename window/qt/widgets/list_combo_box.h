@@ -1,6 +1,6 @@
-// A drop-down list: the field shows the chosen item and takes no typing. The
-// open list is placed under the field so that field and list together are
-// `open_height` pixels tall, as a Windows combo box drops down.
+// A drop-down list: the field shows the chosen item and takes no typing. Qt's
+// list patched to the core's numbers (drop_down_list.h): it drops under the
+// field, `list_height` pixels tall, in rows of `row_height`.
 #pragma once
 
 #include <QComboBox>
@@ -10,18 +10,18 @@ namespace kavelo {
 class ListComboBox : public QComboBox {
     Q_OBJECT
   public:
-    ListComboBox(int open_height, QWidget* parent = nullptr);
+    ListComboBox(int list_height, int row_height, QWidget* parent = nullptr);
 
     void showPopup() override;
 
-    // Height of one list row: the font's height plus one pixel.
-    [[nodiscard]] int item_height() const;
+    [[nodiscard]] int item_height() const { return row_height_; }
 
     // Closes the open list without a choice and moves the focus on.
     void leave_list(bool forward);
 
   private:
-    int open_height_;
+    int list_height_;
+    int row_height_;
 };
 
 }  // namespace kavelo

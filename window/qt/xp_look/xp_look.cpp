@@ -67,7 +67,8 @@ bool set_xp_look(int scheme) {
     }
     Replaced& r = replaced();
     const bool look_on = r.look != nullptr;  // another setStyle since would have deleted it
-    if (scheme < static_cast<int>(XpScheme::Blue) || scheme > static_cast<int>(XpScheme::Silver)) {
+    const std::optional<XpScheme> named = xp_scheme_numbered(scheme);
+    if (!named) {
         if (look_on) {
             restore_replaced_style();
         }
@@ -78,7 +79,7 @@ bool set_xp_look(int scheme) {
     }
     // While a look is on, the new one simply replaces it: qApp owns the old look, so
     // setStyle unpolishes and deletes it, and the parked style stays parked.
-    auto* look = new XpStyle(static_cast<XpScheme>(scheme));
+    auto* look = new XpStyle(*named);
     r.look = look;
     switch_style(look);
     return true;

@@ -17,15 +17,7 @@ const Text& EditBoxText::append(const Text& before, const Text& addition) {
     return added_;
 }
 
-Text EditBoxText::from_typed(const Text& lf_text) {
-    Text text;
-    text.reserve(lf_text.size());
-    for (const char c : lf_text) {
-        if (c == '\n') text += '\r';
-        text += c;
-    }
-    return text;
-}
+Text EditBoxText::from_typed(const Text& lf_text) { return with_line_ends(lf_text, "\r\n"); }
 
 }  // namespace kavelo
 

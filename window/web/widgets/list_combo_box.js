@@ -3,57 +3,46 @@
 mergeInto(LibraryManager.library, {
   $KVComboBox__deps: ['$KV', '$KVAccessible'],
   $KVComboBox: {
+    // The keys the list knows, in the order of ListKey (drop_down_list.h).
+    keys: ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown',
+           'Enter', 'Escape', 'F4', 'Tab'],
+
+    // The core's answer (widgets/list_combo_box.cpp): outcome, row, top row.
+    answer: function (packed) {
+      return {outcome: packed & 15, row: ((packed >> 4) & 0xfff) - 1, top: (packed >> 16) & 0xfff};
+    },
+
+    // A key on the focused combo box: the core decides what the list does.
+    // True when the list took it.
     comboKey: function (win, c, e) {
       if (!c.enabled) return false;
       var open = win.openCombo === c;
-      var n = c.items.length;
-      if (open) {
-        // Keys move the highlight and the field shows it, as a Windows list
-        // does; only Enter or a click makes it the choice.
-        if (e.key === 'Escape') KVComboBox.closeList(c, false);
-        else if (e.key === 'Enter') KVComboBox.closeList(c, true);
-        else if (e.key === 'ArrowDown') KVComboBox.highlight(c, Math.min(n - 1, c.hot + 1), true);
-        else if (e.key === 'ArrowUp') KVComboBox.highlight(c, Math.max(0, c.hot - 1), true);
-        else if (e.key === 'Home') KVComboBox.highlight(c, 0, true);
-        else if (e.key === 'End') KVComboBox.highlight(c, n - 1, true);
-        else if (e.key === 'F4' || (e.altKey && (e.key === 'ArrowUp' || e.key === 'ArrowDown')))
-          KVComboBox.closeList(c, false); // dismissed: the field keeps the last choice
-        else if (e.key === 'Tab') return false;
-        else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey) {
-          var found = KVComboBox.findItem(c, e.key, c.hot);
-          if (found >= 0) KVComboBox.highlight(c, found, true);
-        } else return false;
-        return true;
+      var key = KVComboBox.keys.indexOf(e.key);
+      var character = 0;
+      if (key < 0 && e.key.length === 1 && e.key.charCodeAt(0) > 32 && e.key.charCodeAt(0) < 127) {
+        key = KVComboBox.keys.length; // a character
+        character = e.key.charCodeAt(0);
+      } else if (key < 0) return false;
+      var a = KVComboBox.answer(Module['_kavelo_web_list_key'](win.id, c.index, key, +e.altKey,
+        +(e.ctrlKey || e.metaKey), character, c.selected, +open, c.hot, c.top));
+      switch (a.outcome) {
+        case 1: return true; // taken: nothing changes
+        case 2: KVComboBox.openList(c); return true;
+        case 3: KVComboBox.highlight(c, a.row, true, a.top); return true;
+        case 4:
+          if (open) {
+            KVComboBox.highlight(c, a.row);
+            KVComboBox.closeList(c, true);
+          } else {
+            // A choice with the keyboard on the closed list is a choice all the same.
+            KVComboBox.select(c, a.row);
+            KV.post(win, c.index, 0);
+          }
+          return true;
+        case 5: KVComboBox.closeList(c, false); return true;
+        case 6: KVComboBox.closeList(c, false); return false; // Tab goes on
+        default: return false;
       }
-      if (e.key === 'F4' || (e.altKey && (e.key === 'ArrowUp' || e.key === 'ArrowDown'))) {
-        KVComboBox.openList(c);
-        return true;
-      }
-      var to = -1;
-      if (e.key === 'ArrowDown' || e.key === 'ArrowRight') to = Math.min(n - 1, c.selected + 1);
-      else if (e.key === 'ArrowUp' || e.key === 'ArrowLeft') to = Math.max(0, c.selected - 1);
-      else if (e.key === 'Home') to = 0;
-      else if (e.key === 'End') to = n - 1;
-      else if (e.key.length === 1 && e.key !== ' ' && !e.ctrlKey && !e.metaKey && !e.altKey)
-        to = KVComboBox.findItem(c, e.key, c.selected);
-      else return false;
-      // A choice with the keyboard on the closed list is a choice all the same.
-      if (to >= 0 && to !== c.selected) {
-        KVComboBox.select(c, to);
-        KV.post(win, c.index, 0);
-      }
-      return true;
-    },
-
-    // The next item after `from` that starts with `key`, case ignored.
-    findItem: function (c, key, from) {
-      var n = c.items.length;
-      var k = key.toLowerCase();
-      for (var step = 1; step <= n; ++step) {
-        var i = (from + step + n) % n;
-        if (c.items[i].toLowerCase().startsWith(k)) return i;
-      }
-      return -1;
     },
 
     select: function (c, index) {
@@ -62,32 +51,23 @@ mergeInto(LibraryManager.library, {
       KVAccessible.syncCombo(c);
     },
 
-    // Highlights an item; `byKey`: the field shows it and the list scrolls
-    // it into view by whole items (the mouse only highlights).
-    highlight: function (c, index, byKey) {
+    // Highlights an item; `byKey`: the field shows it and the list shows
+    // rows from `top` on (the mouse only highlights).
+    highlight: function (c, index, byKey, top) {
       if (c.hot >= 0 && c.rows[c.hot]) c.rows[c.hot].classList.remove('kv-hot');
       c.hot = index;
       if (index >= 0 && c.rows[index]) {
         c.rows[index].classList.add('kv-hot');
-        if (byKey) {
-          c.field.textContent = c.items[index];
-          KVComboBox.showRow(c, index, false);
-        }
+        if (byKey) c.field.textContent = c.items[index];
       }
+      if (top !== undefined) KVComboBox.scrollTo(c, top);
       KVAccessible.syncCombo(c);
     },
 
-    // Scrolls the list by whole items so that item `index` shows: as little
-    // as needed, or with `middle` as near the middle as the list allows.
-    showRow: function (c, index, middle) {
-      var rowHeight = c.rows[0].offsetHeight;
-      var visible = Math.max(1, Math.round(c.list.clientHeight / rowHeight));
-      var top = Math.round(c.list.scrollTop / rowHeight);
-      if (middle) top = index - Math.floor((visible - 1) / 2);
-      else if (index < top) top = index;
-      else if (index >= top + visible) top = index - visible + 1;
-      top = Math.max(0, Math.min(top, c.rows.length - visible));
-      c.list.scrollTop = top * rowHeight;
+    // The list scrolls by whole rows: row `top` at its top.
+    scrollTo: function (c, top) {
+      c.top = top;
+      c.list.scrollTop = top * c.rowHeight;
     },
 
     openList: function (c) {
@@ -96,18 +76,12 @@ mergeInto(LibraryManager.library, {
       win.openCombo = c;
       c.el.classList.add('kv-open');
       c.list.hidden = false;
-      // The list takes what the open height leaves below the field, or less
-      // when the items need less, cut to whole items as a Windows list is.
-      c.list.style.height = '';
-      var room = Math.max(0, (c.openHeight || 0) - c.height);
-      if (room > 0 && c.list.offsetHeight > room && c.rows.length) {
-        var frame = c.list.offsetHeight - c.list.clientHeight;
-        var rowHeight = c.rows[0].offsetHeight;
-        var rows = Math.max(1, Math.floor((room - frame) / rowHeight));
-        c.list.style.height = rows * rowHeight + frame + 'px';
-      }
-      KVComboBox.highlight(c, c.selected, false);
-      if (c.selected >= 0) KVComboBox.showRow(c, c.selected, true);
+      // As tall as the core says, whatever the rows; the padding below lets
+      // the last rows scroll up to the top row as whole rows.
+      c.list.style.height = c.listHeight + 'px';
+      c.list.style.paddingBottom = Math.max(0, c.list.clientHeight - c.rowsShown * c.rowHeight) + 'px';
+      var a = KVComboBox.answer(Module['_kavelo_web_list_opened'](win.id, c.index, c.selected));
+      KVComboBox.highlight(c, c.selected, false, a.top);
       KVAccessible.syncCombo(c);
       c.el.focus();
     },
@@ -145,6 +119,7 @@ mergeInto(LibraryManager.library, {
       c.rows = [];
       c.selected = -1;
       c.hot = -1;
+      c.top = 0;
       el.addEventListener('mousedown', function (e) {
         if (e.button !== 0 || !c.enabled || KV.boxShown || KV.stopped) return;
         if (c.list.contains(e.target)) {
@@ -160,6 +135,10 @@ mergeInto(LibraryManager.library, {
         if (e.button !== 0 || !row) return;
         KVComboBox.highlight(c, +row.dataset.item);
         KVComboBox.closeList(c, true);
+      });
+      // The wheel and the scroll bar move the rows shown too.
+      c.list.addEventListener('scroll', function () {
+        if (c.rowHeight) c.top = Math.round(c.list.scrollTop / c.rowHeight);
       });
       el.addEventListener('blur', function () {
         KVComboBox.closeList(c, false);
@@ -179,9 +158,13 @@ mergeInto(LibraryManager.library, {
     c.list.append(row);
   },
 
-  kv_set_open_height__deps: ['$KV', '$KVComboBox'],
-  kv_set_open_height: function (id, index, openHeight) {
-    KV.windows[id].controls[index].openHeight = openHeight;
+  kv_set_list_metrics__deps: ['$KV', '$KVComboBox'],
+  kv_set_list_metrics: function (id, index, listHeight, rowHeight, rows) {
+    var c = KV.windows[id].controls[index];
+    c.listHeight = listHeight;
+    c.rowHeight = rowHeight;
+    c.rowsShown = rows;
+    c.list.style.setProperty('--kv-row', rowHeight + 'px');
   },
 
   kv_current_selection__deps: ['$KV', '$KVComboBox'],

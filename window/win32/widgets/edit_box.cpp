@@ -37,26 +37,10 @@ LRESULT edit_box_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return call_next_subclass(hwnd, message, wparam, lparam);
 }
 
-// Every line end as CR LF, the form a multi-line edit control shows.
-std::wstring with_crlf(const std::wstring& text) {
-    std::wstring out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\r') {
-            if (i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-            out += L"\r\n";
-        } else if (text[i] == L'\n') {
-            out += L"\r\n";
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
+// A multi-line edit control shows every line end as CR LF.
 std::wstring box_content(HWND box, const Text& text) {
-    const std::wstring wide = from_gbk(written_text(text));
-    return is_multi_line(box) ? with_crlf(wide) : wide;
+    const Text written = written_text(text);
+    return from_gbk(is_multi_line(box) ? with_line_ends(written, "\r\n") : written);
 }
 
 DWORD style_of(const Record& record) {

@@ -1,5 +1,6 @@
 #include "widgets/list_combo_box.h"
 
+#include "drop_down_list.h"
 #include "gbk.h"
 
 namespace kavelo {
@@ -42,14 +43,15 @@ void fit_list_combo_box(HWND combo, const Record& record, HFONT font) {
     // so the height is given again now that the field is settled.
     SetWindowPos(combo, nullptr, 0, 0, record.width, open_height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // List rows one pixel taller than the system makes them for the font.
-    // (Wine's combo box passes the height on to its list only when owner-drawn.)
-    const LRESULT row = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
-    if (row > 0) {
-        SendMessageW(combo, CB_SETITEMHEIGHT, 0, row + 1);
+    // List rows as the core makes them from the height the system gives the
+    // font's rows. (Wine's combo box passes the height on to its list only
+    // when owner-drawn.)
+    if (const LRESULT font_row = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0); font_row > 0) {
+        const int row = list_row_height(static_cast<int>(font_row));
+        SendMessageW(combo, CB_SETITEMHEIGHT, 0, row);
         if (HWND list = combo_list_of(combo);
-            list != nullptr && SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) != row + 1)
-            SendMessageW(list, LB_SETITEMHEIGHT, 0, row + 1);
+            list != nullptr && SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) != row)
+            SendMessageW(list, LB_SETITEMHEIGHT, 0, row);
     }
 }
 
