@@ -4,8 +4,11 @@ mergeInto(LibraryManager.library, {
   kv_message_box__deps: ['$KV'],
   kv_message_box: function (text, textLength, title, titleLength, ok, okLength, copy, copyLength, fault) {
     var box = {
-      text: KV.text(text, textLength), title: KV.text(title, titleLength), ok: KV.text(ok, okLength),
-      copy: KV.text(copy, copyLength), fault: !!fault,
+      text: KV.text(text, textLength),
+      title: KV.text(title, titleLength),
+      ok: KV.text(ok, okLength),
+      copy: KV.text(copy, copyLength),
+      fault: !!fault,
     };
     var d = document.createElement('dialog');
     d.className = 'kv-box' + (document.body.classList.contains('xp') ? ' xp' : '');
@@ -43,8 +46,7 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
     });
     d.addEventListener('keydown', function (e) {
-      if ((e.ctrlKey || e.metaKey) && e.key === 'c' && window.getSelection().isCollapsed)
-        document.execCommand('copy');
+      if ((e.ctrlKey || e.metaKey) && e.key === 'c' && window.getSelection().isCollapsed) document.execCommand('copy');
     });
     // The window takes input again as soon as the box is closed: the
     // dialog's close event comes a task later, after input that may
