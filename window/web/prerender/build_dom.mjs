@@ -82,13 +82,18 @@ export class BuildElement {
     for (const [property, attribute] of Object.entries(REFLECTED)) {
       Object.defineProperty(this, property, {
         get: () => this.getAttribute(attribute) || '',
-        set: (v) => this.setAttribute(attribute, v),
+        set: (v) => {
+          this.setAttribute(attribute, v);
+        },
       });
     }
     for (const [property, attribute] of Object.entries(BOOLEAN)) {
       Object.defineProperty(this, property, {
         get: () => this.attributes.has(attribute),
-        set: (v) => (v ? this.setAttribute(attribute, '') : this.removeAttribute(attribute)),
+        set: (v) => {
+          if (v) this.setAttribute(attribute, '');
+          else this.removeAttribute(attribute);
+        },
       });
     }
   }

@@ -29,7 +29,7 @@ mergeInto(LibraryManager.library, {
         KVComboBox.openList(c);
         return true;
       }
-      var to = -1;
+      var to;
       if (e.key === 'ArrowDown' || e.key === 'ArrowRight') to = Math.min(n - 1, c.selected + 1);
       else if (e.key === 'ArrowUp' || e.key === 'ArrowLeft') to = Math.max(0, c.selected - 1);
       else if (e.key === 'Home') to = 0;
