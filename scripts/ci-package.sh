@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh package
 
-jobs=2
+jobs=$(nproc)
 build_dir=build/package
 
 # shellcheck source=scripts/lib/checks.sh

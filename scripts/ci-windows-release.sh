@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh release
 
-jobs=2
+jobs=$(nproc)
 mingw_dir=build/mingw
 native_dir=build/package
 release_dir=build/release

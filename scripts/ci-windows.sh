@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh windows
 
-jobs=2
+jobs=$(nproc)
 mingw_dir=build/mingw
 native_dir=build/package
 wine_run=scripts/lib/wine-run.sh
