@@ -88,7 +88,8 @@ eslint_all() {
     local status=0 template
     eslint "${scripts_js[@]}" || status=1
     for template in "${templates[@]}"; do
-        placeholders_out "$template" | eslint --stdin --stdin-filename "${template%.in}" || status=1
+        placeholders_out "$template" | eslint --stdin --stdin-filename "${template%.in}" ||
+            { echo "(${template%.in}: $template, its placeholders stood in for)"; status=1; }
     done
     return "$status"
 }
@@ -116,19 +117,26 @@ check "ShellCheck: no warning in ${#scripts[@]} scripts" \
 
 echo "== clang-tidy"
 build=build/default
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" >/dev/null
-# The program's files that the native build compiles. The tests are left out: clang-tidy
-# takes seconds a file, and CI's time is better spent running them.
-mapfile -t units < <(jq -r --arg root "$PWD/" '.[].file | select(startswith($root))
-    | ltrimstr($root) | select(test("^(encoding|engine|cli|window|tools)/"))' \
-    "$build/compile_commands.json" | sort -u)
-tidy() {
-    printf '%s\0' "${units[@]}" |
-        xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
-            2> >(grep -v -E '^[0-9]+ warnings? generated\.$' >&2)
+# A tree that does not build fails this check alone: the others have been made.
+built() {
+    local out
+    out=$(cmake --preset default 2>&1 && cmake --build --preset default -j "$(nproc)" 2>&1) && return 0
+    tail -n 40 <<<"$out"
+    return 1
 }
-check "clang-tidy: no warning in ${#units[@]} files" tidy
+if check "$build is configured and built (clang-tidy reads its generated sources)" built; then
+    # The program's files that the native build compiles. The tests are left out:
+    # clang-tidy takes seconds a file, and CI's time is better spent running them.
+    mapfile -t units < <(jq -r --arg root "$PWD/" '.[].file | select(startswith($root))
+        | ltrimstr($root) | select(test("^(encoding|engine|cli|window|tools)/"))' \
+        "$build/compile_commands.json" | sort -u)
+    tidy() {
+        printf '%s\0' "${units[@]}" |
+            xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' \
+                2> >(grep -v -E '^[0-9]+ warnings? generated\.$' >&2)
+    }
+    check "clang-tidy: no warning in ${#units[@]} files" tidy
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
