@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"
-jobs="${KAVELO_JOBS:-2}"
+jobs="${KAVELO_JOBS:-$(nproc)}"
 mingw=build/mingw-bench
 
 if [[ -n "${KAVELO_BENCH_BUILD_DIR:-}" ]]; then

@@ -19,7 +19,7 @@ else
     build=build/bench
     cmake --preset bench >/dev/null
 fi
-cmake --build "$build" --target "${targets[@]}" -j "${KAVELO_JOBS:-2}"
+cmake --build "$build" --target "${targets[@]}" -j "${KAVELO_JOBS:-$(nproc)}"
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 bin="$build/bench/startup"

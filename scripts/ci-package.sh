@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh package
 
-jobs=2
+jobs=$(nproc)
 build_dir=build/package
 
 # shellcheck source=scripts/lib/checks.sh
@@ -23,7 +23,8 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci-package.XXXXXX")"
 installed_here=0
 cleanup() {
     if [ "$installed_here" -eq 1 ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kavelo >/dev/null 2>&1 || true
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 remove -y -qq kavelo \
+            >/dev/null 2>&1 || true
     fi
     stop_xvfb
     rm -rf "$work"
@@ -124,10 +125,10 @@ check "copyright holds the text of LICENSE" copyright_text
 echo "== Install with apt-get"
 # A package of the same version would be kept as it is, so drop an older build first.
 if dpkg-query -W -f='${Status}' kavelo 2>/dev/null | grep -q 'install ok installed'; then
-    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq kavelo
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 remove -y -qq kavelo
 fi
 installed_here=1
-if DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb"; then
+if DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq "$deb"; then
     pass "apt-get install $(basename "$deb")"
 else
     fail "apt-get install $(basename "$deb")"
@@ -191,10 +192,9 @@ if ! kill -0 "$pid" 2>/dev/null; then
     cat "$1/kavelo.log"
     exit 1
 fi
-# The key release may find the window gone already: xdotool's complaint goes to the log.
-xdotool key --window "$window" Escape 2>>"$1/xdotool.log"
-# A synthetic key event may be ignored; then give the window the focus and type Esc
-# as a keyboard would.
+# Esc typed as on a keyboard, once, into the window with the focus. The key release
+# may find the window gone already: xdotool's complaint goes to the log.
+xdotool windowfocus --sync "$window" key Escape 2>>"$1/xdotool.log"
 # still_running TICKS: waits up to TICKS x 0.2 s for kavelo to end.
 still_running() {
     for _ in $(seq 1 "$1"); do
@@ -203,11 +203,7 @@ still_running() {
     done
     kill -0 "$pid" 2>/dev/null
 }
-if still_running 25; then
-    echo "no exit after Esc sent to the window; trying Esc with the window focused"
-    xdotool windowfocus --sync "$window" key Escape 2>>"$1/xdotool.log"
-fi
-if still_running 50; then
+if still_running 75; then
     echo "kavelo still runs 15 s after Esc"
     kill "$pid"
     wait "$pid"

@@ -27,7 +27,7 @@ check "bash scripts/web.sh build makes the site" bash scripts/web.sh build
 
 echo "== The native kavelo-storm-remote"
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
-cmake --build --preset default --target kavelo-storm-remote -j 2 >/dev/null
+cmake --build --preset default --target kavelo-storm-remote -j "$(nproc)" >/dev/null
 storm_remote="$PWD/build/default/tests/driven/kavelo-storm-remote"
 
 echo "== puppeteer-core (npm ci)"

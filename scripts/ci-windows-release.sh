@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh release
 
-jobs=2
+jobs=$(nproc)
 mingw_dir=build/mingw
 native_dir=build/package
 release_dir=build/release
@@ -159,15 +159,10 @@ closes_on_esc() { # PROGRAM: shows its window and ends with status 0 on Esc
     fi
     echo "window $window: $(xdotool getwindowname "$window")"
     # Wine ignores key events sent to a window, so Esc is typed as on a keyboard,
-    # into the window after giving it the focus; tried twice in case the first came
-    # before the program was ready for keys.
-    for _ in 1 2; do
-        timeout 10 xdotool windowfocus --sync "$window" 2>>"$work/xdotool.log" || true
-        xdotool key Escape 2>>"$work/xdotool.log" || true
-        still_running "$pid" 25 || break
-        echo "still running 5 s after Esc"
-    done
-    if still_running "$pid" 50; then
+    # into the window once it has the focus. Once: a program that misses it fails.
+    timeout 10 xdotool windowfocus --sync "$window" 2>>"$work/xdotool.log" || true
+    xdotool key Escape 2>>"$work/xdotool.log" || true
+    if still_running "$pid" 75; then
         echo "still running 15 s after Esc"
         kill "$pid"
         wait "$pid"

@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh windows
 
-jobs=2
+jobs=$(nproc)
 mingw_dir=build/mingw
 native_dir=build/package
 wine_run=scripts/lib/wine-run.sh
@@ -110,22 +110,19 @@ for suite in engine encoding core; do
 done
 
 echo "== Win32 window tests under Wine on display $KAVELO_WINE_DISPLAY"
-# A test that fails is run once more: now and then Wine ends a test program as it
-# starts, before it has printed anything. ctest still lists every first failure.
 # The scenario and contract tables run below, once per locale.
 if ctest --test-dir "$mingw_dir/tests/win32" --output-on-failure --no-tests=error \
-        --timeout 300 --repeat until-pass:2 -E '^win32\.(Scenarios|Contract)/'; then
+        --timeout 300 -E '^win32\.(Scenarios|Contract)/'; then
     pass "Win32 window tests under Wine"
 else
     fail "Win32 window tests under Wine"
 fi
 
-# A window test program run once more when it fails, as ctest does above.
+# A window test program, its output into LOG.
 run_program_tests() {
     local program=$1 log=$2
     shift 2
-    "$wine_run" "$program" "$@" >"$log" 2>&1 </dev/null ||
-        "$wine_run" "$program" "$@" >"$log" 2>&1 </dev/null
+    "$wine_run" "$program" "$@" >"$log" 2>&1 </dev/null
 }
 win32_tests="$mingw_dir/tests/win32/kavelo_win32_tests.exe"
 # The shared driven tests: the storm, the scenario table and the contract table.

@@ -17,8 +17,9 @@ windows_packages=(g++ cmake make nlohmann-json3-dev qt6-base-dev libgl-dev g++-m
 web_packages=(cmake make nlohmann-json3-dev emscripten python3 python3-fonttools python3-brotli fonts-arphic-uming fonts-arphic-ukai chromium)
 # The Windows installer and zip, and their test under Wine and Xvfb.
 release_packages=("${windows_packages[@]}" nsis zip unzip groff-base xvfb xdotool)
-# The format and static checks of scripts/lint.sh, on the native build.
-lint_packages=("${test_packages[@]}" clang-format clang-tidy shellcheck jq)
+# The format and static checks of scripts/lint.sh, on the native build; Node.js runs
+# the JavaScript and CSS checks, which npm brings (scripts/lint/package-lock.json).
+lint_packages=("${test_packages[@]}" clang-format clang-tidy shellcheck jq black flake8 nodejs)
 
 usage="usage: $0 run|test|package|windows|release|screenshot|fuzz|web|lint..."
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
@@ -36,15 +37,13 @@ for group in "$@"; do
         fuzz) wanted+=("${fuzz_packages[@]}") ;;
         screenshot) wanted+=("${screenshot_packages[@]}") ;;
         lint) wanted+=("${lint_packages[@]}") ;;
-        web)
-            wanted+=("${web_packages[@]}")
-            # Debian's Node.js comes without npm; a Node.js from elsewhere brings it.
-            command -v npm >/dev/null || wanted+=(npm)
-            ;;
+        web) wanted+=("${web_packages[@]}") ;;
         *) echo "$usage" >&2; exit 2 ;;
     esac
     case "$group" in
         windows | release) wanted_locales=(zh_CN.UTF-8 en_US.UTF-8) ;;
+        # Debian's Node.js comes without npm; a Node.js from elsewhere brings it.
+        web | lint) command -v npm >/dev/null || wanted+=(npm) ;;
     esac
 done
 

@@ -10,7 +10,7 @@ out="$(cd "$(dirname "$out")" && pwd)/$(basename "$out")"
 
 scripts/deps.sh screenshot
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
-cmake --build --preset default --target kavelo -j 2 >/dev/null
+cmake --build --preset default --target kavelo -j "$(nproc)" >/dev/null
 
 # QT_SCALE_FACTOR, when given, scales the window (e.g. 2 for a screen at 200 %);
 # the screen has room for that.

@@ -15,7 +15,7 @@ bash scripts/deps.sh web
 # em++ runs on Node.js; Debian's emscripten finds its modules there.
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
-cmake --build --preset web -j 2
+cmake --build --preset web -j "$(nproc)"
 site=build/web/site
 echo "The site is in $site"
 [ "${1:-serve}" = build ] && exit 0

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh release
 
-jobs=2
+jobs=$(nproc)
 mingw_dir=build/mingw
 release_dir=build/release
 

@@ -75,22 +75,25 @@ function marks() {
 async function visit(page, url, kavelo) {
   await page.goto(url, {waitUntil: 'load'});
   if (kavelo) await page.waitForSelector('body[data-kavelo="running"]');
-  return page.evaluate(() => new Promise((done) => {
-    const finish = () => {
-      const paint = performance.getEntriesByName('first-contentful-paint')[0];
-      if (!paint) return false;
-      const n = performance.getEntriesByType('navigation')[0];
-      const at = {document: n.responseEnd, 'load event': n.loadEventEnd};
-      for (const e of performance.getEntriesByType('resource')) at[e.name.replace(/.*\//, '')] = e.responseEnd;
-      for (const e of performance.getEntriesByType('mark')) at[e.name] = e.startTime;
-      at['first paint'] = paint.startTime;
-      // The window takes input once it is shown and, for Kavelo, its
-      // program is up.
-      done({paint: paint.startTime, input: Math.max(paint.startTime, at.running ?? 0), at});
-      return true;
-    };
-    if (!finish()) new PerformanceObserver(finish).observe({type: 'paint', buffered: true});
-  }));
+  return page.evaluate(
+    () =>
+      new Promise((done) => {
+        const finish = () => {
+          const paint = performance.getEntriesByName('first-contentful-paint')[0];
+          if (!paint) return false;
+          const n = performance.getEntriesByType('navigation')[0];
+          const at = {document: n.responseEnd, 'load event': n.loadEventEnd};
+          for (const e of performance.getEntriesByType('resource')) at[e.name.replace(/.*\//, '')] = e.responseEnd;
+          for (const e of performance.getEntriesByType('mark')) at[e.name] = e.startTime;
+          at['first paint'] = paint.startTime;
+          // The window takes input once it is shown and, for Kavelo, its
+          // program is up.
+          done({paint: paint.startTime, input: Math.max(paint.startTime, at.running ?? 0), at});
+          return true;
+        };
+        if (!finish()) new PerformanceObserver(finish).observe({type: 'paint', buffered: true});
+      }),
+  );
 }
 
 const median = (xs) => {
@@ -144,13 +147,20 @@ console.log(`\n== load, median of ${runs} interleaved runs (ms from navigation s
 for (const kind of ['cold', 'warm']) {
   const m = {};
   for (const name of Object.keys(pages)) {
-    m[name] = {paint: median(results[name][kind].map((r) => r.paint)), input: median(results[name][kind].map((r) => r.input))};
+    m[name] = {
+      paint: median(results[name][kind].map((r) => r.paint)),
+      input: median(results[name][kind].map((r) => r.input)),
+    };
   }
-  console.log(`${kind}:  first paint: trivial ${ms(m.trivial.paint)}, static window ${ms(m.static.paint)}, ` +
-              `Kavelo ${ms(m.kavelo.paint)}; Kavelo / static ${(m.kavelo.paint / m.static.paint).toFixed(2)} (goal: 1.1), ` +
-              `static / trivial ${(m.static.paint / m.trivial.paint).toFixed(2)}`);
-  console.log(`${kind}:  takes input: static window ${ms(m.static.input)}, Kavelo ${ms(m.kavelo.input)}; ` +
-              `Kavelo / static ${(m.kavelo.input / m.static.input).toFixed(2)} (goal: 1.5)`);
+  console.log(
+    `${kind}:  first paint: trivial ${ms(m.trivial.paint)}, static window ${ms(m.static.paint)}, ` +
+      `Kavelo ${ms(m.kavelo.paint)}; Kavelo / static ${(m.kavelo.paint / m.static.paint).toFixed(2)} (goal: 1.1), ` +
+      `static / trivial ${(m.static.paint / m.trivial.paint).toFixed(2)}`,
+  );
+  console.log(
+    `${kind}:  takes input: static window ${ms(m.static.input)}, Kavelo ${ms(m.kavelo.input)}; ` +
+      `Kavelo / static ${(m.kavelo.input / m.static.input).toFixed(2)} (goal: 1.5)`,
+  );
 }
 
 console.log('\n== where the time goes: median time each thing was done (ms from navigation start)');

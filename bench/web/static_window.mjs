@@ -23,7 +23,10 @@ function snapshot() {
       c.textContent = (el.value.startsWith('\n') ? '\n' : '') + el.value;
     }
   }
-  for (const el of copy.querySelectorAll('script, link[rel="preload"][as="fetch"], link[rel="preload"][as="script"], link[rel="manifest"]')) el.remove();
+  for (const el of copy.querySelectorAll(
+    'script, link[rel="preload"][as="fetch"], link[rel="preload"][as="script"], link[rel="manifest"]',
+  ))
+    el.remove();
   for (const id of ['kavelo-loading', 'kavelo-failed', 'kavelo-closed', 'kavelo-stopped', 'kavelo-update'])
     copy.querySelector(`#${id}`)?.remove();
   copy.querySelector('noscript')?.remove();

@@ -48,7 +48,7 @@ def read_utf16z(data, offset, end):
     while True:
         if pos + 2 > end:
             raise ParseError(f"unterminated string at byte {offset}")
-        if data[pos:pos + 2] == b"\0\0":
+        if data[pos : pos + 2] == b"\0\0":
             break
         pos += 2
     try:
@@ -135,12 +135,26 @@ def check_version(payload, expected, checks):
     if len(value) < 52:
         raise ParseError("VS_FIXEDFILEINFO missing or short")
     fixed = struct.unpack_from("<13I", value, 0)
-    (signature, _, file_ms, file_ls, product_ms, product_ls, flags_mask, flags, file_os,
-     file_type, _, _, _) = fixed
+    (
+        signature,
+        _,
+        file_ms,
+        file_ls,
+        product_ms,
+        product_ls,
+        flags_mask,
+        flags,
+        file_os,
+        file_type,
+        _,
+        _,
+        _,
+    ) = fixed
     checks.expect("fixed info signature", hex(signature), hex(FIXED_FILE_INFO_SIGNATURE))
     checks.expect("FILEVERSION", version_string(file_ms, file_ls), expected["file_version"])
-    checks.expect("PRODUCTVERSION", version_string(product_ms, product_ls),
-                  expected["product_version"])
+    checks.expect(
+        "PRODUCTVERSION", version_string(product_ms, product_ls), expected["product_version"]
+    )
     checks.expect("FILEFLAGS", flags & flags_mask, expected["file_flags"])
     checks.expect("FILEOS", file_os, FILE_OS[expected["file_os"]])
     checks.expect("FILETYPE", file_type, FILE_TYPE[expected["file_type"]])

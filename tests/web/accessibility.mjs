@@ -15,9 +15,14 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const segments = ['a', 'b', 'c', 'd', 'e', 'f', 'g', 'dp'];
 const expected = [
   ...segments.map((s) => ['textbox', `对应P口管脚 ${s}`]),
-  ['textbox', '共阴段码 十六进制'], ['textbox', '共阴段码 二进制'],
-  ['textbox', '共阳段码 十六进制'], ['textbox', '共阳段码 二进制'],
-  ['button', '确认'], ['button', '修改'], ['button', '生成断码表'], ['button', '关闭'],
+  ['textbox', '共阴段码 十六进制'],
+  ['textbox', '共阴段码 二进制'],
+  ['textbox', '共阳段码 十六进制'],
+  ['textbox', '共阳段码 二进制'],
+  ['button', '确认'],
+  ['button', '修改'],
+  ['button', '生成断码表'],
+  ['button', '关闭'],
   ['combobox', '显示字符'],
   ...segments.map((s) => ['toggle', s]),
 ];
@@ -31,15 +36,23 @@ await run.checked(async () => {
   const session = await page.createCDPSession();
   const tree = async () => {
     const {nodes} = await session.send('Accessibility.getFullAXTree');
-    return nodes.filter((n) => !n.ignored).map((n) => ({
-      id: n.nodeId, parent: n.parentId, role: n.role?.value, name: n.name?.value ?? '',
-      description: n.description?.value ?? '',
-      props: Object.fromEntries((n.properties || []).map((p) => [p.name, p.value?.value])),
-    }));
+    return nodes
+      .filter((n) => !n.ignored)
+      .map((n) => ({
+        id: n.nodeId,
+        parent: n.parentId,
+        role: n.role?.value,
+        name: n.name?.value ?? '',
+        description: n.description?.value ?? '',
+        props: Object.fromEntries((n.properties || []).map((p) => [p.name, p.value?.value])),
+      }));
   };
   // Chromium shows a toggle button as a button with a pressed state.
-  const find = (nodes, role, name) => nodes.filter((n) => n.name === name && (role === 'toggle'
-    ? n.role === 'button' && n.props.pressed !== undefined : n.role === role));
+  const find = (nodes, role, name) =>
+    nodes.filter(
+      (n) =>
+        n.name === name && (role === 'toggle' ? n.role === 'button' && n.props.pressed !== undefined : n.role === role),
+    );
   const o = await clientOrigin(page);
   const at = (name) => {
     const r = rects.get(name);
@@ -48,37 +61,58 @@ await run.checked(async () => {
 
   let nodes = await tree();
   const missing = expected.filter(([role, name]) => find(nodes, role, name).length !== 1);
-  checks.say(!missing.length, 'each control has its role and Chinese name, once',
-             missing.map((m) => m.join(' ')).join(', '));
+  checks.say(
+    !missing.length,
+    'each control has its role and Chinese name, once',
+    missing.map((m) => m.join(' ')).join(', '),
+  );
   checks.say(!nodes.some((n) => /^close$/i.test(n.name)), 'nothing is labelled in English "Close"');
   const pressed = (ns) => segments.map((s) => find(ns, 'toggle', s)[0]?.props.pressed);
-  checks.say(pressed(nodes).every((p) => p === 'true'), 'the segments start lit, pressed', pressed(nodes).join());
+  checks.say(
+    pressed(nodes).every((p) => p === 'true'),
+    'the segments start lit, pressed',
+    pressed(nodes).join(),
+  );
 
   await page.mouse.click(...at('图形按钮1'));
   await sleep(100);
   nodes = await tree();
-  checks.say(pressed(nodes).join() === 'false,true,true,true,true,true,true,true',
-             'a click on segment a puts it out and no longer pressed', pressed(nodes).join());
+  checks.say(
+    pressed(nodes).join() === 'false,true,true,true,true,true,true,true',
+    'a click on segment a puts it out and no longer pressed',
+    pressed(nodes).join(),
+  );
 
   // The list: its items, closed and open.
   const combo = () => find(nodes, 'combobox', '显示字符')[0];
   const options = (ns) => ns.filter((n) => n.role === 'option');
-  checks.say(combo()?.props.expanded === false || combo()?.props.expanded === 'false',
-             'the closed list says so', JSON.stringify(combo()?.props));
+  checks.say(
+    combo()?.props.expanded === false || combo()?.props.expanded === 'false',
+    'the closed list says so',
+    JSON.stringify(combo()?.props),
+  );
   await page.mouse.click(...at('组合框1'));
   await sleep(100);
   nodes = await tree();
-  const items = options(nodes).map((n) => n.name).join(' ');
+  const items = options(nodes)
+    .map((n) => n.name)
+    .join(' ');
   checks.say(items === '0 1 2 3 4 5 6 7 8 9 A b c d E F', 'the open list shows its items as options', items);
-  checks.say(combo()?.props.expanded === true || combo()?.props.expanded === 'true',
-             'the open list says so', JSON.stringify(combo()?.props));
+  checks.say(
+    combo()?.props.expanded === true || combo()?.props.expanded === 'true',
+    'the open list says so',
+    JSON.stringify(combo()?.props),
+  );
   const listbox = nodes.find((n) => n.role === 'listbox');
   checks.say(listbox?.name === '显示字符', 'the open list is a listbox named 显示字符', listbox?.name);
   await page.keyboard.press('ArrowDown');
   nodes = await tree();
   const chosen = options(nodes).filter((n) => n.props.selected === true || n.props.selected === 'true');
-  checks.say(chosen.length === 1 && chosen[0].name === '9', 'the highlighted item is the selected option',
-             chosen.map((n) => n.name).join());
+  checks.say(
+    chosen.length === 1 && chosen[0].name === '9',
+    'the highlighted item is the selected option',
+    chosen.map((n) => n.name).join(),
+  );
   await page.keyboard.press('Escape');
 
   // The message box of an invalid pin map.
@@ -92,9 +126,11 @@ await run.checked(async () => {
   nodes = await tree();
   const alert = nodes.find((n) => n.role === 'alertdialog');
   const shownText = await page.$eval('dialog.kv-box[open] .kv-box-text', (el) => el.textContent).catch(() => '');
-  checks.say(alert && shownText && alert.description === shownText && alert.name !== '',
-             'the message box is an alert dialog, named by its caption, described by its text',
-             JSON.stringify(alert && {name: alert.name, description: alert.description}));
+  checks.say(
+    alert && shownText && alert.description === shownText && alert.name !== '',
+    'the message box is an alert dialog, named by its caption, described by its text',
+    JSON.stringify(alert && {name: alert.name, description: alert.description}),
+  );
   checks.say(!page.errors.length, 'the page logged no errors', page.errors.join('; '));
   await page.close();
 });

@@ -18,11 +18,14 @@ const checks = new Checks();
 const worker = readFileSync(join(resolve(site), 'sw.js'), 'utf8');
 const list = /const FILES = \[([^\]]*)\]/.exec(worker);
 if (!list) {
-  checks.say(false, 'sw.js lists the site\'s files');
+  checks.say(false, "sw.js lists the site's files");
   process.exit(checks.finish());
 }
 // './' is index.html; the worker itself comes on its own.
-const files = new Set(['sw.js', ...[...list[1].matchAll(/'([^']*)'/g)].map((m) => (m[1] === './' ? 'index.html' : m[1]))]);
+const files = new Set([
+  'sw.js',
+  ...[...list[1].matchAll(/'([^']*)'/g)].map((m) => (m[1] === './' ? 'index.html' : m[1])),
+]);
 let total = 0;
 const sizes = [];
 for (const f of files) {
@@ -32,5 +35,8 @@ for (const f of files) {
   sizes.push(`${f} ${sent}`);
 }
 console.log(sizes.join('\n'));
-checks.say(total <= budget, `the first visit carries ${(total / 1024).toFixed(1)} KB gzipped, within ${budget / 1024} KB`);
+checks.say(
+  total <= budget,
+  `the first visit carries ${(total / 1024).toFixed(1)} KB gzipped, within ${budget / 1024} KB`,
+);
 process.exit(checks.finish());

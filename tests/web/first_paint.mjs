@@ -42,7 +42,9 @@ async function heldPage(browser, url, ratio = 1) {
   await page.setViewport({width: 1024, height: 768, deviceScaleFactor: ratio});
   await page.setRequestInterception(true);
   let release;
-  const held = new Promise((r) => { release = r; });
+  const held = new Promise((r) => {
+    release = r;
+  });
   page.on('request', async (r) => {
     if (r.url().endsWith('/kavelo.wasm')) await held;
     r.continue();
@@ -55,25 +57,30 @@ async function heldPage(browser, url, ratio = 1) {
 }
 
 // The frame's rectangle on the page, whichever window it is.
-const frameRect = (page) => page.$eval('.kv-frame:not([hidden])', (el) => {
-  const r = el.getBoundingClientRect();
-  return {x: r.left, y: r.top, width: r.width, height: r.height};
-});
+const frameRect = (page) =>
+  page.$eval('.kv-frame:not([hidden])', (el) => {
+    const r = el.getBoundingClientRect();
+    return {x: r.left, y: r.top, width: r.width, height: r.height};
+  });
 const shot = async (page, clip) => Buffer.from(await page.screenshot({type: 'png', clip}));
 
 // What the window holds, as the user and the program see it.
-const windowState = (page) => page.evaluate(() => {
-  const out = {state: document.body.dataset.kavelo, focus: document.activeElement?.closest('[data-name]')?.dataset.name || ''};
-  for (const el of document.querySelectorAll('#kavelo-window [data-name]')) {
-    const name = el.dataset.name;
-    if (el.getAttribute('aria-pressed')) out[name] = el.getAttribute('aria-pressed');
-    const field = el.querySelector('input, textarea');
-    if (field) out[name] = `${field.value}${field.disabled ? ' (disabled)' : ''}`;
-  }
-  const combo = document.querySelector('#kavelo-window .kv-combo-field');
-  out.combo = combo ? combo.textContent : '';
-  return out;
-});
+const windowState = (page) =>
+  page.evaluate(() => {
+    const out = {
+      state: document.body.dataset.kavelo,
+      focus: document.activeElement?.closest('[data-name]')?.dataset.name || '',
+    };
+    for (const el of document.querySelectorAll('#kavelo-window [data-name]')) {
+      const name = el.dataset.name;
+      if (el.getAttribute('aria-pressed')) out[name] = el.getAttribute('aria-pressed');
+      const field = el.querySelector('input, textarea');
+      if (field) out[name] = `${field.value}${field.disabled ? ' (disabled)' : ''}`;
+    }
+    const combo = document.querySelector('#kavelo-window .kv-combo-field');
+    out.combo = combo ? combo.textContent : '';
+    return out;
+  });
 
 // Input on the window: presses at controls (by name, or [name, dx, dy] from
 // its corner) and typed text.
@@ -107,19 +114,27 @@ try {
     const drawn = await page.evaluate(() => ({
       state: document.body.dataset.kavelo,
       prerendered: !!document.querySelector('#kavelo-prerendered:not([hidden])'),
-      fonts: [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.family).join(', '),
+      fonts: [...document.fonts]
+        .filter((f) => f.status === 'loaded')
+        .map((f) => f.family)
+        .join(', '),
     }));
-    checks.say(drawn.state === 'loading' && drawn.prerendered && /Kavelo UMing/.test(drawn.fonts),
-               `ratio ${ratio}: the window shows with its fonts before the program has loaded`, JSON.stringify(drawn));
+    checks.say(
+      drawn.state === 'loading' && drawn.prerendered && /Kavelo UMing/.test(drawn.fonts),
+      `ratio ${ratio}: the window shows with its fonts before the program has loaded`,
+      JSON.stringify(drawn),
+    );
     const clip = await frameRect(page);
     const before = await shot(page, clip);
     page.release();
     await waitForWindow(page);
     const after = await shot(page, clip);
     const live = await frameRect(page);
-    checks.say(JSON.stringify(live) === JSON.stringify(clip) && before.equals(after),
-               `ratio ${ratio}: the program's window takes the drawn one's place with the same pixels`,
-               `${JSON.stringify(clip)} then ${JSON.stringify(live)}`);
+    checks.say(
+      JSON.stringify(live) === JSON.stringify(clip) && before.equals(after),
+      `ratio ${ratio}: the program's window takes the drawn one's place with the same pixels`,
+      `${JSON.stringify(clip)} then ${JSON.stringify(live)}`,
+    );
     const left = await page.$$eval('#kavelo-prerendered', (els) => els.length);
     checks.say(left === 0, `ratio ${ratio}: the drawn window is gone once the program's is up`);
     if (shots) {
@@ -133,11 +148,22 @@ try {
   // program's window: each sequence played on a held page and on a page that
   // is up, the outcomes compared.
   const sequences = [
-    {what: 'presses on two segments, the list opened and an item chosen',
-     steps: [{click: '图形按钮1'}, {click: '图形按钮7'}, {click: '组合框1'}, {click: ['组合框1', 20, 40]}]},
-    {what: 'a button that enables the pin boxes, a press in one, typing past its limit, Tab and typing',
-     steps: [{click: '按钮_修改'}, {click: '编辑框3'}, {press: 'Backspace'}, {type: '9'}, {click: '编辑框_共阴2'},
-             {press: 'Tab'}, {type: 'ab'}]},
+    {
+      what: 'presses on two segments, the list opened and an item chosen',
+      steps: [{click: '图形按钮1'}, {click: '图形按钮7'}, {click: '组合框1'}, {click: ['组合框1', 20, 40]}],
+    },
+    {
+      what: 'a button that enables the pin boxes, a press in one, typing past its limit, Tab and typing',
+      steps: [
+        {click: '按钮_修改'},
+        {click: '编辑框3'},
+        {press: 'Backspace'},
+        {type: '9'},
+        {click: '编辑框_共阴2'},
+        {press: 'Tab'},
+        {type: 'ab'},
+      ],
+    },
     {what: 'Esc, which closes the window', steps: [{press: 'Escape'}]},
   ];
   for (const s of sequences) {
@@ -156,9 +182,11 @@ try {
     await held.waitForFunction(() => document.body.dataset.kavelo !== 'loading', {timeout: 20000});
     await sleep(300);
     const got = await windowState(held);
-    checks.say(waiting === 'loading' && JSON.stringify(got) === JSON.stringify(expected),
-               `${s.what} before the program is up: the same outcome as on its window`,
-               `${waiting}: ${JSON.stringify(got)} for ${JSON.stringify(expected)}`);
+    checks.say(
+      waiting === 'loading' && JSON.stringify(got) === JSON.stringify(expected),
+      `${s.what} before the program is up: the same outcome as on its window`,
+      `${waiting}: ${JSON.stringify(got)} for ${JSON.stringify(expected)}`,
+    );
     checks.say(held.errors.length === 0, `${s.what}: no errors on the page`, held.errors.join('; '));
     await held.close();
   }
@@ -167,7 +195,10 @@ try {
   const damaged = join(work, 'damaged');
   cpSync(resolve(site), damaged, {recursive: true});
   const wasm = readFileSync(join(damaged, 'kavelo.wasm'));
-  writeFileSync(join(damaged, 'kavelo.wasm'), Buffer.concat([wasm.subarray(0, 8), Buffer.alloc(64, 0xff), wasm.subarray(72)]));
+  writeFileSync(
+    join(damaged, 'kavelo.wasm'),
+    Buffer.concat([wasm.subarray(0, 8), Buffer.alloc(64, 0xff), wasm.subarray(72)]),
+  );
   const page = await freshPage(browser);
   await page.goto(await serve(damaged));
   await page.waitForSelector('body[data-kavelo="failed"]', {timeout: 20000}).catch(() => {});
@@ -175,8 +206,11 @@ try {
     failed: !!document.querySelector('#kavelo-failed')?.getClientRects().length,
     drawn: !!document.querySelector('#kavelo-prerendered')?.getClientRects().length,
   }));
-  checks.say(shown.failed && !shown.drawn, 'a damaged kavelo.wasm: the drawn window goes and the failure note shows',
-             JSON.stringify(shown));
+  checks.say(
+    shown.failed && !shown.drawn,
+    'a damaged kavelo.wasm: the drawn window goes and the failure note shows',
+    JSON.stringify(shown),
+  );
   if (shots) writeFileSync(join(shots, 'first-paint-failed.png'), await page.screenshot({type: 'png'}));
   await page.close();
 } catch (e) {

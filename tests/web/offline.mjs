@@ -27,38 +27,66 @@ await run.checked(async () => {
     const m = await (await fetch(link.href)).json();
     return m;
   });
-  checks.say(manifest.display === 'standalone' && manifest.start_url && manifest.name.startsWith('Kavelo'),
-             'the web app manifest makes the page installable');
-  checks.say(manifest.lang === 'zh-CN' && /[\u4e00-\u9fff]/.test(manifest.name) && /[\u4e00-\u9fff]/.test(manifest.description),
-             'the manifest is Chinese, with a Chinese name and description', `${manifest.lang} ${manifest.name}`);
+  checks.say(
+    manifest.display === 'standalone' && manifest.start_url && manifest.name.startsWith('Kavelo'),
+    'the web app manifest makes the page installable',
+  );
+  checks.say(
+    manifest.lang === 'zh-CN' && /[\u4e00-\u9fff]/.test(manifest.name) && /[\u4e00-\u9fff]/.test(manifest.description),
+    'the manifest is Chinese, with a Chinese name and description',
+    `${manifest.lang} ${manifest.name}`,
+  );
   // Every icon is as large as it says; the phones' sizes are there, and a
   // maskable one: opaque to its edges, the digit within the circle of 40 %
   // radius that any mask keeps.
-  const icons = await page.evaluate(async (list) => Promise.all(list.map(async (icon) => {
-    const bitmap = await createImageBitmap(await (await fetch(icon.src)).blob());
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const g = canvas.getContext('2d');
-    g.drawImage(bitmap, 0, 0);
-    const {data} = g.getImageData(0, 0, bitmap.width, bitmap.height);
-    let transparent = 0;
-    let litOutside = 0;
-    const r = 0.4 * bitmap.width;
-    for (let y = 0; y < bitmap.height; ++y) {
-      for (let x = 0; x < bitmap.width; ++x) {
-        const i = 4 * (y * bitmap.width + x);
-        if (data[i + 3] < 255) ++transparent;
-        const outside = Math.hypot(x + 0.5 - bitmap.width / 2, y + 0.5 - bitmap.height / 2) > r;
-        if (outside && data[i] > 200) ++litOutside;
-      }
-    }
-    return {sizes: icon.sizes, purpose: icon.purpose || 'any', size: `${bitmap.width}x${bitmap.height}`, transparent, litOutside};
-  })), manifest.icons);
-  checks.say(icons.every((i) => i.size === i.sizes), 'every icon of the manifest has the size it states', JSON.stringify(icons));
+  const icons = await page.evaluate(
+    async (list) =>
+      Promise.all(
+        list.map(async (icon) => {
+          const bitmap = await createImageBitmap(await (await fetch(icon.src)).blob());
+          const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+          const g = canvas.getContext('2d');
+          g.drawImage(bitmap, 0, 0);
+          const {data} = g.getImageData(0, 0, bitmap.width, bitmap.height);
+          let transparent = 0;
+          let litOutside = 0;
+          const r = 0.4 * bitmap.width;
+          for (let y = 0; y < bitmap.height; ++y) {
+            for (let x = 0; x < bitmap.width; ++x) {
+              const i = 4 * (y * bitmap.width + x);
+              if (data[i + 3] < 255) ++transparent;
+              const outside = Math.hypot(x + 0.5 - bitmap.width / 2, y + 0.5 - bitmap.height / 2) > r;
+              if (outside && data[i] > 200) ++litOutside;
+            }
+          }
+          return {
+            sizes: icon.sizes,
+            purpose: icon.purpose || 'any',
+            size: `${bitmap.width}x${bitmap.height}`,
+            transparent,
+            litOutside,
+          };
+        }),
+      ),
+    manifest.icons,
+  );
+  checks.say(
+    icons.every((i) => i.size === i.sizes),
+    'every icon of the manifest has the size it states',
+    JSON.stringify(icons),
+  );
   const any = icons.filter((i) => i.purpose.split(' ').includes('any')).map((i) => i.sizes);
-  checks.say(any.includes('192x192') && any.includes('512x512'), 'the manifest has icons of 192 and 512 pixels', any.join(' '));
+  checks.say(
+    any.includes('192x192') && any.includes('512x512'),
+    'the manifest has icons of 192 and 512 pixels',
+    any.join(' '),
+  );
   const maskable = icons.filter((i) => i.purpose.split(' ').includes('maskable'));
-  checks.say(maskable.length > 0 && maskable.every((i) => i.transparent === 0 && i.litOutside === 0),
-             'a maskable icon fills its square, the digit inside the safe circle', JSON.stringify(maskable));
+  checks.say(
+    maskable.length > 0 && maskable.every((i) => i.transparent === 0 && i.litOutside === 0),
+    'a maskable icon fills its square, the digit inside the safe circle',
+    JSON.stringify(maskable),
+  );
 
   await server.stop();
   await page.reload();
@@ -69,6 +97,10 @@ await run.checked(async () => {
   await page.mouse.click(o.x + r.midX, o.y + r.midY);
   const code = new TextDecoder('gbk').decode(await programText(page, '编辑框_共阴'));
   checks.say(code === '0xBF', 'offline, a segment click shows its codes', code);
-  checks.say(page.foreignRequests.length === 0, 'the page asked no other host for anything', page.foreignRequests.join(' '));
+  checks.say(
+    page.foreignRequests.length === 0,
+    'the page asked no other host for anything',
+    page.foreignRequests.join(' '),
+  );
   checks.say(page.errors.length === 0, 'the page logged no errors', page.errors.join('; '));
 });

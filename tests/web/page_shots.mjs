@@ -21,8 +21,10 @@ const [url, brokenUrl, slowUrl] = [await servers[0].start(), await servers[1].st
 const browser = await launch();
 try {
   let page = await openPage(browser);
-  await page.emulate({userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile',
-                      viewport: {width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true}});
+  await page.emulate({
+    userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile',
+    viewport: {width: 375, height: 667, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+  });
   await page.goto(url);
   await waitForWindow(page);
   writeFileSync(join(out, 'web-phone.png'), await page.screenshot({type: 'png'}));
@@ -38,7 +40,9 @@ try {
   page = await openPage(browser);
   await page.setViewport({width: 800, height: 480, deviceScaleFactor: 1});
   await page.setRequestInterception(true);
-  page.on('request', (r) => { if (!r.url().endsWith('.wasm')) r.continue(); });
+  page.on('request', (r) => {
+    if (!r.url().endsWith('.wasm')) r.continue();
+  });
   await page.goto(slowUrl, {waitUntil: 'domcontentloaded'});
   // The note shows once loading has taken a while.
   await new Promise((r) => setTimeout(r, 1000));

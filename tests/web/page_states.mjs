@@ -30,7 +30,8 @@ async function pageIn(browser, acceptLanguage) {
 }
 
 const visible = (page, selector) =>
-  page.$eval(selector, (el) => !el.hidden && el.getClientRects().length > 0 && el.innerText.trim().length > 0)
+  page
+    .$eval(selector, (el) => !el.hidden && el.getClientRects().length > 0 && el.innerText.trim().length > 0)
     .catch(() => false);
 const shownText = (page, selector) => page.$eval(selector, (el) => el.innerText);
 
@@ -42,18 +43,42 @@ function brokenSite(name, change) {
   return dir;
 }
 const broken = [
-  {what: 'a damaged kavelo.wasm', root: brokenSite('damaged', (d) => {
-    const wasm = readFileSync(join(d, 'kavelo.wasm'));
-    writeFileSync(join(d, 'kavelo.wasm'), Buffer.concat([wasm.subarray(0, 8), Buffer.alloc(64, 0xff), wasm.subarray(72)]));
-  })},
+  {
+    what: 'a damaged kavelo.wasm',
+    root: brokenSite('damaged', (d) => {
+      const wasm = readFileSync(join(d, 'kavelo.wasm'));
+      writeFileSync(
+        join(d, 'kavelo.wasm'),
+        Buffer.concat([wasm.subarray(0, 8), Buffer.alloc(64, 0xff), wasm.subarray(72)]),
+      );
+    }),
+  },
   {what: 'a blocked kavelo.wasm', root: brokenSite('no-wasm', (d) => rmSync(join(d, 'kavelo.wasm')))},
   {what: 'a blocked kavelo.js', root: brokenSite('no-js', (d) => rmSync(join(d, 'kavelo.js')))},
-  {what: 'a browser without WebAssembly', root: resolve(site), before: () => { delete globalThis.WebAssembly; }},
+  {
+    what: 'a browser without WebAssembly',
+    root: resolve(site),
+    before: () => {
+      delete globalThis.WebAssembly;
+    },
+  },
 ];
 const languages = [
-  {accept: 'zh-CN,zh;q=0.9', lang: 'zh-CN', full: true, loading: /^\s*正在加载 Kavelo……\s*$/, failed: /无法启动[\s\S]*重新加载[\s\S]*新版的 Chrome/},
+  {
+    accept: 'zh-CN,zh;q=0.9',
+    lang: 'zh-CN',
+    full: true,
+    loading: /^\s*正在加载 Kavelo……\s*$/,
+    failed: /无法启动[\s\S]*重新加载[\s\S]*新版的 Chrome/,
+  },
   {accept: 'zh-TW,zh;q=0.9,en;q=0.8', lang: 'zh-CN', loading: /正在加载/, failed: /无法启动/},
-  {accept: 'en-GB,en;q=0.9', lang: 'en', full: true, loading: /^\s*Loading Kavelo…\s*$/, failed: /could not start[\s\S]*Reload[\s\S]*recent Chrome/},
+  {
+    accept: 'en-GB,en;q=0.9',
+    lang: 'en',
+    full: true,
+    loading: /^\s*Loading Kavelo…\s*$/,
+    failed: /could not start[\s\S]*Reload[\s\S]*recent Chrome/,
+  },
   {accept: 'de-DE,de;q=0.9,zh;q=0.5', lang: 'en', loading: /Loading/, failed: /could not start/},
 ];
 
@@ -77,7 +102,9 @@ try {
     }
     await page.setRequestInterception(true);
     let release;
-    const held = new Promise((r) => { release = r; });
+    const held = new Promise((r) => {
+      release = r;
+    });
     page.on('request', async (r) => {
       if (r.url().endsWith('/kavelo.wasm')) await held;
       r.continue();
@@ -85,9 +112,11 @@ try {
     await page.goto(url, {waitUntil: 'domcontentloaded'});
     const lang = await page.evaluate(() => document.documentElement.lang);
     checks.say(lang === l.lang, `${l.accept}: <html lang> is ${l.lang}`, lang);
-    checks.say(await visible(page, '#kavelo-loading') && l.loading.test(await shownText(page, '#kavelo-loading')),
-               `${l.accept}: the page shows that Kavelo is loading, in its language`,
-               await shownText(page, '#kavelo-loading'));
+    checks.say(
+      (await visible(page, '#kavelo-loading')) && l.loading.test(await shownText(page, '#kavelo-loading')),
+      `${l.accept}: the page shows that Kavelo is loading, in its language`,
+      await shownText(page, '#kavelo-loading'),
+    );
     release();
     await waitForWindow(page);
     checks.say(!(await visible(page, '#kavelo-loading')), `${l.accept}: the loading note goes when the window is up`);
@@ -104,11 +133,14 @@ try {
       await page.goto(await serve(b.root));
       await page.waitForSelector('body[data-kavelo="failed"]', {timeout: 20000}).catch(() => {});
       const text = (await visible(page, '#kavelo-failed')) ? await shownText(page, '#kavelo-failed') : '';
-      checks.say(l.failed.test(text) && !(await visible(page, '#kavelo-loading')),
-                 `${b.what}, ${l.lang}: the page says Kavelo could not start and how to recover`, text);
+      checks.say(
+        l.failed.test(text) && !(await visible(page, '#kavelo-loading')),
+        `${b.what}, ${l.lang}: the page says Kavelo could not start and how to recover`,
+        text,
+      );
       if (b === broken[0] && l === languages[0]) {
         await Promise.all([page.waitForNavigation(), page.click('#kavelo-failed .kavelo-restart')]);
-        checks.say(true, 'the note\'s button reloads the page');
+        checks.say(true, "the note's button reloads the page");
       }
       await page.close();
     }
@@ -118,7 +150,11 @@ try {
   await page.setJavaScriptEnabled(false);
   await page.goto(await serve(resolve(site)));
   const text = await page.evaluate(() => document.body.innerText);
-  checks.say(/需要 JavaScript/.test(text) && /needs JavaScript/.test(text), 'without script the page says so in Chinese and English', text);
+  checks.say(
+    /需要 JavaScript/.test(text) && /needs JavaScript/.test(text),
+    'without script the page says so in Chinese and English',
+    text,
+  );
 } catch (e) {
   checks.say(false, 'the checks ran to their end', e.stack);
 } finally {

@@ -15,14 +15,15 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // A segment's canvas: its size in device and in page pixels, and how many of
 // its device pixels are of the segment's colour.
-const canvasOf = (page, name) => page.$eval(`[data-name="${name}"]`, (el) => {
-  const g = el.getContext('2d');
-  const {data} = g.getImageData(0, 0, el.width, el.height);
-  const css = el.getBoundingClientRect();
-  let coloured = 0;
-  for (let i = 0; i < data.length; i += 4) if (data[i + 3] && data[i] > data[i + 2] + 80) ++coloured;
-  return {width: el.width, height: el.height, cssWidth: css.width, cssHeight: css.height, coloured};
-});
+const canvasOf = (page, name) =>
+  page.$eval(`[data-name="${name}"]`, (el) => {
+    const g = el.getContext('2d');
+    const {data} = g.getImageData(0, 0, el.width, el.height);
+    const css = el.getBoundingClientRect();
+    let coloured = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i + 3] && data[i] > data[i + 2] + 80) ++coloured;
+    return {width: el.width, height: el.height, cssWidth: css.width, cssHeight: css.height, coloured};
+  });
 
 await run.checked(async () => {
   let ones = null;
@@ -34,13 +35,19 @@ await run.checked(async () => {
     const c = await canvasOf(page, '图形按钮1');
     if (ratio === 1) ones = c;
     const expected = [Math.round(c.cssWidth * ratio), Math.round(c.cssHeight * ratio)];
-    checks.say(c.width === expected[0] && c.height === expected[1],
-               `ratio ${ratio}: segment a is drawn in device pixels`, JSON.stringify(c));
+    checks.say(
+      c.width === expected[0] && c.height === expected[1],
+      `ratio ${ratio}: segment a is drawn in device pixels`,
+      JSON.stringify(c),
+    );
     // The shape's area grows with the square of the ratio, as an outline
     // drawn anew does (within the pixels its edges cut).
     const area = ones.coloured * ratio * ratio;
-    checks.say(Math.abs(c.coloured - area) <= 0.08 * area, `ratio ${ratio}: the shape keeps its area`,
-               `${c.coloured} for ${area.toFixed(0)}`);
+    checks.say(
+      Math.abs(c.coloured - area) <= 0.08 * area,
+      `ratio ${ratio}: the shape keeps its area`,
+      `${c.coloured} for ${area.toFixed(0)}`,
+    );
 
     // The click shape: the middle toggles, the white corner does not.
     const o = await clientOrigin(page);
@@ -51,8 +58,11 @@ await run.checked(async () => {
     const afterCorner = await code();
     await page.mouse.click(o.x + r.midX, o.y + r.midY);
     await sleep(100);
-    checks.say(afterCorner === '' && await code() === '0xFE', `ratio ${ratio}: the segment takes the mouse on its shape only`,
-               `${afterCorner} / ${await code()}`);
+    checks.say(
+      afterCorner === '' && (await code()) === '0xFE',
+      `ratio ${ratio}: the segment takes the mouse on its shape only`,
+      `${afterCorner} / ${await code()}`,
+    );
     checks.say(page.errors.length === 0, `ratio ${ratio}: the page logged no errors`, page.errors.join('; '));
     await page.close();
   }
@@ -64,9 +74,17 @@ await run.checked(async () => {
   await page.goto(url);
   await waitForWindow(page);
   await page.setViewport({width: 800, height: 600, deviceScaleFactor: 2});
-  const redrawn = await page.waitForFunction(
-    () => document.querySelector('[data-name="图形按钮1"]').width === 2 * Math.round(document.querySelector('[data-name="图形按钮1"]').getBoundingClientRect().width),
-    {timeout: 5000}).then(() => true, () => false);
+  const redrawn = await page
+    .waitForFunction(
+      () =>
+        document.querySelector('[data-name="图形按钮1"]').width ===
+        2 * Math.round(document.querySelector('[data-name="图形按钮1"]').getBoundingClientRect().width),
+      {timeout: 5000},
+    )
+    .then(
+      () => true,
+      () => false,
+    );
   checks.say(redrawn, 'zooming the open page draws the pictures again');
   await page.close();
 });

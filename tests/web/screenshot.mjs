@@ -22,7 +22,10 @@ try {
   const png = await page.screenshot({type: 'png', clip: {x: o.x, y: o.y, width: o.width, height: o.height}});
   writeFileSync(out, png);
   if (process.argv.includes('--frame')) {
-    const frame = await page.$eval('.kv-frame', (el) => { const r = el.getBoundingClientRect(); return {x: r.left, y: r.top, width: r.width, height: r.height}; });
+    const frame = await page.$eval('.kv-frame', (el) => {
+      const r = el.getBoundingClientRect();
+      return {x: r.left, y: r.top, width: r.width, height: r.height};
+    });
     writeFileSync(out.replace(/\.png$/, '-frame.png'), await page.screenshot({type: 'png', clip: frame}));
   }
   for (const e of page.errors) console.error('page:', e);

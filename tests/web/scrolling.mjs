@@ -27,31 +27,44 @@ await run.checked(async () => {
   await page.keyboard.up('Control');
   for (let i = 0; i < 8; ++i) await page.keyboard.press('Enter');
   const output = '[data-name="编辑框_常用"] textarea';
-  const before = await page.$eval(output, (el) => ({top: el.scrollTop, room: el.scrollHeight - el.clientHeight,
-                                                      bar: el.offsetWidth - el.clientWidth}));
+  const before = await page.$eval(output, (el) => ({
+    top: el.scrollTop,
+    room: el.scrollHeight - el.clientHeight,
+    bar: el.offsetWidth - el.clientWidth,
+  }));
   await page.mouse.move(...at('编辑框_常用'));
   await page.mouse.wheel({deltaY: -100});
-  await page.waitForFunction((s, top) => document.querySelector(s).scrollTop !== top, {timeout: 3000}, output, before.top)
+  await page
+    .waitForFunction((s, top) => document.querySelector(s).scrollTop !== top, {timeout: 3000}, output, before.top)
     .catch(() => {});
   const after = await page.$eval(output, (el) => el.scrollTop);
-  checks.say(before.room > 0 && after < before.top, 'the wheel scrolls the output box', JSON.stringify({before, after}));
+  checks.say(
+    before.room > 0 && after < before.top,
+    'the wheel scrolls the output box',
+    JSON.stringify({before, after}),
+  );
   // The border is 1 pixel a side in the XP look: nothing more takes width.
   checks.say(before.bar === 2, 'the output box shows no scroll bar', String(before.bar));
 
   // The open list: whole items from its top.
   const list = '[data-name="组合框1"] .kv-combo-list';
-  const whole = () => page.$eval(list, (el) => {
-    const rows = [...el.querySelectorAll('.kv-item')];
-    const box = el.getBoundingClientRect();
-    const top = box.top + el.clientTop;
-    const bottom = top + el.clientHeight;
-    const cut = rows.filter((r) => {
-      const b = r.getBoundingClientRect();
-      return b.bottom > top + 0.5 && b.top < bottom - 0.5 && b.top < top - 0.5;
+  const whole = () =>
+    page.$eval(list, (el) => {
+      const rows = [...el.querySelectorAll('.kv-item')];
+      const box = el.getBoundingClientRect();
+      const top = box.top + el.clientTop;
+      const bottom = top + el.clientHeight;
+      const cut = rows.filter((r) => {
+        const b = r.getBoundingClientRect();
+        return b.bottom > top + 0.5 && b.top < bottom - 0.5 && b.top < top - 0.5;
+      });
+      return {
+        cut: cut.map((r) => r.textContent),
+        scrollTop: el.scrollTop,
+        height: el.clientHeight,
+        scrolls: el.scrollHeight > el.clientHeight,
+      };
     });
-    return {cut: cut.map((r) => r.textContent), scrollTop: el.scrollTop, height: el.clientHeight,
-            scrolls: el.scrollHeight > el.clientHeight};
-  });
   const field = () => page.$eval('[data-name="组合框1"] .kv-combo-field', (el) => el.textContent);
   const codes = async () => new TextDecoder('gbk').decode(await programText(page, '编辑框_共阴'));
   const chosen = await field();
@@ -59,7 +72,10 @@ await run.checked(async () => {
   await page.mouse.click(...at('组合框1'));
   let w = await whole();
   checks.say(w.scrolls && w.cut.length === 0, 'the open list shows whole items', JSON.stringify(w));
-  await page.mouse.move(o.x + rects.get('组合框1').midX, o.y + rects.get('组合框1').top + rects.get('组合框1').height + 40);
+  await page.mouse.move(
+    o.x + rects.get('组合框1').midX,
+    o.y + rects.get('组合框1').top + rects.get('组合框1').height + 40,
+  );
   for (const deltaY of [100, 37, -53]) {
     await page.mouse.wheel({deltaY});
     await sleep(400);
@@ -71,11 +87,18 @@ await run.checked(async () => {
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('ArrowDown');
   const hot = await page.$eval(`${list} .kv-hot`, (el) => el.textContent);
-  checks.say(await field() === hot && hot !== chosen, 'the field shows the item the keys highlight', `${await field()} / ${hot}`);
-  checks.say(await codes() === chosenCodes, 'moving the highlight chooses nothing yet');
+  checks.say(
+    (await field()) === hot && hot !== chosen,
+    'the field shows the item the keys highlight',
+    `${await field()} / ${hot}`,
+  );
+  checks.say((await codes()) === chosenCodes, 'moving the highlight chooses nothing yet');
   await page.keyboard.press('Escape');
-  checks.say(await field() === chosen && await codes() === chosenCodes, 'Esc puts the field back to the choice',
-             `${await field()} / ${chosen}`);
+  checks.say(
+    (await field()) === chosen && (await codes()) === chosenCodes,
+    'Esc puts the field back to the choice',
+    `${await field()} / ${chosen}`,
+  );
   await page.mouse.click(...at('组合框1'));
   for (let i = 0; i < 12; ++i) await page.keyboard.press('ArrowDown');
   w = await whole();
@@ -83,7 +106,10 @@ await run.checked(async () => {
   const picked = await field();
   await page.keyboard.press('Enter');
   await sleep(100);
-  checks.say(await field() === picked && await codes() !== chosenCodes, 'Enter makes the highlighted item the choice',
-             `${picked} ${await codes()}`);
+  checks.say(
+    (await field()) === picked && (await codes()) !== chosenCodes,
+    'Enter makes the highlighted item the choice',
+    `${picked} ${await codes()}`,
+  );
   checks.say(page.errors.length === 0, 'the page logged no errors', page.errors.join('; '));
 });

@@ -49,7 +49,8 @@ const at = (x, y) => [origin.x + x, origin.y + y];
 
 // Lets the page handle the input and what it queued (the list's posted
 // choice, a redraw) before the window is read.
-const settle = () => page.evaluate(() => new Promise((done) => setTimeout(() => requestAnimationFrame(() => done()), 0)));
+const settle = () =>
+  page.evaluate(() => new Promise((done) => setTimeout(() => requestAnimationFrame(() => done()), 0)));
 
 // What the window shows, in the storm's terms. Texts the program reads (the
 // code boxes, the output box) are its GBK bytes decoded; the pin boxes show
@@ -61,14 +62,29 @@ function observe() {
     const shown = document.body.dataset.kavelo === 'running' && !!client && !client.closest('[hidden]');
     const named = (name) => document.querySelector(`#kavelo-window [data-name="${name}"]`);
     const programText = (name) => gbk.decode(window.kavelo.text(name));
-    const state = {window_shown: shown, list_open: false, list_highlight: -1, list_rows: [], selection: -1,
-                   focus: '', pins: [], pins_enabled: [], segments: '', codes: [], output: '', engine_bits: null,
-                   answered_boxes: [], box: null};
+    const state = {
+      window_shown: shown,
+      list_open: false,
+      list_highlight: -1,
+      list_rows: [],
+      selection: -1,
+      focus: '',
+      pins: [],
+      pins_enabled: [],
+      segments: '',
+      codes: [],
+      output: '',
+      engine_bits: null,
+      answered_boxes: [],
+      box: null,
+    };
     const box = document.querySelector('dialog.kv-box[open]');
     if (box) {
-      state.box = {title: box.querySelector('.kv-box-caption').textContent,
-                   text: box.querySelector('.kv-box-text').textContent,
-                   buttons: box.querySelectorAll('button').length};
+      state.box = {
+        title: box.querySelector('.kv-box-caption').textContent,
+        text: box.querySelector('.kv-box-text').textContent,
+        buttons: box.querySelectorAll('button').length,
+      };
     }
     if (!shown) {
       state.pins = Array(8).fill('');
@@ -91,8 +107,11 @@ function observe() {
       rows.forEach((r, i) => {
         const b = r.getBoundingClientRect();
         if (b.top >= view.top && b.bottom <= view.bottom)
-          state.list_rows.push({row: i, x: Math.floor(b.left + b.width / 2 - origin.left),
-                                y: Math.floor(b.top + b.height / 2 - origin.top)});
+          state.list_rows.push({
+            row: i,
+            x: Math.floor(b.left + b.width / 2 - origin.left),
+            y: Math.floor(b.top + b.height / 2 - origin.top),
+          });
       });
     }
     const active = document.activeElement;
@@ -104,8 +123,7 @@ function observe() {
       state.pins_enabled.push(!input.disabled);
       // The middle of the segment's shape shows the lit red or the unlit pink.
       const canvas = named(`图形按钮${n}`);
-      const [r, g, b] = canvas.getContext('2d')
-        .getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
+      const [r, g, b] = canvas.getContext('2d').getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
       state.segments += r === 255 && g === 6 && b === 6 ? '1' : r === 255 && g === 230 && b === 230 ? '0' : '?';
     }
     state.codes = ['编辑框_共阴2', '编辑框_共阴', '编辑框_共阳2', '编辑框_共阳'].map(programText);
@@ -193,8 +211,9 @@ async function perform(action) {
   }
 }
 
-await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
-                                                                'clipboard-sanitized-write']);
+await browser
+  .defaultBrowserContext()
+  .overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
 const storm = spawn(remote, remoteArgs, {stdio: ['pipe', 'pipe', 'inherit']});
 const exited = new Promise((done) => storm.on('exit', (code) => done(code ?? 2)));
 const lines = createInterface({input: storm.stdout});
@@ -206,7 +225,8 @@ try {
     await perform(action);
     await settle();
     const state = await observe();
-    if (process.env.KAVELO_STORM_TRACE) console.error(`trace: ${line} -> box ${JSON.stringify(state.box)}, focus ${state.focus}`);
+    if (process.env.KAVELO_STORM_TRACE)
+      console.error(`trace: ${line} -> box ${JSON.stringify(state.box)}, focus ${state.focus}`);
     storm.stdin.write(`${JSON.stringify(state)}\n`);
   }
 } catch (e) {

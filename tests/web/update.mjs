@@ -31,8 +31,7 @@ function touchAll(dir, days) {
 // worker's version changed with it, as a rebuild gives.
 function replaceOnce(buffer, from, to) {
   const at = buffer.indexOf(from);
-  if (at < 0 || buffer.indexOf(from, at + 1) >= 0 || from.length !== to.length)
-    throw new Error(`cannot patch ${from}`);
+  if (at < 0 || buffer.indexOf(from, at + 1) >= 0 || from.length !== to.length) throw new Error(`cannot patch ${from}`);
   Buffer.from(to).copy(buffer, at);
   return buffer;
 }
@@ -66,7 +65,11 @@ async function play(cacheControl) {
     checks.say((await caption(page)).startsWith('Kavelo v1.0'), `${what}: the first visit runs build A`);
     checks.say(!(await barShown(page)), `${what}: the first visit offers no update`);
     const sentTwice = [...new Set(server.sent.filter((p, i) => server.sent.indexOf(p) !== i))];
-    checks.say(sentTwice.length === 0, `${what}: the first visit's worker does not fetch the files again`, sentTwice.join(' '));
+    checks.say(
+      sentTwice.length === 0,
+      `${what}: the first visit's worker does not fetch the files again`,
+      sentTwice.join(' '),
+    );
 
     // The deploy, then the next visit.
     server.root = b;
@@ -76,16 +79,22 @@ async function play(cacheControl) {
     await waitForWindow(page);
     await page.waitForSelector('#kavelo-update:not([hidden])', {timeout: 20000});
     checks.say(await barShown(page), `${what}: the page open when build B is ready says so`);
-    checks.say(server.sent.includes('/kavelo.wasm'), `${what}: the new worker fetched the program from the host`,
-               server.sent.join(' '));
+    checks.say(
+      server.sent.includes('/kavelo.wasm'),
+      `${what}: the new worker fetched the program from the host`,
+      server.sent.join(' '),
+    );
     const [lang, text] = await page.$eval('#kavelo-update', (el) => [document.documentElement.lang, el.innerText]);
     const words = lang === 'en' ? /new version.*Reload/s : /新版本.*重新加载/s;
     checks.say(words.test(text), `${what}: the bar speaks the page's language`, `${lang}: ${text}`);
 
     await Promise.all([page.waitForNavigation(), page.click('#kavelo-update button')]);
     await waitForWindow(page);
-    checks.say((await caption(page)).startsWith('Kavelo v2.0'), `${what}: the bar's reload runs build B`,
-               await caption(page));
+    checks.say(
+      (await caption(page)).startsWith('Kavelo v2.0'),
+      `${what}: the bar's reload runs build B`,
+      await caption(page),
+    );
     const names = await page.evaluate(() => caches.keys());
     checks.say(names.length === 1, `${what}: the old build's cache is gone`, names.join(' '));
 
@@ -95,8 +104,11 @@ async function play(cacheControl) {
     await other.goto(url);
     await waitForWindow(other);
     checks.say((await caption(other)).startsWith('Kavelo v2.0'), `${what}: a later visit runs build B offline`);
-    checks.say(page.errors.length === 0 && other.errors.length === 0, `${what}: the pages logged no errors`,
-               page.errors.concat(other.errors).join('; '));
+    checks.say(
+      page.errors.length === 0 && other.errors.length === 0,
+      `${what}: the pages logged no errors`,
+      page.errors.concat(other.errors).join('; '),
+    );
   } catch (e) {
     checks.say(false, `${what}: the checks ran to their end`, e.stack);
   } finally {

@@ -22,8 +22,9 @@ const gbk = new TextDecoder('gbk');
 
 const run = await siteRun('window_checks.mjs');
 const {checks, url, browser} = run;
-await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
-                                                                'clipboard-sanitized-write']);
+await browser
+  .defaultBrowserContext()
+  .overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
 
 async function fresh() {
   const page = await openPage(browser);
@@ -39,7 +40,8 @@ async function fresh() {
     const shot = await capture(page);
     const r = rects.get(name);
     return {
-      width: r.width, height: r.height,
+      width: r.width,
+      height: r.height,
       at: (x, y) => shot.at(o.x + r.left + x, o.y + r.top + y),
       darkest(margin) {
         let dark = kWhite;
@@ -60,8 +62,17 @@ async function fresh() {
 function expectOutlined(shot, border, what) {
   const right = shot.width - 1;
   const bottom = shot.height - 1;
-  const sides = [shot.at(right >> 1, 0), shot.at(right >> 1, bottom), shot.at(0, bottom >> 1), shot.at(right, bottom >> 1)];
-  checks.say(sides.every((c) => same(c, border)), `${what} is outlined in ${border}`, JSON.stringify(sides));
+  const sides = [
+    shot.at(right >> 1, 0),
+    shot.at(right >> 1, bottom),
+    shot.at(0, bottom >> 1),
+    shot.at(right, bottom >> 1),
+  ];
+  checks.say(
+    sides.every((c) => same(c, border)),
+    `${what} is outlined in ${border}`,
+    JSON.stringify(sides),
+  );
 }
 
 await run.checked(async () => {
@@ -75,27 +86,42 @@ await run.checked(async () => {
     checks.say(same(shot.at(w.o.x + 500, w.o.y + 60), kFace), 'the window between the controls has the XP face');
     for (const name of ['编辑框_共阴', '编辑框_常用']) {
       const edit = await w.shoot(name);
-      checks.say(same(edit.at(edit.width - 3, edit.height - 3), kWhite) && same(edit.at(1, edit.height >> 1), kWhite),
-                 `${name} is white inside its border, with no sunken edge`);
+      checks.say(
+        same(edit.at(edit.width - 3, edit.height - 3), kWhite) && same(edit.at(1, edit.height >> 1), kWhite),
+        `${name} is white inside its border, with no sunken edge`,
+      );
     }
     const group = await w.shoot('分组框2');
-    checks.say(same(group.at(0, 0), kFace) && same(group.at(group.width - 6, group.height >> 1), kFace),
-               'a group box has rounded corners and the face inside', JSON.stringify(group.at(0, 0)));
+    checks.say(
+      same(group.at(0, 0), kFace) && same(group.at(group.width - 6, group.height >> 1), kFace),
+      'a group box has rounded corners and the face inside',
+      JSON.stringify(group.at(0, 0)),
+    );
     const button = await w.shoot('按钮_确认');
     checks.say(same(button.at(0, 0), kFace), 'a button has rounded corners', JSON.stringify(button.at(0, 0)));
-    checks.say(same(button.at(button.width >> 1, 1), kWhite) &&
-               brightness(button.at(button.width >> 1, button.height - 2)) < brightness(kWhite),
-               'a button face is white at the top and shades darker to the bottom');
+    checks.say(
+      same(button.at(button.width >> 1, 1), kWhite) &&
+        brightness(button.at(button.width >> 1, button.height - 2)) < brightness(kWhite),
+      'a button face is white at the top and shades darker to the bottom',
+    );
     const combo = await w.shoot('组合框1');
     const drop = combo.at(combo.width - 6, 4);
-    checks.say(same(combo.at(2, 2), kWhite) && drop[2] > drop[0] && !same(drop, kWhite),
-               'the list box has a white field and a bluish drop button', JSON.stringify(drop));
+    checks.say(
+      same(combo.at(2, 2), kWhite) && drop[2] > drop[0] && !same(drop, kWhite),
+      'the list box has a white field and a bluish drop button',
+      JSON.stringify(drop),
+    );
 
     const pin = await w.shoot('编辑框1');
     expectOutlined(pin, kSchemeOneBorder, 'a disabled pin box');
     const ink = pin.darkest(2);
-    checks.say(same(pin.at(pin.width - 3, pin.height - 3), kFace) && brightness(ink) < brightness(kFace) &&
-               brightness(ink) > 3 * 120, 'a disabled pin box shows grey text on the face', JSON.stringify(ink));
+    checks.say(
+      same(pin.at(pin.width - 3, pin.height - 3), kFace) &&
+        brightness(ink) < brightness(kFace) &&
+        brightness(ink) > 3 * 120,
+      'a disabled pin box shows grey text on the face',
+      JSON.stringify(ink),
+    );
 
     // Button states: hover, pressed, focus each look different.
     await w.click('编辑框_常用');
@@ -126,26 +152,48 @@ await run.checked(async () => {
     const list = await w.page.$eval('[data-name="组合框1"] .kv-combo-list', (el) => {
       const r = el.getBoundingClientRect();
       const row = el.querySelectorAll('.kv-item')[8].getBoundingClientRect();
-      return {x: r.left, y: r.top, w: r.width, h: r.height, rowX: row.right - 3, rowY: row.top + row.height / 2, hidden: el.hidden};
+      return {
+        x: r.left,
+        y: r.top,
+        w: r.width,
+        h: r.height,
+        rowX: row.right - 3,
+        rowY: row.top + row.height / 2,
+        hidden: el.hidden,
+      };
     });
     const listShot = await capture(w.page);
     checks.say(!list.hidden && list.y >= w.o.y + rects.get('组合框1').top + 20, 'the list drops below the field');
-    checks.say(same(listShot.at(list.x, list.y + list.h / 2), kBlack) && same(listShot.at(list.x + list.w / 2, list.y), kBlack),
-               'the list has a black frame');
-    checks.say(same(listShot.at(list.rowX, list.rowY), kSelection), 'the current item is highlighted',
-               JSON.stringify(listShot.at(list.rowX, list.rowY)));
+    checks.say(
+      same(listShot.at(list.x, list.y + list.h / 2), kBlack) && same(listShot.at(list.x + list.w / 2, list.y), kBlack),
+      'the list has a black frame',
+    );
+    checks.say(
+      same(listShot.at(list.rowX, list.rowY), kSelection),
+      'the current item is highlighted',
+      JSON.stringify(listShot.at(list.rowX, list.rowY)),
+    );
     await w.page.keyboard.press('Escape');
-    checks.say(await w.page.evaluate(() => document.body.dataset.kavelo) === 'running', 'Esc closes an open list, not the window');
+    checks.say(
+      (await w.page.evaluate(() => document.body.dataset.kavelo)) === 'running',
+      'Esc closes an open list, not the window',
+    );
     for (const modifier of ['Control', 'Alt']) {
       await w.page.keyboard.down(modifier);
       await w.page.keyboard.press('Escape');
       await w.page.keyboard.up(modifier);
     }
-    checks.say(await w.page.evaluate(() => document.body.dataset.kavelo) === 'running', 'Ctrl+Esc and Alt+Esc leave the window up');
+    checks.say(
+      (await w.page.evaluate(() => document.body.dataset.kavelo)) === 'running',
+      'Ctrl+Esc and Alt+Esc leave the window up',
+    );
     await w.page.keyboard.down('Shift');
     await w.page.keyboard.press('Escape');
     await w.page.keyboard.up('Shift');
-    checks.say(await w.page.evaluate(() => document.body.dataset.kavelo) !== 'running', 'Shift+Esc closes the window');
+    checks.say(
+      (await w.page.evaluate(() => document.body.dataset.kavelo)) !== 'running',
+      'Shift+Esc closes the window',
+    );
     await w.page.close();
   }
 
@@ -155,17 +203,21 @@ await run.checked(async () => {
     // Top-left corner of segment a's rectangle: white, so no click of it.
     await w.click('图形按钮1', 0, 0);
     await sleep(100);
-    checks.say(await w.codes() === ' ', 'a click on a white pixel of a segment button raises nothing');
+    checks.say((await w.codes()) === ' ', 'a click on a white pixel of a segment button raises nothing');
     await w.click('图形按钮1');
-    checks.say(await w.codes() === '0xFE 0x01', 'a click on its shape toggles the segment', await w.codes());
+    checks.say((await w.codes()) === '0xFE 0x01', 'a click on its shape toggles the segment', await w.codes());
     await w.page.mouse.click(...w.at('图形按钮1'), {count: 2});
     await sleep(100);
-    checks.say(await w.codes() === '0xFE 0x01', 'a double click toggles a segment twice', await w.codes());
+    checks.say((await w.codes()) === '0xFE 0x01', 'a double click toggles a segment twice', await w.codes());
     // Choosing the item already selected raises the event.
     await w.click('组合框1');
     await w.page.keyboard.press('Enter');
     await sleep(100);
-    checks.say(await w.codes() === '0x7F 0x80', 'choosing "8" again raises the list-item-selected event', await w.codes());
+    checks.say(
+      (await w.codes()) === '0x7F 0x80',
+      'choosing "8" again raises the list-item-selected event',
+      await w.codes(),
+    );
     // With the mouse: open the list, click the item "3".
     await w.click('组合框1');
     const row = await w.page.$eval('[data-name="组合框1"] .kv-item[data-item="3"]', (el) => {
@@ -175,7 +227,7 @@ await run.checked(async () => {
     });
     await w.page.mouse.click(...row);
     await sleep(100);
-    checks.say(await w.codes() === '0x4F 0xB0', 'a click on an item of the open list chooses it', await w.codes());
+    checks.say((await w.codes()) === '0x4F 0xB0', 'a click on an item of the open list chooses it', await w.codes());
 
     // An invalid pin map: the box is modal.
     await w.click('按钮_修改');
@@ -190,15 +242,20 @@ await run.checked(async () => {
     await w.page.keyboard.up('Control');
     const copied = await w.page.evaluate(() => navigator.clipboard.readText());
     const rule = '---------------------------\n';
-    checks.say(copied === `${rule}错误！\n${rule}管脚定义重复！\n${rule}确定   \n${rule}`,
-               'Ctrl+C copies the box as a Windows message box does', JSON.stringify(copied));
+    checks.say(
+      copied === `${rule}错误！\n${rule}管脚定义重复！\n${rule}确定   \n${rule}`,
+      'Ctrl+C copies the box as a Windows message box does',
+      JSON.stringify(copied),
+    );
     const before = await w.codes();
     await w.click('图形按钮4');
     await w.page.keyboard.press('Tab');
     await w.page.keyboard.press('Escape');
     await sleep(100);
-    checks.say(await w.codes() === before && await w.page.evaluate(() => document.body.dataset.kavelo) === 'running',
-               'while the box is up no click or key reaches the window');
+    checks.say(
+      (await w.codes()) === before && (await w.page.evaluate(() => document.body.dataset.kavelo)) === 'running',
+      'while the box is up no click or key reaches the window',
+    );
     checks.say(!(await w.box()), 'Esc closes the box');
     await w.click('图形按钮4');
     const ok = await w.page.$eval('dialog.kv-box[open] .kv-box-ok', (el) => {
@@ -207,8 +264,12 @@ await run.checked(async () => {
     });
     const boxShot = await capture(w.page);
     const okAt = (x, y) => boxShot.at(ok.x + x, ok.y + y);
-    checks.say([okAt(ok.w >> 1, 0), okAt(ok.w >> 1, ok.h - 1), okAt(0, ok.h >> 1), okAt(ok.w - 1, ok.h >> 1)]
-      .every((c) => same(c, kSchemeOneBorder)) && same(okAt(0, 0), kFace), 'the box\'s OK button has the XP look');
+    checks.say(
+      [okAt(ok.w >> 1, 0), okAt(ok.w >> 1, ok.h - 1), okAt(0, ok.h >> 1), okAt(ok.w - 1, ok.h >> 1)].every((c) =>
+        same(c, kSchemeOneBorder),
+      ) && same(okAt(0, 0), kFace),
+      "the box's OK button has the XP look",
+    );
     await w.page.mouse.click(ok.x + ok.w / 2, ok.y + ok.h / 2);
     checks.say(!(await w.box()), 'a click on 确定 closes the box');
     await w.page.close();
@@ -219,8 +280,11 @@ await run.checked(async () => {
   {
     const w = await fresh();
     const start = await programText(w.page, '编辑框_常用');
-    checks.say(start.length === 467 && start.includes(Buffer.from('\r\n')), 'the output box starts with 467 bytes, lines joined by CR LF',
-               `${start.length} bytes`);
+    checks.say(
+      start.length === 467 && start.includes(Buffer.from('\r\n')),
+      'the output box starts with 467 bytes, lines joined by CR LF',
+      `${start.length} bytes`,
+    );
     await w.click('编辑框_常用');
     await w.page.keyboard.down('Control');
     await w.page.keyboard.press('End');
@@ -229,34 +293,47 @@ await run.checked(async () => {
     await w.page.keyboard.type('中文x');
     const typed = await programText(w.page, '编辑框_常用');
     const want = Buffer.concat([start, Buffer.from([0x0d, 0x0a, 0xd6, 0xd0, 0xce, 0xc4, 0x78])]);
-    checks.say(Buffer.compare(typed, want) === 0, 'Enter starts a line (CR LF); typed Chinese reads back as GBK',
-               typed.subarray(-9).toString('hex'));
+    checks.say(
+      Buffer.compare(typed, want) === 0,
+      'Enter starts a line (CR LF); typed Chinese reads back as GBK',
+      typed.subarray(-9).toString('hex'),
+    );
     await w.page.keyboard.down('Control');
     await w.page.keyboard.press('a');
     await w.page.keyboard.up('Control');
-    const selected = await w.page.$eval('[data-name="编辑框_常用"] textarea', (t) => t.selectionEnd - t.selectionStart === t.value.length);
+    const selected = await w.page.$eval(
+      '[data-name="编辑框_常用"] textarea',
+      (t) => t.selectionEnd - t.selectionStart === t.value.length,
+    );
     checks.say(selected, 'Ctrl+A selects the whole output box');
     await w.page.keyboard.down('Control');
     await w.page.keyboard.press('KeyC');
     await w.page.keyboard.up('Control');
     const copied = await w.page.evaluate(() => navigator.clipboard.readText());
     const lines = gbk.decode(typed).split('\r\n');
-    checks.say(copied === lines.join('\n'), 'Ctrl+C copies the output box with LF line ends, as editors here expect',
-               JSON.stringify(copied.slice(0, 40)));
+    checks.say(
+      copied === lines.join('\n'),
+      'Ctrl+C copies the output box with LF line ends, as editors here expect',
+      JSON.stringify(copied.slice(0, 40)),
+    );
 
     await w.click('按钮_修改');
     await w.click('编辑框1');
     await w.page.keyboard.press('End');
     await w.page.keyboard.press('Backspace');
     await w.page.keyboard.type('12');
-    checks.say(await w.text('编辑框1') === '1', 'a pin box takes one character', await w.text('编辑框1'));
+    checks.say((await w.text('编辑框1')) === '1', 'a pin box takes one character', await w.text('编辑框1'));
 
-    await w.page.mouse.click(...await w.page.$eval('.kv-caption-close', (el) => {
-      const r = el.getBoundingClientRect();
-      return [r.left + r.width / 2, r.top + r.height / 2];
-    }));
-    checks.say(await w.page.evaluate(() => document.body.dataset.kavelo + document.body.dataset.exitCode) === 'closed0',
-               'the close button closes the window; the program ends with exit code 0');
+    await w.page.mouse.click(
+      ...(await w.page.$eval('.kv-caption-close', (el) => {
+        const r = el.getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+      })),
+    );
+    checks.say(
+      (await w.page.evaluate(() => document.body.dataset.kavelo + document.body.dataset.exitCode)) === 'closed0',
+      'the close button closes the window; the program ends with exit code 0',
+    );
     await w.page.click('#kavelo-closed .kavelo-restart');
     await waitForWindow(w.page);
     checks.say(true, 'after closing, the page starts Kavelo again');

@@ -20,8 +20,15 @@ mergeInto(LibraryManager.library, {
     gbkTable: null,
     // The page's class of each control kind (KVC.ControlKind's names).
     CLASS: {
-      window: 'window', group_box: 'group', label: 'label', trans_label: 'translabel', edit_box: 'edit',
-      button: 'button', picture_button: 'picture', combo_box: 'combo', shape_box: 'shape',
+      window: 'window',
+      group_box: 'group',
+      label: 'label',
+      trans_label: 'translabel',
+      edit_box: 'edit',
+      button: 'button',
+      picture_button: 'picture',
+      combo_box: 'combo',
+      shape_box: 'shape',
     },
 
     init: function () {
@@ -173,7 +180,14 @@ mergeInto(LibraryManager.library, {
       } else if (e.key === 'Tab') {
         // The program decides whether Tab is the window's, where the focus
         // goes and whether the text there is selected.
-        var to = Module['_kavelo_web_tab'](win.id, focused ? focused.index : 0, +e.shiftKey, +e.ctrlKey, +e.altKey, +e.metaKey);
+        var to = Module['_kavelo_web_tab'](
+          win.id,
+          focused ? focused.index : 0,
+          +e.shiftKey,
+          +e.ctrlKey,
+          +e.altKey,
+          +e.metaKey,
+        );
         if (to < 0) return;
         e.preventDefault();
         e.stopPropagation();
@@ -190,7 +204,6 @@ mergeInto(LibraryManager.library, {
       var ids = Object.keys(KV.windows);
       return ids.length === 1 ? KV.windows[ids[0]] : null;
     },
-
 
     onMouseDown: function (e) {
       if (KV.boxShown) {
@@ -219,10 +232,17 @@ mergeInto(LibraryManager.library, {
         // A press on what cannot take the focus (a label, a disabled box,
         // the window's face) leaves the focus where it is.
         var owner = e.target.closest('[data-name]');
-        var c = owner && win.controls.find(function (c) {
-          return c && c.el === owner;
-        });
-        if (!c || !c.enabled || !c.focusFlag || (c.kind !== 'edit_box' && c.kind !== 'button' && c.kind !== 'combo_box'))
+        var c =
+          owner &&
+          win.controls.find(function (c) {
+            return c && c.el === owner;
+          });
+        if (
+          !c ||
+          !c.enabled ||
+          !c.focusFlag ||
+          (c.kind !== 'edit_box' && c.kind !== 'button' && c.kind !== 'combo_box')
+        )
           e.preventDefault();
       }
     },
@@ -269,15 +289,6 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-
-
-
-
-
-
-
-
-
     // The page after the program: closed normally, or stopped by a fault.
     showEnd: function (how) {
       // The program has ended: its window goes, as a desktop's goes with the process.
@@ -289,8 +300,17 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_make_window__deps: ['$KV'],
-  kv_make_window: function (id, caption, captionLength, width, height, clientLeft, clientTop,
-                           clientWidth, clientHeight) {
+  kv_make_window: function (
+    id,
+    caption,
+    captionLength,
+    width,
+    height,
+    clientLeft,
+    clientTop,
+    clientWidth,
+    clientHeight,
+  ) {
     var frame = document.createElement('div');
     frame.className = 'kv-frame';
     frame.hidden = true;
@@ -320,9 +340,16 @@ mergeInto(LibraryManager.library, {
     client.style.height = clientHeight + 'px';
     frame.append(bar, client);
     var win = {
-      id: id, frame: frame, client: client, controls: [], pictures: [],
-      width: width, height: height,
-      openCombo: null, pressed: null, closing: false,
+      id: id,
+      frame: frame,
+      client: client,
+      controls: [],
+      pictures: [],
+      width: width,
+      height: height,
+      openCombo: null,
+      pressed: null,
+      closing: false,
       focused: function () {
         var a = document.activeElement;
         for (var i = 1; i < win.controls.length; ++i) {
@@ -351,11 +378,16 @@ mergeInto(LibraryManager.library, {
     el.className = 'kv-control kv-' + KV.CLASS[k];
     el.dataset.name = KV.text(name, nameLength);
     var c = {
-      index: index, kind: k, el: el, win: win, parent: win.controls[parent],
+      index: index,
+      kind: k,
+      el: el,
+      win: win,
+      parent: win.controls[parent],
       visible: (flags & KVC.ControlFlag.flag_visible) !== 0,
       enabled: (flags & KVC.ControlFlag.flag_disabled) === 0,
       focusFlag: (flags & KVC.ControlFlag.flag_focus) !== 0,
-      width: width, height: height,
+      width: width,
+      height: height,
     };
     win.controls[index] = c;
     if (k === 'button') {

@@ -41,8 +41,11 @@ def main():
     output, header = sys.argv[1:]
     with open(header, encoding='utf-8') as f:
         source = f.read()
-    lines = ['// Made at build time from window/description.h; do not edit.',
-             'mergeInto(LibraryManager.library, {', '  $KVC: {']
+    lines = [
+        '// Made at build time from window/description.h; do not edit.',
+        'mergeInto(LibraryManager.library, {',
+        '  $KVC: {',
+    ]
     for head, name in ENUMS:
         items = ', '.join(f'{k}: {v}' for k, v in enumerators(source, head).items())
         lines.append(f'    {name}: {{{items}}},')

@@ -4,8 +4,11 @@ mergeInto(LibraryManager.library, {
   kv_message_box__deps: ['$KV'],
   kv_message_box: function (text, textLength, title, titleLength, ok, okLength, copy, copyLength, fault) {
     var box = {
-      text: KV.text(text, textLength), title: KV.text(title, titleLength), ok: KV.text(ok, okLength),
-      copy: KV.text(copy, copyLength), fault: !!fault,
+      text: KV.text(text, textLength),
+      title: KV.text(title, titleLength),
+      ok: KV.text(ok, okLength),
+      copy: KV.text(copy, copyLength),
+      fault: !!fault,
     };
     var d = document.createElement('dialog');
     d.className = 'kv-box' + (document.body.classList.contains('xp') ? ' xp' : '');
@@ -19,32 +22,31 @@ mergeInto(LibraryManager.library, {
       icon.className = 'kv-box-error';
       body.append(icon);
     }
-    var text = document.createElement('div');
-    text.className = 'kv-box-text';
-    text.textContent = box.text;
-    body.append(text);
-    var ok = document.createElement('button');
-    ok.className = 'kv-button kv-box-ok';
-    ok.textContent = box.ok;
+    var textElement = document.createElement('div');
+    textElement.className = 'kv-box-text';
+    textElement.textContent = box.text;
+    body.append(textElement);
+    var okButton = document.createElement('button');
+    okButton.className = 'kv-button kv-box-ok';
+    okButton.textContent = box.ok;
     var buttons = document.createElement('div');
     buttons.className = 'kv-box-buttons';
-    buttons.append(ok);
+    buttons.append(okButton);
     d.append(caption, body, buttons);
     // Read out as an alert: its caption names it, its text describes it.
     // One box at a time: fixed ids do.
     caption.id = 'kv-box-caption';
-    text.id = 'kv-box-text';
+    textElement.id = 'kv-box-text';
     d.setAttribute('role', 'alertdialog');
     d.setAttribute('aria-labelledby', caption.id);
-    d.setAttribute('aria-describedby', text.id);
+    d.setAttribute('aria-describedby', textElement.id);
     // Ctrl+C copies the box as a Windows message box does (message_box_text.h).
     d.addEventListener('copy', function (e) {
       e.clipboardData.setData('text/plain', box.copy);
       e.preventDefault();
     });
     d.addEventListener('keydown', function (e) {
-      if ((e.ctrlKey || e.metaKey) && e.key === 'c' && window.getSelection().isCollapsed)
-        document.execCommand('copy');
+      if ((e.ctrlKey || e.metaKey) && e.key === 'c' && window.getSelection().isCollapsed) document.execCommand('copy');
     });
     // The window takes input again as soon as the box is closed: the
     // dialog's close event comes a task later, after input that may
@@ -67,7 +69,7 @@ mergeInto(LibraryManager.library, {
         if (!KV.stopped) throw e; // a fault report has stopped the program
       }
     };
-    ok.addEventListener('click', finish);
+    okButton.addEventListener('click', finish);
     d.addEventListener('cancel', function (e) {
       e.preventDefault();
       finish();
@@ -76,6 +78,6 @@ mergeInto(LibraryManager.library, {
     document.body.append(d);
     KV.boxShown = d;
     d.showModal();
-    ok.focus();
+    okButton.focus();
   },
 });

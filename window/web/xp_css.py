@@ -56,8 +56,9 @@ def schemes(source, names):
         got = [name for name, _ in entries]
         if got != names:
             fail(f'scheme {number} lists {got}, XpColours has {names}')
-        result.append({name: rgb(value, constants, f'scheme {number}.{name}')
-                       for name, value in entries})
+        result.append(
+            {name: rgb(value, constants, f'scheme {number}.{name}') for name, value in entries}
+        )
     if len(result) != 3:
         fail(f'{len(result)} schemes found, 3 expected')
     return result
@@ -85,8 +86,10 @@ def main():
     names = members(texts[0])
     table = schemes(texts[1], names)
     alpha = soft_alpha(texts[2])
-    lines = ['/* Made at build time from window/xp_scheme.cpp; do not edit. */',
-             f'body{{--face:{css_rgb(table[0]["face"])};}}']
+    lines = [
+        '/* Made at build time from window/xp_scheme.cpp; do not edit. */',
+        f'body{{--face:{css_rgb(table[0]["face"])};}}',
+    ]
     for number, colours in enumerate(table, 1):
         props = []
         for name in names:

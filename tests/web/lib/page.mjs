@@ -23,8 +23,12 @@ export function controlRects() {
   for (const c of description.controls) {
     const [x, y] = origin(c.parent);
     rects.set(c.name, {
-      left: x + c.left, top: y + c.top, width: c.width, height: c.height,
-      midX: x + c.left + Math.floor(c.width / 2), midY: y + c.top + Math.floor(c.height / 2),
+      left: x + c.left,
+      top: y + c.top,
+      width: c.width,
+      height: c.height,
+      midX: x + c.left + Math.floor(c.width / 2),
+      midY: y + c.top + Math.floor(c.height / 2),
     });
   }
   return rects;
@@ -98,12 +102,13 @@ export function decodePng(png) {
       }
       line[i] = (line[i] + add) & 255;
     }
-    for (let x = 0; x < width; ++x)
-      line.copy(pixels, (y * width + x) * 3, x * channels, x * channels + 3);
+    for (let x = 0; x < width; ++x) line.copy(pixels, (y * width + x) * 3, x * channels, x * channels + 3);
     previous = line;
   }
   return {
-    width, height, pixels,
+    width,
+    height,
+    pixels,
     at(x, y) {
       const i = (Math.round(y) * width + Math.round(x)) * 3;
       return [pixels[i], pixels[i + 1], pixels[i + 2]];

@@ -18,7 +18,11 @@ export async function siteRun(script) {
   const url = await server.start();
   const browser = await launch();
   return {
-    site, checks, server, url, browser,
+    site,
+    checks,
+    server,
+    url,
+    browser,
     // Runs the checks; one that throws counts as a failure. The browser and
     // the server are closed whatever happens, and the process exits with the
     // report's status.

@@ -51,11 +51,10 @@ export class SiteServer {
       }
       const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
       const lastModified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
-      const headers = {'Last-Modified': lastModified.toUTCString(), 'ETag': etag};
+      const headers = {'Last-Modified': lastModified.toUTCString(), ETag: etag};
       if (this.cacheControl) headers['Cache-Control'] = this.cacheControl;
       const since = Date.parse(req.headers['if-modified-since'] || '');
-      if (req.headers['if-none-match'] === etag ||
-          (!req.headers['if-none-match'] && since >= lastModified.getTime())) {
+      if (req.headers['if-none-match'] === etag || (!req.headers['if-none-match'] && since >= lastModified.getTime())) {
         res.writeHead(304, headers).end();
         return;
       }

@@ -30,8 +30,15 @@ function makeStyle() {
 
 // Properties that reflect an attribute.
 const REFLECTED = {
-  id: 'id', className: 'class', title: 'title', type: 'type', alt: 'alt', src: 'src',
-  wrap: 'wrap', autocomplete: 'autocomplete', lang: 'lang',
+  id: 'id',
+  className: 'class',
+  title: 'title',
+  type: 'type',
+  alt: 'alt',
+  src: 'src',
+  wrap: 'wrap',
+  autocomplete: 'autocomplete',
+  lang: 'lang',
 };
 const BOOLEAN = {hidden: 'hidden', disabled: 'disabled', inert: 'inert'};
 
@@ -49,13 +56,16 @@ export class BuildElement {
     this.offsetHeight = 0;
     this.clientHeight = 0;
     this.image = null; // a canvas's pixels: {width, height, data}
-    this.dataset = new Proxy({}, {
-      get: (_, key) => this.getAttribute('data-' + kebab(String(key))) ?? undefined,
-      set: (_, key, value) => {
-        this.setAttribute('data-' + kebab(String(key)), value);
-        return true;
+    this.dataset = new Proxy(
+      {},
+      {
+        get: (_, key) => this.getAttribute('data-' + kebab(String(key))) ?? undefined,
+        set: (_, key, value) => {
+          this.setAttribute('data-' + kebab(String(key)), value);
+          return true;
+        },
       },
-    });
+    );
     const classes = () => (this.getAttribute('class') || '').split(/\s+/).filter(Boolean);
     const setClasses = (list) => this.setAttribute('class', list.join(' '));
     this.classList = {
@@ -72,36 +82,67 @@ export class BuildElement {
     for (const [property, attribute] of Object.entries(REFLECTED)) {
       Object.defineProperty(this, property, {
         get: () => this.getAttribute(attribute) || '',
-        set: (v) => this.setAttribute(attribute, v),
+        set: (v) => {
+          this.setAttribute(attribute, v);
+        },
       });
     }
     for (const [property, attribute] of Object.entries(BOOLEAN)) {
       Object.defineProperty(this, property, {
         get: () => this.attributes.has(attribute),
-        set: (v) => (v ? this.setAttribute(attribute, '') : this.removeAttribute(attribute)),
+        set: (v) => {
+          if (v) this.setAttribute(attribute, '');
+          else this.removeAttribute(attribute);
+        },
       });
     }
   }
 
-  setAttribute(name, value) { this.attributes.set(name.toLowerCase(), String(value)); }
-  getAttribute(name) { return this.attributes.has(name) ? this.attributes.get(name) : null; }
-  hasAttribute(name) { return this.attributes.has(name); }
-  removeAttribute(name) { this.attributes.delete(name); }
+  setAttribute(name, value) {
+    this.attributes.set(name.toLowerCase(), String(value));
+  }
+  getAttribute(name) {
+    return this.attributes.has(name) ? this.attributes.get(name) : null;
+  }
+  hasAttribute(name) {
+    return this.attributes.has(name);
+  }
+  removeAttribute(name) {
+    this.attributes.delete(name);
+  }
 
-  get tabIndex() { return Number(this.getAttribute('tabindex') ?? -1); }
-  set tabIndex(v) { this.setAttribute('tabindex', v); }
-  get spellcheck() { return this.getAttribute('spellcheck') !== 'false'; }
-  set spellcheck(v) { this.setAttribute('spellcheck', v ? 'true' : 'false'); }
+  get tabIndex() {
+    return Number(this.getAttribute('tabindex') ?? -1);
+  }
+  set tabIndex(v) {
+    this.setAttribute('tabindex', v);
+  }
+  get spellcheck() {
+    return this.getAttribute('spellcheck') !== 'false';
+  }
+  set spellcheck(v) {
+    this.setAttribute('spellcheck', v ? 'true' : 'false');
+  }
 
   // A canvas's size is its attributes.
-  get width() { return Number(this.getAttribute('width') ?? 300); }
-  set width(v) { this.setAttribute('width', v); }
-  get height() { return Number(this.getAttribute('height') ?? 150); }
-  set height(v) { this.setAttribute('height', v); }
+  get width() {
+    return Number(this.getAttribute('width') ?? 300);
+  }
+  set width(v) {
+    this.setAttribute('width', v);
+  }
+  get height() {
+    return Number(this.getAttribute('height') ?? 150);
+  }
+  set height(v) {
+    this.setAttribute('height', v);
+  }
 
   // An input keeps its value in the attribute that sets it at load; a
   // textarea in its text.
-  get value() { return this.localName === 'textarea' ? this.textContent : this.getAttribute('value') || ''; }
+  get value() {
+    return this.localName === 'textarea' ? this.textContent : this.getAttribute('value') || '';
+  }
   set value(v) {
     if (this.localName === 'textarea') this.textContent = v;
     else this.setAttribute('value', v);
@@ -115,7 +156,9 @@ export class BuildElement {
     this.childNodes = v === '' || v == null ? [] : [String(v)];
   }
 
-  get children() { return this.childNodes.filter((n) => typeof n !== 'string'); }
+  get children() {
+    return this.childNodes.filter((n) => typeof n !== 'string');
+  }
 
   append(...nodes) {
     for (const n of nodes) {
@@ -179,7 +222,9 @@ export class BuildElement {
   blur() {}
   select() {}
   setSelectionRange() {}
-  getBoundingClientRect() { return {left: 0, top: 0, right: 0, bottom: 0, width: 0, height: 0}; }
+  getBoundingClientRect() {
+    return {left: 0, top: 0, right: 0, bottom: 0, width: 0, height: 0};
+  }
 
   getContext(kind) {
     if (this.localName !== 'canvas' || kind !== '2d') throw new Error('the build draws on 2D canvases only');
@@ -221,9 +266,15 @@ export class BuildDocument {
     this.title = '';
     this.currentScript = null;
   }
-  createElement(tag) { return new BuildElement(this, tag); }
-  getElementById(id) { return this.documentElement.querySelector('#' + id); }
-  querySelector(selector) { return this.documentElement.querySelector(selector); }
+  createElement(tag) {
+    return new BuildElement(this, tag);
+  }
+  getElementById(id) {
+    return this.documentElement.querySelector('#' + id);
+  }
+  querySelector(selector) {
+    return this.documentElement.querySelector(selector);
+  }
   addEventListener() {}
   removeEventListener() {}
 }

@@ -103,8 +103,7 @@ if (!frame || frame.hidden) throw new Error('the program showed no window');
 // The same picture at each ratio, by the control's name.
 const picturesAt = documents.map((d) => {
   const byName = new Map();
-  for (const el of d.documentElement.descendants())
-    if (el.localName === 'canvas') byName.set(el.dataset.name, el);
+  for (const el of d.documentElement.descendants()) if (el.localName === 'canvas') byName.set(el.dataset.name, el);
   return byName;
 });
 
@@ -120,7 +119,8 @@ frame.setAttribute('aria-busy', 'true');
 const [width, height] = [parseInt(frame.style.width, 10), parseInt(frame.style.height, 10)];
 frame.style.left = '';
 frame.style.top = '';
-const centring = `<style>#kavelo-prerendered{left:calc(50% - ${Math.ceil(width / 2)}px);top:calc(50% - ${Math.ceil(height / 2)}px);` +
+const centring =
+  `<style>#kavelo-prerendered{left:calc(50% - ${Math.ceil(width / 2)}px);top:calc(50% - ${Math.ceil(height / 2)}px);` +
   `left:max(0px,round(down,(100% - ${width}px)/2,1px));top:max(0px,round(down,(100% - ${height}px)/2,1px))}</style>`;
 const html = frame.outerHTML((el) => {
   if (el === frame) return null;
@@ -133,8 +133,11 @@ const html = frame.outerHTML((el) => {
   if (!el.image) return `<span class="${attribute(el.className)}" style="${attribute(el.style.cssText)}"></span>`;
   // Chosen by media queries: a srcset's density is left to the browser,
   // which may take a larger picture and scale it down.
-  const sources = RATIOS.map((r, i) => (i ? `<source media="(min-resolution: ${r - 0.5}dppx)" srcset="${pngOf(picturesAt[i].get(name))}">` : ''))
-    .reverse().join('');
+  const sources = RATIOS.map((r, i) =>
+    i ? `<source media="(min-resolution: ${r - 0.5}dppx)" srcset="${pngOf(picturesAt[i].get(name))}">` : '',
+  )
+    .reverse()
+    .join('');
   let attributes = '';
   for (const [k, v] of el.attributes) if (k !== 'width' && k !== 'height') attributes += ` ${k}="${attribute(v)}"`;
   return `<picture>${sources}<img${attributes} alt="" src="${pngOf(el)}" style="${attribute(el.style.cssText)}"></picture>`;

@@ -4,8 +4,20 @@ mergeInto(LibraryManager.library, {
   $KVComboBox__deps: ['$KV', '$KVAccessible'],
   $KVComboBox: {
     // The keys the list knows, in the order of ListKey (drop_down_list.h).
-    keys: ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown',
-           'Enter', 'Escape', 'F4', 'Tab'],
+    keys: [
+      'ArrowUp',
+      'ArrowDown',
+      'ArrowLeft',
+      'ArrowRight',
+      'Home',
+      'End',
+      'PageUp',
+      'PageDown',
+      'Enter',
+      'Escape',
+      'F4',
+      'Tab',
+    ],
 
     // The core's answer (widgets/list_combo_box.cpp): outcome, row, top row.
     answer: function (packed) {
@@ -23,12 +35,29 @@ mergeInto(LibraryManager.library, {
         key = KVComboBox.keys.length; // a character
         character = e.key.charCodeAt(0);
       } else if (key < 0) return false;
-      var a = KVComboBox.answer(Module['_kavelo_web_list_key'](win.id, c.index, key, +e.altKey,
-        +(e.ctrlKey || e.metaKey), character, c.selected, +open, c.hot, c.top));
+      var a = KVComboBox.answer(
+        Module['_kavelo_web_list_key'](
+          win.id,
+          c.index,
+          key,
+          +e.altKey,
+          +(e.ctrlKey || e.metaKey),
+          character,
+          c.selected,
+          +open,
+          c.hot,
+          c.top,
+        ),
+      );
       switch (a.outcome) {
-        case 1: return true; // taken: nothing changes
-        case 2: KVComboBox.openList(c); return true;
-        case 3: KVComboBox.highlight(c, a.row, true, a.top); return true;
+        case 1:
+          return true; // taken: nothing changes
+        case 2:
+          KVComboBox.openList(c);
+          return true;
+        case 3:
+          KVComboBox.highlight(c, a.row, true, a.top);
+          return true;
         case 4:
           if (open) {
             KVComboBox.highlight(c, a.row);
@@ -39,9 +68,14 @@ mergeInto(LibraryManager.library, {
             KV.post(win, c.index, 0);
           }
           return true;
-        case 5: KVComboBox.closeList(c, false); return true;
-        case 6: KVComboBox.closeList(c, false); return false; // Tab goes on
-        default: return false;
+        case 5:
+          KVComboBox.closeList(c, false);
+          return true;
+        case 6:
+          KVComboBox.closeList(c, false);
+          return false; // Tab goes on
+        default:
+          return false;
       }
     },
 

@@ -31,10 +31,9 @@ mergeInto(LibraryManager.library, {
         var c = win.pictures[i];
         if (!c.enabled || !KV.shown(c) || !c.mask) continue;
         var r = c.el.getBoundingClientRect();
-        var px = Math.floor((x - r.left) * c.width / Math.max(r.width, 1));
-        var py = Math.floor((y - r.top) * c.height / Math.max(r.height, 1));
-        if (px >= 0 && py >= 0 && px < c.width && py < c.height && c.mask[py * c.width + px])
-          return c;
+        var px = Math.floor(((x - r.left) * c.width) / Math.max(r.width, 1));
+        var py = Math.floor(((y - r.top) * c.height) / Math.max(r.height, 1));
+        if (px >= 0 && py >= 0 && px < c.width && py < c.height && c.mask[py * c.width + px]) return c;
       }
       return null;
     },
