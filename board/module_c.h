@@ -7,12 +7,11 @@
 
 #include "board.h"
 #include "dialect.h"
+#include "module_comments.h"
 #include "tick_plan.h"
 #include "timing.h"
 
 namespace kavelo::board {
-
-enum class CommentLanguage { kEnglish, kChinese, kBoth };
 
 struct ModuleText {
     Toolchain toolchain = Toolchain::kSdcc;

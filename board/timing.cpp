@@ -15,7 +15,16 @@ std::uint64_t rounded(std::uint64_t numerator, std::uint64_t denominator) {
 
 }  // namespace
 
-std::variant<Timing, TimingFault> tick_timing(const Board& board, const TickPlan& plan) {
+unsigned stopped_counts(Toolchain toolchain) {
+    // SDCC: six instructions of one cycle between CLR TRx and SETB TRx, and
+    // SETB's own. C51: MOV TLx,R7 takes two.
+    constexpr unsigned kSdcc = 7;
+    constexpr unsigned kKeil = 9;
+    return toolchain == Toolchain::kSdcc ? kSdcc : kKeil;
+}
+
+std::variant<Timing, TimingFault> tick_timing(const Board& board, const TickPlan& plan,
+                                              Toolchain toolchain) {
     const std::uint64_t ticks_a_second = std::uint64_t{board.refresh_hz} * board.digits;
     const std::uint64_t divisor = std::uint64_t{board.cycle} * ticks_a_second;
     if (divisor == 0) return TimingFault{TimingFault::Kind::kZero, 0, 0};
@@ -32,7 +41,8 @@ std::variant<Timing, TimingFault> tick_timing(const Board& board, const TickPlan
     Timing timing;
     timing.counts = static_cast<unsigned>(counts);
     timing.first_reload = static_cast<unsigned>(kTimerRange - counts);
-    timing.reload = static_cast<unsigned>(kTimerRange - counts + kStoppedCounts);
+    timing.stopped = stopped_counts(toolchain);
+    timing.reload = static_cast<unsigned>(kTimerRange - counts + timing.stopped);
     timing.cost = cost;
     const std::uint64_t clocks_a_tick = counts * board.cycle;
     timing.tenths_us = rounded(clocks_a_tick * kHzPerMhz * 10, board.crystal_hz);

@@ -7,13 +7,16 @@
 #include <variant>
 
 #include "board.h"
+#include "dialect.h"
 #include "tick_plan.h"
 
 namespace kavelo::board {
 
-// The cycles the timer stands still in kAddReload (CLR TRx .. SETB TRx), which
-// the reload adds back so that the tick stays exact.
-inline constexpr unsigned kStoppedCounts = 7;
+// The counts the timer misses while it stands still in kAddReload (from
+// CLR TRx to SETB TRx), which the reload adds back so that the tick stays
+// exact: counted on SDCC's assembler (measured in s51), assumed for the code
+// C51 makes of the C statements.
+unsigned stopped_counts(Toolchain toolchain);
 
 // The fewest counts a tick may take whatever the routine: the main program
 // needs some time of its own.
@@ -21,7 +24,8 @@ inline constexpr unsigned kFewestTickCounts = 100;
 
 struct Timing {
     unsigned counts = 0;       // timer counts (machine cycles) a tick
-    unsigned reload = 0;       // 65536 - counts + the stopped counts: added at each tick
+    unsigned stopped = 0;      // the counts the timer stands still at each tick
+    unsigned reload = 0;       // 65536 - counts + stopped: added at each tick
     unsigned first_reload = 0; // 65536 - counts: loaded at start-up
     unsigned cost = 0;         // the routine's machine cycles, longest path
     // Redraws a second and the share of the CPU, in tenths.
@@ -40,7 +44,8 @@ struct TimingFault {
 
 // The tick for `board` and the routine of `plan`: counts = crystal / cycle /
 // (refresh x digits), rounded; or why the timer cannot give it.
-std::variant<Timing, TimingFault> tick_timing(const Board& board, const TickPlan& plan);
+std::variant<Timing, TimingFault> tick_timing(const Board& board, const TickPlan& plan,
+                                              Toolchain toolchain);
 
 // The crystal frequency in MHz as typed ("12", "11.0592").
 std::string megahertz(std::uint64_t crystal_hz);
