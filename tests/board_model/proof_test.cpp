@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -63,7 +64,9 @@ bool tools_missing() {
 }
 
 std::string main_program(const Case& c) {
-    std::string text = "#include <8051.h>\n#include \"display.h\"\n\nvoid main(void)\n{\n";
+    std::string text =
+        "#include <8051.h>\n#include \"display.h\"\n\nvolatile unsigned char busy;\n\n"
+        "void main(void)\n{\n";
     if (c.foreign) {
         const auto display = display_pins(c.board);
         for (unsigned port = 0; port < 4; ++port) {
@@ -72,7 +75,9 @@ std::string main_program(const Case& c) {
                     ";\n";
         }
     }
-    text += "    display_start();\n" + c.show.calls + "    for (;;) {\n    }\n}\n";
+    // The loop's MUL and DIV make the interrupt's latency vary.
+    text += "    display_start();\n" + c.show.calls +
+            "    for (;;) {\n        busy = busy * 3 / 7 + 1;\n    }\n}\n";
     return text;
 }
 
@@ -148,12 +153,14 @@ void prove(const Case& c, bool assembler) {
     // The reload is exact only in the module of a kavelo-gen that knows --board.
     if (!board_known()) return;
     const auto intervals = tick_intervals(trace, bursts);
-    double sum = 0;
+    const double sum = std::accumulate(intervals.begin(), intervals.end(), 0.0);
+    // An interrupt waits for the instruction under way (up to the 4 cycles of
+    // MUL and DIV in the main loop), so one tick may be a few cycles long or
+    // short; the exact reload keeps that from adding up.
     for (std::size_t k = 0; k < intervals.size(); ++k) {
-        sum += static_cast<double>(intervals[k]);
-        // An interrupt's latency varies by a cycle with the instruction it waits for.
-        EXPECT_LE(std::abs(static_cast<double>(intervals[k]) - tick), 1.5)
-            << "tick " << k << ": " << intervals[k] << " cycles, not " << tick;
+        if (std::abs(static_cast<double>(intervals[k]) - tick) <= 6) continue;
+        ADD_FAILURE() << "tick " << k << " takes " << intervals[k] << " cycles, not " << tick;
+        break;
     }
     EXPECT_LE(std::abs(sum / static_cast<double>(intervals.size()) - tick), 1.0)
         << "the ticks average " << sum / static_cast<double>(intervals.size()) << " cycles, not "
