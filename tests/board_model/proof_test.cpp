@@ -13,6 +13,7 @@
 
 #include "board.h"
 #include "checks.h"
+#include "reference_codes.h"
 #include "run_program.h"
 #include "s51_trace.h"
 #include "scratch_dir.h"
@@ -473,6 +474,63 @@ std::vector<Case> cases() {
     };
 }
 
+std::string code_call(unsigned digit, unsigned code) {
+    return "    display_code(" + std::to_string(digit) + ", " + std::to_string(code) + ");\n";
+}
+
+// The module's functions, each on the direct preset (four digits, common
+// anode, a on P0.0) and, for the points, turned over.
+std::vector<Case> function_cases() {
+    struct Function {
+        std::string name;
+        Show show;
+        Orientation view{};
+        bool ascii = true;  // display_text needs the table of --ascii
+    };
+    const auto wiring = reference::wiring_of("01234567");
+    const auto five = reference::anode_code(wiring, reference::kCharacters[5].code);
+    const std::vector<Function> functions = {
+        {"number_zero", {"    display_number(0, 0);\n", "   0"}},
+        {"number_fraction", {"    display_number(5, 2);\n", " 0.05"}},
+        {"number_negative_fraction", {"    display_number(-5, 2);\n", "-0.05"}},
+        {"number_widest_negative", {"    display_number(-999, 0);\n", "-999"}},
+        {"number_too_wide", {"    display_number(-1000, 0);\n", "----"}},
+        {"number_too_many_decimals", {"    display_number(1, 4);\n", "----"}},
+        {"number_largest_long", {"    display_number(2147483647L, 0);\n", "----"}},
+        {"text_points_alone", {"    display_text(\".5..\");\n", ".5.."}},
+        {"text_cut_and_unprintable", {"    display_text(\"\\0018ABCDE\");\n", " 8Ab"}},
+        {"code_put_dp",
+         {code_call(2, five) + "    display_put(0, 10);\n    display_put(4, 1);\n"
+                               "    display_put(1, 16);\n    display_dp(0, 1);\n",
+          "A. 5 "},
+         {},
+         false},
+        {"clear", {"    display_text(\"8888\");\n    display_clear();\n", "    "}},
+        {"flip_last_point_dropped",
+         {"    display_text(\"1.2.3.4.\");\n", "1.2.3.4"},
+         {.flip = true}},
+        {"mirror_dp",
+         {"    display_number(42, 0);\n    display_dp(2, 1);\n", "  4.2"},
+         {.mirror = true}},
+    };
+    std::vector<Case> out;
+    for (const auto& f : functions) {
+        Args args = {"--board", "direct"};
+        if (f.ascii) args.emplace_back("--ascii");
+        if (f.view.flip) args.emplace_back("--flip");
+        if (f.view.mirror) args.emplace_back("--mirror");
+        out.push_back({"function_" + f.name, args, direct_preset(), f.view, 12, 100, f.show});
+    }
+    return out;
+}
+
+std::vector<Case> all_cases() {
+    auto all = cases();
+    const auto functions = function_cases();
+    all.insert(all.end(), functions.begin(), functions.end());
+    return all;
+}
+
 // gtest names a case by its name, not its bytes.
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -492,7 +550,7 @@ TEST_P(Proof, ShowsItsTextInTheSimulator) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, Proof, testing::ValuesIn(cases()),
+INSTANTIATE_TEST_SUITE_P(Boards, Proof, testing::ValuesIn(all_cases()),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
