@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "buffer_plan.h"
 #include "buffer_routines.h"
 #include "instruction_text.h"
 #include "module_comments.h"
@@ -248,21 +249,6 @@ void tick_sdcc(const TickPlan& plan, const ModuleText& text, Lines& out) {
     out.add("}");
 }
 
-BufferRoutinesPlan buffer_plan(const Board& board) {
-    BufferRoutinesPlan plan;
-    plan.digits = board.digits;
-    plan.blank = blank_byte(board);
-    plan.dp_mask = 1U << board.segment_bits[7];
-    plan.lit_high = board.common == Common::kCathode;
-    plan.point_on_next = order_reversed(board);
-    plan.buffer = std::string(kBufferName);
-    plan.table = board.table.name;
-    plan.table_length = board.table.length;
-    plan.figures = std::string(kFiguresName);
-    plan.ascii = board.table.ascii ? board.table.name : "";
-    return plan;
-}
-
 std::string figures_list(const Board& board) {
     std::string list;
     for (const unsigned code : board.table.figures) {
@@ -301,7 +287,7 @@ std::string module_c(const Board& board, const TickPlan& plan, const Timing& tim
             std::to_string(plan.digits) + "];");
     out.add("static " + data_type(text) + std::string(kPositionName) + ";");
     std::string text_out = out.take();
-    const std::string routines = buffer_routines_c(buffer_plan(board), toolchain);
+    const std::string routines = buffer_routines_c(buffer_routines_plan(board), toolchain);
     if (!routines.empty()) text_out += text.line_end + routines;
     Lines rest(text);
     rest.blank();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "messages.h"
+#include "module_asm.h"
 #include "module_c.h"
 #include "program_c.h"
 #include "quoted.h"
@@ -320,7 +321,10 @@ std::string timing_fault(const DisplayArgs& args, const Board& b, const board::T
 
 std::optional<UsageError> check_timing(DisplayArgs& args, const Options& options, const Board& b) {
     const board::TickPlan plan = board::make_plan(b);
-    const auto timing = board::tick_timing(b, plan, toolchain_of(options));
+    // An assembler module has the same tick whichever the dialect.
+    const board::Toolchain tick =
+        options.format == Format::kAsm ? board::kAssemblerTick : toolchain_of(options);
+    const auto timing = board::tick_timing(b, plan, tick);
     if (const auto* fault = std::get_if<board::TimingFault>(&timing)) {
         const std::string_view option =
             args.crystal_hz && !args.refresh_hz ? "--crystal"
@@ -371,11 +375,13 @@ std::optional<UsageError> resolve_common(DisplayArgs& args, Board& b) {
 std::optional<UsageError> check_module(const DisplayArgs& args, const Options& options) {
     const DisplayOptions& display = args.options;
     if (options.dialect == Dialect::kC) return refuse(args, Message::kScanWithoutInterrupts);
-    if (options.format == Format::kAsm) return refuse(args, Message::kScanWithAsm);
     const std::string_view option = display.scan.self_test ? "--self-test"
                                     : display.scan.demo    ? "--demo"
                                                            : "--scan";
     if (display.digits.count == 0) return refuse(args, Message::kNeedsDigits, {option});
+    if (option != "--scan" && options.format == Format::kAsm) {
+        return refuse(args, Message::kProgramWithAsm, {option});
+    }
     if (option != "--scan" && !display.header.empty()) {
         return refuse(args, Message::kProgramWithHeader, {option});
     }

@@ -333,8 +333,14 @@ std::optional<UsageError> finish_display_options(DisplayArgs& args, Options& opt
     }
     if (auto error = resolve_board(args, options)) return error;
     if (!display.header.empty()) {
-        if (options.format == Format::kAsm) {
+        // An sdas8051 module is linked with an SDCC main, which needs the C
+        // declarations (the interrupt's prototype places its vector); an A51
+        // module is source included into the program that uses it.
+        if (options.format == Format::kAsm && !display.scan.enabled) {
             return refuse(args, Message::kHeaderWithAsm);
+        }
+        if (options.format == Format::kAsm && options.dialect != Dialect::kSdcc) {
+            return refuse(args, Message::kHeaderWithA51);
         }
         if (display.header == options.output) {
             return refuse(args, Message::kHeaderIsOutput);

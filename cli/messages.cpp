@@ -140,8 +140,12 @@ constexpr auto kTexts = std::to_array<Texts>({
      "--scan: the module needs the interrupt syntax of --dialect keil or sdcc; --dialect c has "
      "none",
      "--scan：模块需要 --dialect keil 或 sdcc 的中断语法；--dialect c 没有"},
-    {Message::kScanWithAsm, "--scan: the module is C, not --format asm",
-     "--scan：模块是 C 程序，不是 --format asm"},
+    {Message::kProgramWithAsm, "{0}: the program is written in C, not --format asm",
+     "{0}：程序是用 C 写的，不是 --format asm"},
+    {Message::kHeaderWithA51,
+     "--header: an A51 module is assembled as part of the program that includes it, so it has "
+     "no header",
+     "--header：A51 模块与包含它的程序一起汇编，因此没有头文件"},
     {Message::kScanSamePort, "--scan: --segment-port and --digit-port name the same port P{0}",
      "--scan：--segment-port 和 --digit-port 是同一个端口 P{0}"},
     {Message::kThirdNameWithoutDigits,

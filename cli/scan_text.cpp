@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "buffer_plan.h"
+#include "module_asm.h"
 #include "module_c.h"
 #include "program_c.h"
 #include "tick_plan.h"
@@ -12,6 +14,12 @@ namespace {
 
 board::Toolchain toolchain_of(const Options& options) {
     return options.dialect == Dialect::kSdcc ? board::Toolchain::kSdcc : board::Toolchain::kKeil;
+}
+
+// The toolchain whose timing fits the tick as written: an assembler module's
+// is the same routine whichever the dialect.
+board::Toolchain tick_toolchain(const Options& options) {
+    return options.format == Format::kAsm ? board::kAssemblerTick : toolchain_of(options);
 }
 
 board::ModuleText module_text(const Options& options) {
@@ -31,7 +39,7 @@ Module module_of(const Options& options) {
     Module m;
     m.board = module_board(options);
     m.plan = board::make_plan(m.board);
-    m.timing = std::get<board::Timing>(board::tick_timing(m.board, m.plan, toolchain_of(options)));
+    m.timing = std::get<board::Timing>(board::tick_timing(m.board, m.plan, tick_toolchain(options)));
     m.plan.reload = m.timing.reload;
     m.plan.first_reload = m.timing.first_reload;
     return m;
@@ -63,6 +71,15 @@ std::string scan_routines(const Options& options) {
     if (scan.self_test) out += board::self_test_c(m.board, m.plan, text);
     if (scan.demo) out += board::demo_c(m.board, m.plan, *scan.demo, text);
     return out;
+}
+
+std::string scan_module_asm(const Options& options, std::string_view tables) {
+    const Module m = module_of(options);
+    return board::module_asm(m.board, m.plan, m.timing, module_text(options), tables);
+}
+
+std::vector<unsigned> scan_figures(const Options& options) {
+    return board::figure_bytes(module_board(options));
 }
 
 std::string scan_declarations(const Options& options) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "args.h"
@@ -21,6 +22,13 @@ std::string scan_includes(const Options& options);
 
 // The module after the arrays, and the program's main for --self-test and --demo.
 std::string scan_routines(const Options& options);
+
+// The assembler module (--format asm), around `tables`: the arrays written in
+// its assembler, the figures among them.
+std::string scan_module_asm(const Options& options, std::string_view tables);
+
+// The bytes of the module's figures, 0 .. 9 and the minus sign.
+std::vector<unsigned> scan_figures(const Options& options);
 
 // The module's declarations for the header.
 std::string scan_declarations(const Options& options);
