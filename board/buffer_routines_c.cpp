@@ -91,9 +91,9 @@ std::string dp_routine(const BufferRoutinesPlan& plan, const Words& w) {
     text += line("/* Lights (on not 0) or darkens the point after digit number digit. */");
     text += line("/* 点亮 (on 不为 0) 或熄灭第 digit 位后面的小数点。 */");
     if (plan.point_on_next) {
-        text += line("/* The display is turned: the point after a digit is drawn by the next");
-        text += line("   one, and there is none after the last. */");
-        text += line("/* 数码管倒装: 一位后面的小数点由下一位画出, 最后一位后面没有。 */");
+        text += line("/* Turned over or seen in a mirror: the point after a digit is drawn by the");
+        text += line("   next one, and there is none after the last. */");
+        text += line("/* 数码管倒装或镜像: 一位后面的小数点由下一位画出, 最后一位后面没有。 */");
     }
     text += line("void display_dp(unsigned char digit, unsigned char on)");
     text += line("{");
@@ -241,9 +241,9 @@ std::string text_routine(const BufferRoutinesPlan& plan, const Words& w) {
     text += line("/* 左对齐显示字符串 text; 小数点并入前一位, 开头或连续的小数点单独占一位;");
     text += line("   多出的字符不显示, 剩下的位熄灭, 0x20 .. 0x7E 以外的字符显示为空白。 */");
     if (next) {
-        text += line("/* The display is turned: the point after a digit is drawn by the next");
-        text += line("   one, and there is none after the last. */");
-        text += line("/* 数码管倒装: 一位后面的小数点由下一位画出, 最后一位后面没有。 */");
+        text += line("/* Turned over or seen in a mirror: the point after a digit is drawn by the");
+        text += line("   next one, and there is none after the last. */");
+        text += line("/* 数码管倒装或镜像: 一位后面的小数点由下一位画出, 最后一位后面没有。 */");
     }
     text += line("void display_text(const char *text)");
     text += line("{");

@@ -19,7 +19,7 @@ inline constexpr long kLongMax = 2147483647L;
 
 // Where display_text's string lives in a C program: SDCC passes each as a
 // generic pointer of its own kind.
-enum class Memory { kCode, kData, kXdata };
+enum class Memory { kCode, kData, kPdata, kXdata };
 
 struct Call {
     enum class Routine { kPut, kCode, kDp, kClear, kNumber, kText };

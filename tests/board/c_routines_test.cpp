@@ -4,12 +4,15 @@
 // text is compiled by SDCC too, and must use nothing of SDCC's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "buffer_cases.h"
 #include "buffer_routines.h"
 #include "routine_builds.h"
+#include "run_program.h"
 #include "test_programs.h"
 
 namespace kavelo {
@@ -23,10 +26,9 @@ void check_boards(Toolchain toolchain, const Options& options) {
         SCOPED_TRACE(b.name);
         test::ScratchDir dir;
         const std::string routines = board::buffer_routines_c(test::plan_of(b), toolchain);
-        bool quiet = false;
-        const test::Build build = test::build_c(dir, b, routines, options, test::c_main(b), quiet);
+        const test::Build build = test::build_c(dir, b, routines, options, test::c_main(b));
         ASSERT_TRUE(build.ok) << build.log;
-        EXPECT_TRUE(quiet) << build.log;
+        EXPECT_TRUE(build.quiet) << build.log;
         std::string log;
         const std::vector<unsigned> written =
             test::p1_writes(dir, build.image, test::expected_bytes(b).size(), log);
@@ -53,6 +55,33 @@ TEST(CRoutines, SdccC89) {
 TEST(CRoutines, KeilTextUnderSdcc) {
     if (test::sdcc_missing()) GTEST_SKIP() << "sdcc, s51 (sdcc-ucsim) or timeout is missing";
     check_boards(Toolchain::kKeil, {"--std-c89"});
+}
+
+// A table of 256 entries or more takes any index, an empty one none: the
+// routines still compile and assemble without a word.
+TEST(CRoutines, TablesOfAnyLength) {
+    if (test::sdas_missing()) GTEST_SKIP() << "sdcc or sdas8051 is missing";
+    for (const std::size_t length : {std::size_t{0}, std::size_t{256}, std::size_t{300}}) {
+        SCOPED_TRACE(length);
+        test::ScratchDir dir;
+        board::BufferRoutinesPlan plan = test::plan_of(test::boards()[0]);
+        plan.table_length = length;
+        const std::string table = "unsigned char __code duan_yin[" +
+                                  std::to_string(std::max<std::size_t>(length, 1)) + "];\n";
+        test::write_file(dir / "module.c", "volatile unsigned char display_buffer[4];\n" + table +
+                                               "unsigned char __code display_figures[11];\n"
+                                               "unsigned char __code display_ascii[95];\n" +
+                                               board::buffer_routines_c(plan, Toolchain::kSdcc));
+        const auto compiled = test::run_program(
+            KAVELO_SDCC_PATH, {"-mmcs51", "-c", dir / "module.c", "-o", dir / "module.rel"});
+        EXPECT_EQ(compiled.status, 0);
+        EXPECT_EQ(compiled.out + compiled.err, "");
+        test::write_file(dir / "routines.asm", board::buffer_routines_asm(plan, Toolchain::kSdcc));
+        const auto assembled = test::run_program(
+            KAVELO_SDAS8051_PATH, {"-plosgff", dir / "routines.rel", dir / "routines.asm"});
+        EXPECT_EQ(assembled.status, 0);
+        EXPECT_EQ(assembled.out + assembled.err, "");
+    }
 }
 
 // What C51 would stumble on: SDCC's keywords, line comments, and an

@@ -55,7 +55,7 @@ bool a51_missing() {
 }
 
 Build build_c(const ScratchDir& dir, const Board& board, const std::string& routines,
-              const std::vector<std::string>& options, const std::string& main, bool& quiet) {
+              const std::vector<std::string>& options, const std::string& main) {
     Build build;
     write_file(dir / "module.c", c_arrays(board) + routines);
     write_file(dir / "main.c", main);
@@ -65,7 +65,7 @@ Build build_c(const ScratchDir& dir, const Board& board, const std::string& rout
     module.insert(module.end(), {"-c", dir / "module.c", "-o", dir / "module.rel"});
     const ProgramResult compiled = run_program(KAVELO_SDCC_PATH, module);
     build.log = compiled.out + compiled.err;
-    quiet = compiled.out.empty() && compiled.err.empty();
+    build.quiet = build.log.empty();
     if (compiled.status != 0) return build;
     program.insert(program.end(), {dir / "main.c", dir / "module.rel", "-o", dir / "main.ihx"});
     build.ok = step(KAVELO_SDCC_PATH, program, build.log);
@@ -80,7 +80,9 @@ Build build_sdas(const ScratchDir& dir, const Board& board, const std::string& r
     write_file(dir / "arrays.c", c_arrays(board));
     write_file(dir / "main.c", main);
     build.ok = step(KAVELO_SDAS8051_PATH, {"-plosgff", dir / "routines.rel", dir / "routines.asm"},
-                    build.log) &&
+                    build.log);
+    build.quiet = build.log.empty();
+    build.ok = build.ok &&
                step(KAVELO_SDCC_PATH, {"-mmcs51", "-c", dir / "arrays.c", "-o", dir / "arrays.rel"},
                     build.log) &&
                step(KAVELO_SDCC_PATH,

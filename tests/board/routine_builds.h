@@ -13,15 +13,15 @@ namespace kavelo::test {
 
 struct Build {
     bool ok = false;
-    std::string log;    // what the tools said, for a failure's message
-    std::string image;  // the Intel HEX file
+    bool quiet = false;  // the compiler or assembler of the routines said nothing
+    std::string log;     // what the tools said, for a failure's message
+    std::string image;   // the Intel HEX file
 };
 
 // The C routines `routines` after the board's arrays as one module, compiled
-// by SDCC with `options` (which must draw no word from SDCC: `quiet` is
-// false otherwise), linked with the C program `main`.
+// by SDCC with `options`, linked with the C program `main`.
 Build build_c(const ScratchDir& dir, const Board& board, const std::string& routines,
-              const std::vector<std::string>& options, const std::string& main, bool& quiet);
+              const std::vector<std::string>& options, const std::string& main);
 
 // The sdas8051 routines `routines`, assembled, linked with the board's arrays
 // and the C program `main` (SDCC, small model).

@@ -79,8 +79,11 @@ std::string c_texts(const std::vector<Call>& calls) {
     for (std::size_t k = 0; k < calls.size(); ++k) {
         const Call& call = calls[k];
         if (call.routine != Call::Routine::kText || call.memory == Memory::kCode) continue;
-        text += std::string(call.memory == Memory::kData ? "__data" : "__xdata") + " char " +
-                text_name(k) + "[] = " + c_literal(call.text) + ";\n";
+        const char* space = call.memory == Memory::kData    ? "__data"
+                            : call.memory == Memory::kPdata ? "__pdata"
+                                                            : "__xdata";
+        text.append(space).append(" char ").append(text_name(k)).append("[] = ");
+        text.append(c_literal(call.text)).append(";\n");
     }
     return text;
 }
