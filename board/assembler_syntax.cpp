@@ -50,7 +50,7 @@ std::string operand_text(const AssemblerSyntax& syntax, const Operand& o,
         case Operand::Kind::kVariable:
             return syntax_symbol(syntax, o.name);
         case Operand::Kind::kLabel:
-            return routine_label(routine, o.value);
+            return syntax_symbol(syntax, routine_label(routine, o.value));
         case Operand::Kind::kSaved:
             // Bank 0's R0 by its address: PUSH takes a direct address only.
             if (o.name == "r0") return syntax_byte(syntax, 0);
@@ -74,7 +74,7 @@ std::string syntax_byte(const AssemblerSyntax& syntax, unsigned value) {
 }
 
 std::string syntax_symbol(const AssemblerSyntax& syntax, std::string_view name) {
-    return std::string(syntax.symbol_prefix) + std::string(name);
+    return syntax_word(syntax, std::string(syntax.symbol_prefix) + std::string(name));
 }
 
 std::string syntax_word(const AssemblerSyntax& syntax, std::string_view lower_case) {

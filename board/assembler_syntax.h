@@ -21,7 +21,7 @@ struct AssemblerSyntax {
     std::string_view hex_prefix;       // a byte: prefix, two hex digits, suffix
     std::string_view hex_suffix;
     std::string_view symbol_prefix;  // before the name of an object C sees
-    bool upper_case = false;         // mnemonics, registers and register names
+    bool upper_case = false;         // mnemonics, registers and names
 };
 
 // A51 as Keil's assembler and MCU 8051 IDE's read it: "03FH", DB, DS, names as
@@ -37,7 +37,8 @@ const AssemblerSyntax& assembler_syntax(Toolchain toolchain);
 // "03FH" or "0x3F".
 std::string syntax_byte(const AssemblerSyntax& syntax, unsigned value);
 
-// The name the assembler knows an object of the module by.
+// The name the assembler knows an object or a label of the module by: A51
+// folds case, and the module writes its names in upper case there.
 std::string syntax_symbol(const AssemblerSyntax& syntax, std::string_view name);
 
 // A word in the syntax's case (a mnemonic, a register, a register's name).

@@ -41,8 +41,15 @@ class AsmLines {
         add(std::string(name) +
             std::string(global ? syntax_.global_suffix : syntax_.label_suffix));
     }
+    // A label and the bytes of data memory it names.
+    void reserve(std::string_view name, bool global, unsigned bytes) {
+        std::string line = std::string(name) +
+                           std::string(global ? syntax_.global_suffix : syntax_.label_suffix);
+        line.resize(std::max(line.size() + 1, kOperandColumn), ' ');
+        add(line + std::string(syntax_.space_directive) + " " + std::to_string(bytes));
+    }
     void instruction(const Instruction& i, std::string_view routine) {
-        if (i.label != 0) label(routine_label(routine, i.label));
+        if (i.label != 0) label(syntax_symbol(syntax_, routine_label(routine, i.label)));
         add(syntax_instruction(syntax_, i, routine));
     }
     std::string take() { return std::move(out_); }
@@ -116,10 +123,10 @@ void head(const Board& board, const TickPlan& plan, const Timing& timing, const 
     } else {
         out.directive("DSEG", "AT " + syntax_byte(syntax, kA51DataStart));
     }
-    out.label(syntax_symbol(syntax, kBufferName), true);
-    out.directive(syntax.space_directive, std::to_string(plan.digits));
-    out.label(syntax_symbol(syntax, kPositionName));
-    out.directive(syntax.space_directive, "1");
+    // The label on the line of its DS: MCU 8051 IDE's assembler gives a
+    // label standing alone a code address.
+    out.reserve(syntax_symbol(syntax, kBufferName), true, plan.digits);
+    out.reserve(syntax_symbol(syntax, kPositionName), false, 1);
     out.blank();
     out.directive(sdas(text) ? ".area" : "CSEG", sdas(text) ? "CSEG (CODE)" : "");
     out.blank();
@@ -215,7 +222,7 @@ void a51_vector(const TickPlan& plan, AsmLines& out) {
     out.comment({"The timer " + std::to_string(plan.timer) + " vector.",
                  "定时器 " + std::to_string(plan.timer) + " 中断向量。"});
     out.directive("CSEG", "AT " + syntax_byte(syntax, 8 * interrupt_number(plan) + 3));
-    out.directive("LJMP", std::string(kTickName));
+    out.directive("LJMP", syntax_symbol(syntax, kTickName));
 }
 
 }  // namespace
