@@ -149,6 +149,7 @@ TEST(Scan, TimerReloadForTheRefreshRate) {
         Args args;
         std::string reason;
     };
+    test::ScratchDir dir;
     const Refusal refusals[] = {
         {{"--digits", "1", "--refresh", "1"},
          "--refresh: timer 0 cannot give 1 Hz over 1 digit (1 tick a second) at 12 MHz: a tick "
@@ -172,11 +173,16 @@ TEST(Scan, TimerReloadForTheRefreshRate) {
         {{"--digits", "4", "--dialect", "c"},
          "--scan: the module needs the interrupt syntax of --dialect keil or sdcc; --dialect c "
          "has none"},
-        {{"--digits", "4", "--format", "asm"}, "--scan: the module is C, not --format asm"},
+        {{"--digits", "4", "--format", "asm", "--header", dir / "scan.h"},
+         "--header: an A51 module is assembled as part of the program that includes it, so it "
+         "has no header"},
+        {{"--digits", "4", "--format", "asm", "--self-test"},
+         "--self-test: the program is written in C, not --format asm"},
+        {{"--board", "direct", "--format", "asm", "--dialect", "sdcc", "--demo", "12"},
+         "--demo: the program is written in C, not --format asm"},
         {{"--digits", "4", "--names", "display_tick,a"},
          "--scan: display_tick would name two things"},
     };
-    test::ScratchDir dir;
     for (const auto& c : refusals) {
         Args args = {"--scan"};
         args.insert(args.end(), c.args.begin(), c.args.end());
