@@ -38,13 +38,12 @@ class AsmLines {
         add(line);
     }
     void label(std::string_view name, bool global = false) {
-        add(std::string(name) +
-            std::string(global ? syntax_.global_suffix : syntax_.label_suffix));
+        add(std::string(name) + std::string(global ? syntax_.global_suffix : syntax_.label_suffix));
     }
     // A label and the bytes of data memory it names.
     void reserve(std::string_view name, bool global, unsigned bytes) {
-        std::string line = std::string(name) +
-                           std::string(global ? syntax_.global_suffix : syntax_.label_suffix);
+        std::string line =
+            std::string(name) + std::string(global ? syntax_.global_suffix : syntax_.label_suffix);
         line.resize(std::max(line.size() + 1, kOperandColumn), ' ');
         add(line + std::string(syntax_.space_directive) + " " + std::to_string(bytes));
     }
@@ -77,10 +76,11 @@ std::vector<Said> usage_said(const Board& board, const TickPlan& plan, const Mod
         return {
             {"Assemble it with sdas8051 -plosgff and link it with an SDCC main that includes the "
              "header: its prototype of display_tick makes SDCC put the timer vector (ljmp "
-             "_display_tick at " + vector + ") in main. A main in assembler puts it there itself.",
+             "_display_tick at " +
+                 vector + ") in main. A main in assembler puts it there itself.",
              "用 sdas8051 -plosgff 汇编，与包含头文件的 SDCC main 一起链接：头文件里 display_tick "
-             "的原型让 SDCC 在 main 中放好定时器中断向量（" + vector +
-                 " 处的 ljmp _display_tick）。用汇编写的 main 要自己放。"},
+             "的原型让 SDCC 在 main 中放好定时器中断向量（" +
+                 vector + " 处的 ljmp _display_tick）。用汇编写的 main 要自己放。"},
             {"The routines take their parameters as SDCC passes them and use the registers "
              "SDCC lets a function use.",
              "各子程序按 SDCC 的方式接收参数，只使用 SDCC 允许函数使用的寄存器。"},
@@ -90,7 +90,8 @@ std::vector<Said> usage_said(const Board& board, const TickPlan& plan, const Mod
     const std::string end = std::to_string(kA51DataStart + board.digits);
     return {
         {"Include it in your program after its code, before END ($INCLUDE or pasted): it puts "
-         "the timer vector (LJMP display_tick at " + vector + ") in place itself.",
+         "the timer vector (LJMP display_tick at " +
+             vector + ") in place itself.",
          "把它放在程序代码之后、END 之前（$INCLUDE 或直接粘贴）：它自己放好定时器中断向量（" +
              vector + " 处的 LJMP display_tick）。"},
         {"The buffer and the digit at hand take the data bytes " + start + " to " + end +
@@ -99,7 +100,8 @@ std::vector<Said> usage_said(const Board& board, const TickPlan& plan, const Mod
              "（十进制，DSEG AT）：堆栈（SP）和你的变量不要与之重叠。"},
         {"The routines take their parameters in registers as Keil C51 passes them (R7, R5, "
          "R4 to R7, DPTR), in register bank 0.",
-         "各子程序按 Keil C51 的方式用寄存器接收参数（R7、R5、R4 到 R7、DPTR），使用第 0 组寄存器。"},
+         "各子程序按 Keil C51 的方式用寄存器接收参数（R7、R5、R4 到 R7、DPTR），使用第 0 "
+         "组寄存器。"},
     };
 }
 
@@ -151,7 +153,8 @@ Operand operand(Operand::Kind kind, std::string name = {}, unsigned value = 0) {
 std::vector<Instruction> blank_buffer(const TickPlan& plan, unsigned label) {
     using Kind = Operand::Kind;
     const std::string buffer(kBufferName);
-    Instruction store = simple("mov", {operand(Kind::kAtR0), operand(Kind::kImmediate, {}, plan.blank)});
+    Instruction store =
+        simple("mov", {operand(Kind::kAtR0), operand(Kind::kImmediate, {}, plan.blank)});
     store.label = label;
     Instruction position = simple("mov", {operand(Kind::kVariable, std::string(kPositionName)),
                                           operand(Kind::kImmediate, {}, 0)});

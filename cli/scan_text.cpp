@@ -39,7 +39,8 @@ Module module_of(const Options& options) {
     Module m;
     m.board = module_board(options);
     m.plan = board::make_plan(m.board);
-    m.timing = std::get<board::Timing>(board::tick_timing(m.board, m.plan, tick_toolchain(options)));
+    m.timing =
+        std::get<board::Timing>(board::tick_timing(m.board, m.plan, tick_toolchain(options)));
     m.plan.reload = m.timing.reload;
     m.plan.first_reload = m.timing.first_reload;
     return m;

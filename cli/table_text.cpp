@@ -44,7 +44,7 @@ struct Array {
     std::string name;
     std::vector<TableEntry> labels;      // the characters above the entries
     std::vector<std::string> hex_pairs;  // two uppercase hex digits each
-    std::string note;  // assembler: a second comment line under the title
+    std::string note;                    // assembler: a second comment line under the title
 };
 
 // 定义【共阴数码管段码】数组 or 定义【共阳数码管段码】数组, in UTF-8.

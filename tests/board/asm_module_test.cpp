@@ -105,7 +105,11 @@ std::vector<Case> cases() {
         {"decoder", {}, decoder, {put(0, 1), put(1, 2), put(2, 3), put(7, 15)}, "123    F", 8},
         {"two-latch", {"--ascii"}, two_latch, {text("HELLO")}, "HELLO", 6},
         {"decoder-latch", {}, decoder_latch, {number(-120, 1)}, "    -12.0", 8},
-        {"shift595", {"--ascii"}, shift595, {text("A.b.c."), put(7, 0x39 - 0x20)}, "A.b.c.    9",
+        {"shift595",
+         {"--ascii"},
+         shift595,
+         {text("A.b.c."), put(7, 0x39 - 0x20)},
+         "A.b.c.    9",
          8},
         {"decoder-enable", {}, decoder_enable, {number(-1234, 2)}, " -12.34", 6},
     };
@@ -142,10 +146,12 @@ std::string c_string(const std::string& text) {
 }
 
 std::string sdcc_main(const Case& c) {
-    std::string main = "#include <8051.h>\n#include \"display.h\"\n\nvolatile unsigned char busy;\n\n"
-                       "void main(void)\n{\n";
+    std::string main =
+        "#include <8051.h>\n#include \"display.h\"\n\nvolatile unsigned char busy;\n\n"
+        "void main(void)\n{\n";
     for (const unsigned port : foreign_ports(c)) {
-        main += "    P" + std::to_string(port) + " = " + std::to_string(kForeignLevels[port]) + ";\n";
+        main +=
+            "    P" + std::to_string(port) + " = " + std::to_string(kForeignLevels[port]) + ";\n";
     }
     main += "    display_start();\n";
     for (const Call& call : c.calls) {
@@ -184,8 +190,8 @@ std::string a51_main(const Case& c) {
     std::string program = a51_line("", "ORG     0") + a51_line("", "LJMP    MAIN") +
                           a51_line("", "ORG     0100H") + a51_line("MAIN", "MOV     SP,#4FH");
     for (const unsigned port : foreign_ports(c)) {
-        program += a51_line("", "MOV     P" + std::to_string(port) + ",#" +
-                                    a51_byte(kForeignLevels[port]));
+        program += a51_line(
+            "", "MOV     P" + std::to_string(port) + ",#" + a51_byte(kForeignLevels[port]));
     }
     program += a51_line("", "LCALL   DISPLAY_START");
     std::vector<std::string> texts;
@@ -293,7 +299,7 @@ constexpr std::size_t kRedraws = 3;
 void prove(const Case& c, const Built& built) {
     ASSERT_TRUE(built.ok);
     // 12 MHz, 12 clocks a count, 100 redraws a second, rounded.
-    const std::uint64_t ticks_a_second = 100 * c.digits;
+    const std::uint64_t ticks_a_second = std::uint64_t{100} * c.digits;
     const std::uint64_t tick = (1000000 + ticks_a_second / 2) / ticks_a_second;
     EXPECT_EQ(commented_tick(built.module), tick);
 
