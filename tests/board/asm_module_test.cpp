@@ -44,6 +44,7 @@ struct Case {
     std::vector<Call> calls;
     std::string seen;  // what the viewer reads
     unsigned digits = 0;
+    std::string label;  // the test's name when not the preset's
 };
 
 // The levels the main program gives the pins the display leaves free. s51
@@ -112,6 +113,8 @@ std::vector<Case> cases() {
          "A.b.c.    9",
          8},
         {"decoder-enable", {}, decoder_enable, {number(-1234, 2)}, " -12.34", 6},
+        // Timer 1: its vector at 0x001B, its bits in TMOD's high half.
+        {"direct", {"--timer", "1"}, direct, {number(42, 1)}, "  4.2", 4, "direct_timer_1"},
     };
 }
 
@@ -347,7 +350,7 @@ TEST_P(AsmModule, A51ModuleWithAnA51MainShowsItsText) {
 }
 
 std::string case_name(const testing::TestParamInfo<Case>& info) {
-    std::string name = info.param.name;
+    std::string name = info.param.label.empty() ? info.param.name : info.param.label;
     for (char& ch : name) {
         if (ch == '-') ch = '_';
     }
