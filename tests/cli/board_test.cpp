@@ -250,3 +250,155 @@ TEST(Board, LatchWiringsShowEachDigitItsOwnCode) {
 
 }  // namespace
 }  // namespace kavelo
+
+namespace kavelo {
+namespace {
+
+TEST(Board, DemoProgramShowsTheNumberOnTheDirectBoard) {
+    if (!have_tools()) GTEST_SKIP() << "sdcc, s51 or timeout is not installed";
+    test::ScratchDir dir;
+    // One file for one SDCC command line.
+    const auto written =
+        gen({"--board", "direct", "--dialect", "sdcc", "--demo", "-12.5", "--output", dir / "demo.c"});
+    ASSERT_EQ(written.status, 0) << written.err;
+    const auto built = test::run_program(KAVELO_SDCC_PATH, {"-mmcs51", dir / "demo.c", "-o", dir / "demo.ihx"});
+    ASSERT_EQ(built.status, 0) << built.err;
+    std::string log;
+    const auto at = test::trace(dir / "demo.ihx", {0, 2}, 120, dir / "script", log);
+    // Common anode, digits on P2.0-P2.3 lit low: "-", "1", "2." and "5".
+    const std::vector<unsigned> expected = {0xFFU & ~0x40U, 0xFFU & ~0x06U, 0xFFU & ~0xDBU,
+                                            0xFFU & ~0x6DU};
+    std::vector<unsigned> shown(4, 0);
+    for (const test::Snapshot& s : at) {
+        if (s.ports[0] == 0xFF) continue;
+        for (unsigned line = 0; line < 4; ++line) {
+            if (((s.ports[2] >> line) & 1U) != 0) continue;
+            EXPECT_EQ(s.ports[0], expected[line]) << "digit " << line + 1 << "\n" << log;
+            ++shown[line];
+        }
+    }
+    for (unsigned d = 0; d < 4; ++d) EXPECT_GE(shown[d], 2U) << "digit " << d + 1;
+}
+
+TEST(Board, SelfTestAndDemoAreWholePrograms) {
+    if (!have_tools()) GTEST_SKIP() << "sdcc, s51 or timeout is not installed";
+    for (const std::string board : {"decoder-latch", "shift595"}) {
+        for (const Args& program : {Args{"--self-test"}, Args{"--ascii", "--demo", "Hi 2.5"}}) {
+            SCOPED_TRACE(board + " " + program.back());
+            test::ScratchDir dir;
+            Args args = {"--board", board, "--dialect", "sdcc", "--output", dir / "program.c"};
+            args.insert(args.end(), program.begin(), program.end());
+            const auto written = gen(args);
+            ASSERT_EQ(written.status, 0) << written.err;
+            const auto built = test::run_program(
+                KAVELO_SDCC_PATH, {"-mmcs51", "--std-c89", dir / "program.c", "-o", dir / "p.ihx"});
+            EXPECT_EQ(built.status, 0) << built.err;
+        }
+    }
+    const auto keil = gen({"--board", "two-latch", "--self-test"});
+    ASSERT_EQ(keil.status, 0) << keil.err;
+    EXPECT_NE(keil.out.find("void main(void)"), std::string::npos);
+    EXPECT_NE(keil.out.find("--digit-order"), std::string::npos);
+}
+
+TEST(Board, ListOfPresetsAndTheFlickerWarning) {
+    const auto list = gen({"--board", "list"});
+    EXPECT_EQ(list.status, 0);
+    for (const char* name :
+         {"direct", "decoder", "two-latch", "decoder-latch", "shift595", "decoder-enable"}) {
+        EXPECT_NE(list.out.find(std::string("  ") + name + " "), std::string::npos) << name;
+    }
+    const auto chinese = test::run_program_in({"LANG=zh_CN.UTF-8"}, KAVELO_GEN_PATH, {"--board", "list"});
+    EXPECT_NE(chinese.out.find("共阳"), std::string::npos);
+
+    // 8 digits at 50 Hz.
+    const auto slow = gen({"--scan", "--board", "decoder", "--refresh", "50"});
+    EXPECT_EQ(slow.status, 0);
+    EXPECT_EQ(slow.err,
+              "kavelo-gen: warning: the display is redrawn 50.0 times a second, under 60: it may "
+              "flicker\n");
+    EXPECT_NE(slow.out.find("Warning: the display is redrawn 50.0 times"), std::string::npos);
+    EXPECT_EQ(gen({"--scan", "--board", "decoder"}).err, "");
+}
+
+TEST(Board, FlipAndMirrorTurnTheTablesAndTheDigitOrder) {
+    // 2 (abdeg) turned: a<->d, b<->e: still abdeg; 4 (bcfg) turned: efcg = cefg.
+    const auto flip = gen({"--chars", "24", "--only", "cathode", "--flip", "--digits", "3"});
+    ASSERT_EQ(flip.status, 0) << flip.err;
+    EXPECT_NE(flip.out.find("duan_yin[2]={0x5B,0x74};"), std::string::npos) << flip.out;
+    // Digit 1 as seen is the last line when turned.
+    EXPECT_NE(flip.out.find("wei_ma[3]={0xFB,0xFD,0xFE};"), std::string::npos) << flip.out;
+    // 4 (bcfg) mirrored: b<->f, c<->e: bfeg.
+    const auto mirror = gen({"--chars", "4", "--only", "cathode", "--mirror"});
+    EXPECT_NE(mirror.out.find("duan_yin[1]={0x72};"), std::string::npos) << mirror.out;
+}
+
+TEST(Board, RefusalsWriteNothing) {
+    struct Refusal {
+        Args args;
+        std::string reason;
+    };
+    const Refusal refusals[] = {
+        {{"--board", "nine"}, "--board: no board \"nine\"; 'kavelo-gen --board list' lists them"},
+        {{"--scan", "--board", "two-latch", "--latch-enable", "P0.6,P2.7"},
+         "--latch-enable: P0.6 is on P0, which the segments or the bus take whole"},
+        {{"--scan", "--board", "two-latch", "--latch-enable", "P2.6,P2.6"},
+         "--latch-enable and --latch-enable both use P2.6"},
+        {{"--scan", "--board", "two-latch", "--latch-enable", "Y7,Y6"},
+         "--latch-enable: expected the two enable pins, the segment latch first, such as "
+         "P2.6,P2.7, got \"Y7,Y6\""},
+        {{"--scan", "--board", "decoder-latch", "--latch-enable", "Y7,Y7"},
+         "--latch-enable: decoder output Y7 cannot serve two roles"},
+        {{"--scan", "--board", "decoder-latch", "--idle-output", "Y6"},
+         "--idle-output: decoder output Y6 cannot serve two roles"},
+        {{"--scan", "--board", "decoder-enable", "--enable-pins", "P2.2=1"},
+         "--digit-pins and --enable-pins both use P2.2"},
+        {{"--scan", "--board", "shift595", "--shift-pins", "P1.0,P1.1"},
+         "--shift-pins: expected the data, shift clock and latch clock pins, such as "
+         "P1.0,P1.1,P1.2, got \"P1.0,P1.1\""},
+        {{"--scan", "--board", "shift595", "--segment-port", "P2"},
+         "--segment-port: the shift595 wiring has no use for it"},
+        {{"--scan", "--board", "direct", "--idle-output", "Y1"},
+         "--idle-output: the direct wiring has no use for it"},
+        {{"--scan", "--digits", "4", "--segment-port", "P2"},
+         "--segment-port P2: P2 is the default of --digit-port; give --digit-port another port"},
+        {{"--scan", "--digits", "4", "--crystal", "9999"},
+         "--crystal: timer 0 cannot give 100 Hz over 4 digits (400 ticks a second) at 9999 MHz: a "
+         "tick would take 2083125 machine cycles; timer 0 counts at most 65536"},
+        {{"--scan", "--board", "decoder", "--digit-order", "0123"},
+         "--digit-order: expected the select line 0-7 of each of the 8 digits, such as 76543210, "
+         "got \"0123\""},
+        {{"--scan", "--digits", "3", "--digit-order", "0,1,3"},
+         "--digit-order: the direct wiring has select lines 0 to 2, got \"0,1,3\""},
+        {{"--scan", "--digits", "3", "--digit-order", "010"},
+         "--digit-order: line 0 given twice in \"010\""},
+        {{"--scan", "--digits", "4", "--names", "P0,a"},
+         "--names: P0 is defined by reg51.h, which the module includes"},
+        {{"--scan", "--digits", "4", "--dialect", "sdcc", "--names", "k,TH0,EA"},
+         "--names: EA is defined by 8051.h, which the module includes"},
+        {{"--scan", "--digits", "4", "--common", "anode", "--only", "cathode"},
+         "--common anode and --only cathode say two kinds of display"},
+        {{"--scan", "--digits", "4", "--cycle", "2"},
+         "--cycle: expected 12, 6 or 1 crystal periods a timer count, got \"2\""},
+        {{"--scan", "--digits", "4", "--timer", "2"}, "--timer: expected 0 or 1, got \"2\""},
+        {{"--board", "direct", "--demo", "HELLO"},
+         "--demo: without --ascii the demo shows a number, such as -12.5, got \"HELLO\""},
+        {{"--board", "direct", "--self-test", "--header", "x.h"},
+         "--self-test: the program is one file, so it takes no --header"},
+        {{"--board", "direct", "--self-test", "--demo", "1"},
+         "--self-test and --demo each write a program; give one"},
+        {{"--digits", "4", "--cycle", "1"}, "--cycle: only --scan takes it"},
+    };
+    test::ScratchDir dir;
+    for (const Refusal& c : refusals) {
+        Args args = c.args;
+        args.insert(args.end(), {"--output", dir / "out.c"});
+        const auto r = gen(args);
+        EXPECT_EQ(r.status, 2) << c.reason;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "kavelo-gen: " + c.reason);
+        EXPECT_TRUE(dir.entries().empty());
+    }
+}
+
+}  // namespace
+}  // namespace kavelo
