@@ -113,7 +113,8 @@ std::vector<unsigned> digit_codes(const cli::DisplayOptions& display) {
                 }
                 break;
             case board::WiringKind::kDirect:
-                FUZZ_CHECK(b.digit_bits.size() == display.digits.count && line < b.digit_bits.size());
+                FUZZ_CHECK(b.digit_bits.size() == display.digits.count &&
+                           line < b.digit_bits.size());
                 code = b.digit_on_high ? 1U << b.digit_bits[line]
                                        : 0xFFU & ~(1U << b.digit_bits[line]);
                 break;

@@ -32,7 +32,8 @@ std::string main_program(const std::string& before, const std::vector<unsigned>&
     text += before;
     text += "    display_start();\n";
     for (std::size_t d = 0; d < codes.size(); ++d) {
-        text += "    display_buffer[" + std::to_string(d) + "] = " + std::to_string(codes[d]) + ";\n";
+        text +=
+            "    display_buffer[" + std::to_string(d) + "] = " + std::to_string(codes[d]) + ";\n";
     }
     text += "    for (;;) {\n    }\n}\n";
     return text;
@@ -41,13 +42,14 @@ std::string main_program(const std::string& before, const std::vector<unsigned>&
 // The module of `args` and a main program, built into dir/main.ihx.
 void build(const test::ScratchDir& dir, const Args& args, const std::string& main_c,
            const std::vector<std::string>& flags = {}) {
-    Args all = {"--scan", "--dialect", "sdcc", "--header", dir / "display.h", "--output",
-                dir / "display.c"};
+    Args all = {"--scan",          "--dialect", "sdcc",           "--header",
+                dir / "display.h", "--output",  dir / "display.c"};
     all.insert(all.end(), args.begin(), args.end());
     const auto written = gen(all);
     ASSERT_EQ(written.status, 0) << written.err;
     test::write_file(dir / "main.c", main_c);
-    const std::string failed = test::build_sdcc(dir / "display.c", dir / "main.c", dir / "main.ihx", flags);
+    const std::string failed =
+        test::build_sdcc(dir / "display.c", dir / "main.c", dir / "main.ihx", flags);
     ASSERT_EQ(failed, "");
 }
 
@@ -71,7 +73,8 @@ TEST(Board, TickInTheSimulatorIsTheCommentsWithinOneCycle) {
         test::ScratchDir dir;
         build(dir, c.args, main_program("", {}));
         const std::string module = test::read_file(dir / "display.c");
-        EXPECT_NE(module.find("a tick of " + std::to_string(c.counts) + " counts"), std::string::npos);
+        EXPECT_NE(module.find("a tick of " + std::to_string(c.counts) + " counts"),
+                  std::string::npos);
         std::string log;
         const std::size_t stops = 40;
         const auto at = test::trace(dir / "main.ihx", {}, stops, dir / "script", log, c.crystal_hz,
@@ -150,19 +153,22 @@ TEST(Board, PresetsBuildAndLeaveTheMainProgramsPins) {
             test::ScratchDir dir;
             const std::vector<std::string> flags =
                 c89 ? std::vector<std::string>{"--std-c89"} : std::vector<std::string>{};
-            build(dir, {"--board", preset.name}, main_program(preset.main_sets, {0x12, 0x34}), flags);
+            build(dir, {"--board", preset.name}, main_program(preset.main_sets, {0x12, 0x34}),
+                  flags);
             if (c89) continue;  // the same program
             std::string log;
             const auto at = test::trace(dir / "main.ihx", {0, 1, 2, 3}, 150, dir / "script", log);
             ASSERT_GT(at.size(), 100U) << log;
             // From the main program's writes on.
             std::size_t from = 0;
-            while (from < at.size() && (at[from].ports.at(preset.port) & preset.mask) != preset.level) {
+            while (from < at.size() &&
+                   (at[from].ports.at(preset.port) & preset.mask) != preset.level) {
                 ++from;
             }
             ASSERT_LT(from, 10U) << log;
             for (std::size_t i = from; i < at.size(); ++i) {
-                EXPECT_EQ(at[i].ports.at(preset.port) & preset.mask, preset.level) << i << "\n" << log;
+                EXPECT_EQ(at[i].ports.at(preset.port) & preset.mask, preset.level) << i << "\n"
+                                                                                   << log;
                 // P3 belongs to no preset.
                 EXPECT_EQ(at[i].ports[3], 0xFFU) << i;
             }
@@ -222,7 +228,8 @@ TEST(Board, LatchWiringsShowEachDigitItsOwnCode) {
         test::ScratchDir dir;
         build(dir, {"--board", c.board}, main_program("", codes));
         std::string log;
-        const auto at = test::trace(dir / "main.ihx", {0, 2}, 9 * c.digits * 3 + 20, dir / "script", log);
+        const auto at =
+            test::trace(dir / "main.ihx", {0, 2}, 9 * c.digits * 3 + 20, dir / "script", log);
         const unsigned blank = c.anode ? 0xFF : 0x00;
         Latches latches(c.decoder);
         std::vector<unsigned> shown(c.digits, 0);
@@ -258,10 +265,11 @@ TEST(Board, DemoProgramShowsTheNumberOnTheDirectBoard) {
     if (!have_tools()) GTEST_SKIP() << "sdcc, s51 or timeout is not installed";
     test::ScratchDir dir;
     // One file for one SDCC command line.
-    const auto written =
-        gen({"--board", "direct", "--dialect", "sdcc", "--demo", "-12.5", "--output", dir / "demo.c"});
+    const auto written = gen(
+        {"--board", "direct", "--dialect", "sdcc", "--demo", "-12.5", "--output", dir / "demo.c"});
     ASSERT_EQ(written.status, 0) << written.err;
-    const auto built = test::run_program(KAVELO_SDCC_PATH, {"-mmcs51", dir / "demo.c", "-o", dir / "demo.ihx"});
+    const auto built =
+        test::run_program(KAVELO_SDCC_PATH, {"-mmcs51", dir / "demo.c", "-o", dir / "demo.ihx"});
     ASSERT_EQ(built.status, 0) << built.err;
     std::string log;
     const auto at = test::trace(dir / "demo.ihx", {0, 2}, 120, dir / "script", log);
@@ -308,7 +316,8 @@ TEST(Board, ListOfPresetsAndTheFlickerWarning) {
          {"direct", "decoder", "two-latch", "decoder-latch", "shift595", "decoder-enable"}) {
         EXPECT_NE(list.out.find(std::string("  ") + name + " "), std::string::npos) << name;
     }
-    const auto chinese = test::run_program_in({"LANG=zh_CN.UTF-8"}, KAVELO_GEN_PATH, {"--board", "list"});
+    const auto chinese =
+        test::run_program_in({"LANG=zh_CN.UTF-8"}, KAVELO_GEN_PATH, {"--board", "list"});
     EXPECT_NE(chinese.out.find("共阳"), std::string::npos);
 
     // 8 digits at 50 Hz.
