@@ -160,8 +160,8 @@ void step_c(const Board& board, const TickPlan& plan, const Step& step, Lines& o
             out.add(in + "TR" + t + " = 0;");
             out.add(in + "display_count = ((unsigned int)TH" + t + " << 8 | TL" + t + ") + " +
                     hex(plan.reload >> 8) + hex(plan.reload & kAllBits).substr(2) + ";");
-            out.add(in + "TH" + t + " = display_count >> 8;");
-            out.add(in + "TL" + t + " = display_count;");
+            out.add(in + "TH" + t + " = (unsigned char)(display_count >> 8);");
+            out.add(in + "TL" + t + " = (unsigned char)display_count;");
             out.add(in + "TR" + t + " = 1;");
             return;
         case StepKind::kStartTimer:
