@@ -124,4 +124,17 @@ std::vector<std::uint64_t> tick_intervals(const Trace& trace,
     return intervals;
 }
 
+std::vector<std::uint64_t> interrupt_intervals(const Trace& trace, unsigned vector) {
+    std::vector<std::uint64_t> intervals;
+    std::uint64_t last = 0;
+    bool first = true;
+    for (const auto& entry : trace.interrupts) {
+        if (entry.vector != vector) continue;
+        if (!first) intervals.push_back((entry.clock - last) / kClocksPerCycle);
+        last = entry.clock;
+        first = false;
+    }
+    return intervals;
+}
+
 }  // namespace kavelo::board_model

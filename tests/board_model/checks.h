@@ -49,6 +49,10 @@ std::string part_fault(const Trace& trace, const std::vector<Frame>& frames,
 std::vector<std::uint64_t> tick_intervals(const Trace& trace,
                                           const std::vector<std::size_t>& bursts);
 
+// The machine cycles from each entry into the interrupt routine at `vector`
+// to the next: the ticks as the timer makes them.
+std::vector<std::uint64_t> interrupt_intervals(const Trace& trace, unsigned vector);
+
 // "write 12 (P2 at cycle 3456): P0..P3 = FF 3F FE FF".
 std::string write_text(const Trace& trace, std::size_t index);
 

@@ -4,6 +4,7 @@
 // glyphs, never from the generator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -97,6 +98,11 @@ Latches pulled_pins(const Case& c) {
 
 constexpr std::size_t kRedraws = 3;
 
+bool uses_timer_1(const Args& args) {
+    const auto at = std::find(args.begin(), args.end(), "--timer");
+    return at != args.end() && at + 1 != args.end() && at[1] == "1";
+}
+
 // Builds the module in `dialect`'s form (C, or sdas8051 assembler) with the
 // main program; the image's path, or a failure.
 testing::AssertionResult build(const Case& c, bool assembler, const test::ScratchDir& dir) {
@@ -153,19 +159,28 @@ void prove(const Case& c, bool assembler) {
     }
     // The reload is exact only in the module of a kavelo-gen that knows --board.
     if (!board_known()) return;
-    const auto intervals = tick_intervals(trace, bursts);
-    const double sum = std::accumulate(intervals.begin(), intervals.end(), 0.0);
-    // An interrupt waits for the instruction under way (up to the 4 cycles of
-    // MUL and DIV in the main loop), so one tick may be a few cycles long or
-    // short; the exact reload keeps that from adding up.
-    for (std::size_t k = 0; k < intervals.size(); ++k) {
-        if (std::abs(static_cast<double>(intervals[k]) - tick) <= 6) continue;
-        ADD_FAILURE() << "tick " << k << " takes " << intervals[k] << " cycles, not " << tick;
+    // The timer's interrupt, and no other timer's.
+    const bool timer_1 = uses_timer_1(c.args);
+    const unsigned vector = timer_1 ? 0x1B : 0x0B;
+    const auto entries = interrupt_intervals(trace, vector);
+    EXPECT_GE(entries.size(), kRedraws * c.board.digits);
+    EXPECT_TRUE(interrupt_intervals(trace, timer_1 ? 0x0B : 0x1B).empty());
+    // An interrupt waits 3 to 9 cycles, as the instruction under way (up to
+    // the 4 cycles of MUL and DIV in the main loop) allows, so one tick may
+    // be a few cycles long or short; the exact reload keeps that from adding
+    // up, over the ticks as the timer makes them and as the display sees
+    // them (from each tick's first write to the next's).
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (std::abs(static_cast<double>(entries[k]) - tick) <= 6) continue;
+        ADD_FAILURE() << "tick " << k << " takes " << entries[k] << " cycles, not " << tick;
         break;
     }
-    EXPECT_LE(std::abs(sum / static_cast<double>(intervals.size()) - tick), 1.0)
-        << "the ticks average " << sum / static_cast<double>(intervals.size()) << " cycles, not "
-        << tick;
+    for (const auto& intervals : {entries, tick_intervals(trace, bursts)}) {
+        const double sum = std::accumulate(intervals.begin(), intervals.end(), 0.0);
+        const double mean = sum / static_cast<double>(intervals.size());
+        EXPECT_LE(std::abs(mean - tick), 1.0)
+            << "the ticks average " << mean << " cycles, not " << tick;
+    }
 }
 
 std::string puts_of(const std::vector<unsigned>& indices) {
@@ -358,7 +373,7 @@ std::vector<Case> cases() {
          {},
          12,
          100,
-         {"    display_number(-120, 1);\n", "   -12.0"}},
+         {"    display_number(-120, 1);\n", "    -12.0"}},
         {"preset_shift595",
          {"--board", "shift595", "--ascii"},
          shift595_preset(),
