@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "dialect.h"
-#include "digit_select.h"
 #include "gbk_codec.h"
 #include "gbk_texts.h"
 #include "glyphs.h"
 #include "header_text.h"
 #include "radix.h"
-#include "scan_module.h"
+#include "scan_text.h"
 #include "zero_fill.h"
 
 namespace kavelo::cli {
@@ -79,12 +78,12 @@ std::array<Array, 2> segment_arrays(const Options& options, const PinMap& pins) 
     return arrays;
 }
 
-Array digit_array(const DigitOptions& digits) {
+Array digit_array(const DisplayOptions& display) {
     Array array;
     array.title = kDigitTitle;
     array.title_columns = kDigitTitleColumns;
-    array.name = digits.name;
-    const std::vector<unsigned> codes = digit_select_codes(digits);
+    array.name = display.digits.name;
+    const std::vector<unsigned> codes = board::select_bytes(display.board);
     for (std::size_t i = 0; i < codes.size(); ++i) {
         array.labels.push_back({std::to_string(i + 1), 0});
         array.hex_pairs.push_back(hex_pair(codes[i]));
@@ -99,7 +98,7 @@ std::vector<Array> arrays_of(const Options& options, const PinMap& pins) {
     std::vector<Array> arrays;
     if (writes_cathode(display)) arrays.push_back(std::move(segments[0]));
     if (writes_anode(display)) arrays.push_back(std::move(segments[1]));
-    if (display.digits.count != 0) arrays.push_back(digit_array(display.digits));
+    if (display.digits.count != 0) arrays.push_back(digit_array(display));
     return arrays;
 }
 
@@ -139,8 +138,11 @@ std::string c_array(const Options& options, const Array& array) {
     const std::size_t keil_head = array_type(Dialect::kKeil).size() + declarator.size();
     const std::size_t blanks =
         keil_head > array.title_columns ? keil_head + 1 - array.title_columns : 1;
-    std::string text = "//" + array.title;
-    text.append(blanks, ' ').append(labels(array.labels)).append(" ").append(kLineEnd);
+    // The module compiles as C89, which has no // comments.
+    const bool c89 = options.display.scan.enabled;
+    std::string text = (c89 ? "/*" : "//") + array.title;
+    text.append(blanks, ' ').append(labels(array.labels)).append(c89 ? " */" : " ");
+    text.append(kLineEnd);
     text.append(array_type(options.dialect)).append(declarator);
     text.append(joined(array.hex_pairs, "0x", "")).append("};");
     return text;
