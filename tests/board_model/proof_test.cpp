@@ -10,6 +10,8 @@
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board.h"
@@ -54,6 +56,19 @@ constexpr Latches kForeignLevels{0xFF, 0xA5, 0xA5, 0x5A};
 
 bool board_known() {
     static const bool known = test::run_program(KAVELO_GEN_PATH, {"--board", "list"}).status == 0;
+    return known;
+}
+
+// Whether kavelo-gen writes the module in sdas8051's assembler too.
+bool assembler_known() {
+    static const bool known = [] {
+        const test::ScratchDir dir;
+        return test::run_program(
+                   KAVELO_GEN_PATH,
+                   {"--scan", "--board", "direct", "--dialect", "sdcc", "--format", "asm",
+                    "--header", dir / "display.h", "--output", dir / "display.asm"})
+                   .status == 0;
+    }();
     return known;
 }
 
@@ -190,6 +205,23 @@ std::string puts_of(const std::vector<unsigned>& indices) {
             "    display_put(" + std::to_string(d) + ", " + std::to_string(indices[d]) + ");\n";
     }
     return calls;
+}
+
+// The segment bytes of `text` written straight into display_buffer, as
+// the port takes them on `board`: what the tick alone must show.
+Show buffer_show(const BoardConfig& board, std::string_view text) {
+    const SeenRow row = text_row(text, board.digits);
+    const reference::Wiring wiring = board.segment_bits;
+    Show show{"", std::string(text)};
+    for (std::size_t d = 0; d < row.digits.size(); ++d) {
+        const unsigned segments = row.digits[d].segments | (row.digits[d].point ? 0x80U : 0U);
+        const unsigned code = board.common == Common::cathode
+                                  ? reference::cathode_code(wiring, segments)
+                                  : reference::anode_code(wiring, segments);
+        show.calls +=
+            "    display_buffer[" + std::to_string(d) + "] = " + std::to_string(code) + ";\n";
+    }
+    return show;
 }
 
 // The boards, wired as BOARD.md's presets describe them.
@@ -539,8 +571,27 @@ std::vector<Case> function_cases() {
     return out;
 }
 
+// Each preset's tick, copying what the main program put in the buffer.
+std::vector<Case> tick_cases() {
+    const std::vector<std::pair<std::string, BoardConfig>> presets = {
+        {"direct", direct_preset()},       {"decoder", decoder_preset()},
+        {"two-latch", two_latch_preset()}, {"decoder-latch", decoder_latch_preset()},
+        {"shift595", shift595_preset()},   {"decoder-enable", decoder_enable_preset()},
+    };
+    std::vector<Case> out;
+    for (const auto& [name, board] : presets) {
+        std::string id = "tick_" + name;
+        std::replace(id.begin(), id.end(), '-', '_');
+        const std::string text = std::string("8.4.2.1.7.3.0.9.").substr(0, 2 * board.digits);
+        out.push_back({id, {"--board", name}, board, {}, 12, 100, buffer_show(board, text)});
+    }
+    return out;
+}
+
 std::vector<Case> all_cases() {
     auto all = cases();
+    const auto ticks = tick_cases();
+    all.insert(all.end(), ticks.begin(), ticks.end());
     const auto functions = function_cases();
     all.insert(all.end(), functions.begin(), functions.end());
     return all;
@@ -559,7 +610,7 @@ TEST_P(Proof, ShowsItsTextInTheSimulator) {
         SCOPED_TRACE("C module");
         prove(c, false);
     }
-    if (board_known()) {
+    if (assembler_known()) {
         SCOPED_TRACE("assembler module");
         prove(c, true);
     }
