@@ -582,7 +582,8 @@ std::vector<Case> tick_cases() {
     for (const auto& [name, board] : presets) {
         std::string id = "tick_" + name;
         std::replace(id.begin(), id.end(), '-', '_');
-        const std::string text = std::string("8.4.2.1.7.3.0.9.").substr(0, 2 * board.digits);
+        const std::string text =
+            std::string("8.4.2.1.7.3.0.9.").substr(0, std::size_t{2} * board.digits);
         out.push_back({id, {"--board", name}, board, {}, 12, 100, buffer_show(board, text)});
     }
     return out;
