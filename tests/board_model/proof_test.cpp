@@ -207,14 +207,16 @@ std::string puts_of(const std::vector<unsigned>& indices) {
     return calls;
 }
 
-// The segment bytes of `text` written straight into display_buffer, as
-// the port takes them on `board`: what the tick alone must show.
-Show buffer_show(const BoardConfig& board, std::string_view text) {
-    const SeenRow row = text_row(text, board.digits);
+// The segment bytes of `text` written straight into display_buffer as the
+// port takes them on `board`, digit 1 (leftmost as seen) first, each the
+// shape its physical digit must light: what the tick alone must show.
+Show buffer_show(const BoardConfig& board, std::string_view text, Orientation view) {
+    const auto physical = physical_pattern(text_row(text, board.digits), view);
+    const bool reversed = view.flip != view.mirror;
     const reference::Wiring wiring = board.segment_bits;
     Show show{"", std::string(text)};
-    for (std::size_t d = 0; d < row.digits.size(); ++d) {
-        const unsigned segments = row.digits[d].segments | (row.digits[d].point ? 0x80U : 0U);
+    for (std::size_t d = 0; d < physical.size(); ++d) {
+        const unsigned segments = physical[reversed ? physical.size() - 1 - d : d];
         const unsigned code = board.common == Common::cathode
                                   ? reference::cathode_code(wiring, segments)
                                   : reference::anode_code(wiring, segments);
@@ -571,20 +573,15 @@ std::vector<Case> function_cases() {
     return out;
 }
 
-// Each preset's tick, copying what the main program put in the buffer.
+// Each board of the table with its text put straight into the buffer: its
+// tick proven apart from the functions that fill the buffer.
 std::vector<Case> tick_cases() {
-    const std::vector<std::pair<std::string, BoardConfig>> presets = {
-        {"direct", direct_preset()},       {"decoder", decoder_preset()},
-        {"two-latch", two_latch_preset()}, {"decoder-latch", decoder_latch_preset()},
-        {"shift595", shift595_preset()},   {"decoder-enable", decoder_enable_preset()},
-    };
     std::vector<Case> out;
-    for (const auto& [name, board] : presets) {
-        std::string id = "tick_" + name;
-        std::replace(id.begin(), id.end(), '-', '_');
-        const std::string text =
-            std::string("8.4.2.1.7.3.0.9.").substr(0, std::size_t{2} * board.digits);
-        out.push_back({id, {"--board", name}, board, {}, 12, 100, buffer_show(board, text)});
+    for (Case c : cases()) {
+        if (!c.needs_board) continue;
+        c.name = "tick_" + c.name;
+        c.show = buffer_show(c.board, c.show.text, c.view);
+        out.push_back(c);
     }
     return out;
 }

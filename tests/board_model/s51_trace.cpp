@@ -26,10 +26,12 @@ constexpr std::array<unsigned, 2> kTimerVectors{0x0B, 0x1B};
 
 // What each breakpoint prints, in three lines: its mark (the port 0 .. 3, or
 // the vector's address), the clock (decimal) and the latches ("0x" and eight
-// hex digits, P0 first).
+// hex digits, P0 first). The latches are s51's output registers: P0 .. P3
+// themselves read the pins, as MOV A,P1 does.
 std::string report(unsigned mark) {
     return "expr " + std::to_string(mark) +
-           ";expr /u sim_ticks;expr /0 P0*16777216+P1*65536+P2*256+P3;cont";
+           ";expr /u sim_ticks"
+           ";expr /0 port0_odr*16777216+port1_odr*65536+port2_odr*256+port3_odr;cont";
 }
 
 // One event breakpoint a byte write (sfr) or a bit write (bits: SETB, CLR,
