@@ -48,6 +48,8 @@ struct Case {
     bool foreign = false;
     // Uses an option or function only a kavelo-gen that knows --board has.
     bool needs_board = true;
+    // The program is kavelo-gen's own --demo (in args), main included.
+    bool demo = false;
 };
 
 // The levels the main program gives the ports, where the display leaves
@@ -120,7 +122,19 @@ bool uses_timer_1(const Args& args) {
 
 // Builds the module in `dialect`'s form (C, or sdas8051 assembler) with the
 // main program; the image's path, or a failure.
+testing::AssertionResult build_demo(const Case& c, const test::ScratchDir& dir) {
+    Args args = {"--dialect", "sdcc", "--output", dir / "demo.c"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto written = test::run_program(KAVELO_GEN_PATH, args);
+    if (written.status != 0) return testing::AssertionFailure() << "kavelo-gen: " << written.err;
+    const auto built =
+        test::run_program(KAVELO_SDCC_PATH, {"-mmcs51", dir / "demo.c", "-o", dir / "main.ihx"});
+    if (built.status != 0) return testing::AssertionFailure() << "demo: " << built.out << built.err;
+    return testing::AssertionSuccess();
+}
+
 testing::AssertionResult build(const Case& c, bool assembler, const test::ScratchDir& dir) {
+    if (c.demo) return build_demo(c, dir);
     const std::string module = dir / (assembler ? "display.asm" : "display.c");
     Args args = {"--scan", "--dialect", "sdcc", "--header", dir / "display.h", "--output", module};
     if (assembler) args.insert(args.end(), {"--format", "asm"});
@@ -168,6 +182,9 @@ void prove(const Case& c, bool assembler) {
     const SeenRow expected = text_row(c.show.text, c.board.digits);
     EXPECT_EQ(ghost_fault(trace, shown, physical_pattern(expected, c.view), started), "");
     EXPECT_EQ(text_fault(shown, expected, c.view, bursts[settled_burst], kRedraws), "");
+    EXPECT_EQ(
+        dim_fault(trace, shown, physical_pattern(expected, c.view), bursts[settled_burst], 0.8),
+        "");
     EXPECT_EQ(part_fault(trace, shown, bursts, started), "");
     if (c.foreign) {
         EXPECT_EQ(foreign_pin_fault(trace, started, display_pins(c.board), kForeignLevels), "");
@@ -586,8 +603,39 @@ std::vector<Case> tick_cases() {
     return out;
 }
 
+// kavelo-gen's --demo: a whole program showing its text.
+std::vector<Case> demo_cases() {
+    std::vector<Case> out = {
+        {"demo_number",
+         {"--board", "direct", "--demo", "-12.5"},
+         direct_preset(),
+         {},
+         12,
+         100,
+         {"", "-12.5"}},
+        {"demo_text",
+         {"--board", "two-latch", "--ascii", "--demo", "HELLO"},
+         two_latch_preset(),
+         {},
+         12,
+         100,
+         {"", "HELLO"}},
+        {"demo_flipped_text",
+         {"--board", "shift595", "--ascii", "--flip", "--demo", "8.8.4.4."},
+         shift595_preset(),
+         {.flip = true},
+         12,
+         100,
+         {"", "8.8.4.4."}},
+    };
+    for (auto& c : out) c.demo = true;
+    return out;
+}
+
 std::vector<Case> all_cases() {
     auto all = cases();
+    const auto demos = demo_cases();
+    all.insert(all.end(), demos.begin(), demos.end());
     const auto ticks = tick_cases();
     all.insert(all.end(), ticks.begin(), ticks.end());
     const auto functions = function_cases();
@@ -608,7 +656,7 @@ TEST_P(Proof, ShowsItsTextInTheSimulator) {
         SCOPED_TRACE("C module");
         prove(c, false);
     }
-    if (assembler_known()) {
+    if (assembler_known() && !c.demo) {
         SCOPED_TRACE("assembler module");
         prove(c, true);
     }
