@@ -1,5 +1,6 @@
 #include "checks.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace kavelo::board_model {
@@ -80,6 +81,29 @@ std::string text_fault(const std::vector<Frame>& frames, const SeenRow& expected
     return "";
 }
 
+std::string dim_fault(const Trace& trace, const std::vector<Frame>& frames,
+                      const std::vector<unsigned>& intended, std::size_t from, double share) {
+    if (from + 1 >= frames.size()) return "no writes to time";
+    std::vector<std::uint64_t> lit(intended.size(), 0);
+    for (std::size_t k = from; k + 1 < frames.size(); ++k) {
+        const std::uint64_t lasting = trace.writes[k + 1].clock - trace.writes[k].clock;
+        for (std::size_t digit = 0; digit < lit.size(); ++digit) {
+            if (frames[k].lit.at(digit) != 0) lit[digit] += lasting;
+        }
+    }
+    const auto span = static_cast<double>(trace.writes.back().clock - trace.writes[from].clock);
+    const double even = span / static_cast<double>(intended.size());
+    for (std::size_t digit = 0; digit < lit.size(); ++digit) {
+        if (intended[digit] == 0 || static_cast<double>(lit[digit]) >= share * even) continue;
+        return "digit " + std::to_string(digit) + " is lit " +
+               std::to_string(lit[digit] / kClocksPerCycle) + " of " +
+               std::to_string(static_cast<std::uint64_t>(span) / kClocksPerCycle) +
+               " cycles, under " + std::to_string(std::lround(share * 100)) +
+               " percent of an even share";
+    }
+    return "";
+}
+
 std::string foreign_pin_fault(const Trace& trace, std::size_t from,
                               const std::array<unsigned, 4>& display, const Latches& levels) {
     for (std::size_t k = from; k < trace.writes.size(); ++k) {
@@ -120,6 +144,19 @@ std::vector<std::uint64_t> tick_intervals(const Trace& trace,
     for (std::size_t b = 2; b < bursts.size(); ++b) {
         intervals.push_back((trace.writes[bursts[b]].clock - trace.writes[bursts[b - 1]].clock) /
                             kClocksPerCycle);
+    }
+    return intervals;
+}
+
+std::vector<std::uint64_t> interrupt_intervals(const Trace& trace, unsigned vector) {
+    std::vector<std::uint64_t> intervals;
+    std::uint64_t last = 0;
+    bool first = true;
+    for (const auto& entry : trace.interrupts) {
+        if (entry.vector != vector) continue;
+        if (!first) intervals.push_back((entry.clock - last) / kClocksPerCycle);
+        last = entry.clock;
+        first = false;
     }
     return intervals;
 }

@@ -33,6 +33,12 @@ std::string ghost_fault(const Trace& trace, const std::vector<Frame>& frames,
 std::string text_fault(const std::vector<Frame>& frames, const SeenRow& expected,
                        Orientation orientation, std::size_t from, std::size_t redraws);
 
+// From write `from` to the last, each digit that has something to show
+// (`intended`, physical order) is lit for at least `share` of an even
+// share of the time: no digit is left dim.
+std::string dim_fault(const Trace& trace, const std::vector<Frame>& frames,
+                      const std::vector<unsigned>& intended, std::size_t from, double share);
+
 // From write `from` on, the pins outside `display` (bit set = the display's)
 // keep the levels `levels` the main program set.
 std::string foreign_pin_fault(const Trace& trace, std::size_t from,
@@ -48,6 +54,10 @@ std::string part_fault(const Trace& trace, const std::vector<Frame>& frames,
 // the next's.
 std::vector<std::uint64_t> tick_intervals(const Trace& trace,
                                           const std::vector<std::size_t>& bursts);
+
+// The machine cycles from each entry into the interrupt routine at `vector`
+// to the next: the ticks as the timer makes them.
+std::vector<std::uint64_t> interrupt_intervals(const Trace& trace, unsigned vector);
 
 // "write 12 (P2 at cycle 3456): P0..P3 = FF 3F FE FF".
 std::string write_text(const Trace& trace, std::size_t index);

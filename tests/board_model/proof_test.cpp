@@ -4,11 +4,14 @@
 // glyphs, never from the generator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board.h"
@@ -45,6 +48,8 @@ struct Case {
     bool foreign = false;
     // Uses an option or function only a kavelo-gen that knows --board has.
     bool needs_board = true;
+    // The program is kavelo-gen's own --demo (in args), main included.
+    bool demo = false;
 };
 
 // The levels the main program gives the ports, where the display leaves
@@ -53,6 +58,19 @@ constexpr Latches kForeignLevels{0xFF, 0xA5, 0xA5, 0x5A};
 
 bool board_known() {
     static const bool known = test::run_program(KAVELO_GEN_PATH, {"--board", "list"}).status == 0;
+    return known;
+}
+
+// Whether kavelo-gen writes the module in sdas8051's assembler too.
+bool assembler_known() {
+    static const bool known = [] {
+        const test::ScratchDir dir;
+        return test::run_program(
+                   KAVELO_GEN_PATH,
+                   {"--scan", "--board", "direct", "--dialect", "sdcc", "--format", "asm",
+                    "--header", dir / "display.h", "--output", dir / "display.asm"})
+                   .status == 0;
+    }();
     return known;
 }
 
@@ -97,9 +115,26 @@ Latches pulled_pins(const Case& c) {
 
 constexpr std::size_t kRedraws = 3;
 
+bool uses_timer_1(const Args& args) {
+    const auto at = std::find(args.begin(), args.end(), "--timer");
+    return at != args.end() && at + 1 != args.end() && at[1] == "1";
+}
+
 // Builds the module in `dialect`'s form (C, or sdas8051 assembler) with the
 // main program; the image's path, or a failure.
+testing::AssertionResult build_demo(const Case& c, const test::ScratchDir& dir) {
+    Args args = {"--dialect", "sdcc", "--output", dir / "demo.c"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto written = test::run_program(KAVELO_GEN_PATH, args);
+    if (written.status != 0) return testing::AssertionFailure() << "kavelo-gen: " << written.err;
+    const auto built =
+        test::run_program(KAVELO_SDCC_PATH, {"-mmcs51", dir / "demo.c", "-o", dir / "main.ihx"});
+    if (built.status != 0) return testing::AssertionFailure() << "demo: " << built.out << built.err;
+    return testing::AssertionSuccess();
+}
+
 testing::AssertionResult build(const Case& c, bool assembler, const test::ScratchDir& dir) {
+    if (c.demo) return build_demo(c, dir);
     const std::string module = dir / (assembler ? "display.asm" : "display.c");
     Args args = {"--scan", "--dialect", "sdcc", "--header", dir / "display.h", "--output", module};
     if (assembler) args.insert(args.end(), {"--format", "asm"});
@@ -147,25 +182,37 @@ void prove(const Case& c, bool assembler) {
     const SeenRow expected = text_row(c.show.text, c.board.digits);
     EXPECT_EQ(ghost_fault(trace, shown, physical_pattern(expected, c.view), started), "");
     EXPECT_EQ(text_fault(shown, expected, c.view, bursts[settled_burst], kRedraws), "");
+    EXPECT_EQ(
+        dim_fault(trace, shown, physical_pattern(expected, c.view), bursts[settled_burst], 0.8),
+        "");
     EXPECT_EQ(part_fault(trace, shown, bursts, started), "");
     if (c.foreign) {
         EXPECT_EQ(foreign_pin_fault(trace, started, display_pins(c.board), kForeignLevels), "");
     }
     // The reload is exact only in the module of a kavelo-gen that knows --board.
     if (!board_known()) return;
-    const auto intervals = tick_intervals(trace, bursts);
-    const double sum = std::accumulate(intervals.begin(), intervals.end(), 0.0);
-    // An interrupt waits for the instruction under way (up to the 4 cycles of
-    // MUL and DIV in the main loop), so one tick may be a few cycles long or
-    // short; the exact reload keeps that from adding up.
-    for (std::size_t k = 0; k < intervals.size(); ++k) {
-        if (std::abs(static_cast<double>(intervals[k]) - tick) <= 6) continue;
-        ADD_FAILURE() << "tick " << k << " takes " << intervals[k] << " cycles, not " << tick;
+    // The timer's interrupt, and no other timer's.
+    const bool timer_1 = uses_timer_1(c.args);
+    const unsigned vector = timer_1 ? 0x1B : 0x0B;
+    const auto entries = interrupt_intervals(trace, vector);
+    EXPECT_GE(entries.size(), kRedraws * c.board.digits);
+    EXPECT_TRUE(interrupt_intervals(trace, timer_1 ? 0x0B : 0x1B).empty());
+    // An interrupt waits 3 to 9 cycles, as the instruction under way (up to
+    // the 4 cycles of MUL and DIV in the main loop) allows, so one tick may
+    // be a few cycles long or short; the exact reload keeps that from adding
+    // up, over the ticks as the timer makes them and as the display sees
+    // them (from each tick's first write to the next's).
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (std::abs(static_cast<double>(entries[k]) - tick) <= 6) continue;
+        ADD_FAILURE() << "tick " << k << " takes " << entries[k] << " cycles, not " << tick;
         break;
     }
-    EXPECT_LE(std::abs(sum / static_cast<double>(intervals.size()) - tick), 1.0)
-        << "the ticks average " << sum / static_cast<double>(intervals.size()) << " cycles, not "
-        << tick;
+    for (const auto& intervals : {entries, tick_intervals(trace, bursts)}) {
+        const double sum = std::accumulate(intervals.begin(), intervals.end(), 0.0);
+        const double mean = sum / static_cast<double>(intervals.size());
+        EXPECT_LE(std::abs(mean - tick), 1.0)
+            << "the ticks average " << mean << " cycles, not " << tick;
+    }
 }
 
 std::string puts_of(const std::vector<unsigned>& indices) {
@@ -175,6 +222,25 @@ std::string puts_of(const std::vector<unsigned>& indices) {
             "    display_put(" + std::to_string(d) + ", " + std::to_string(indices[d]) + ");\n";
     }
     return calls;
+}
+
+// The segment bytes of `text` written straight into display_buffer as the
+// port takes them on `board`, digit 1 (leftmost as seen) first, each the
+// shape its physical digit must light: what the tick alone must show.
+Show buffer_show(const BoardConfig& board, std::string_view text, Orientation view) {
+    const auto physical = physical_pattern(text_row(text, board.digits), view);
+    const bool reversed = view.flip != view.mirror;
+    const reference::Wiring wiring = board.segment_bits;
+    Show show{"", std::string(text)};
+    for (std::size_t d = 0; d < physical.size(); ++d) {
+        const unsigned segments = physical[reversed ? physical.size() - 1 - d : d];
+        const unsigned code = board.common == Common::cathode
+                                  ? reference::cathode_code(wiring, segments)
+                                  : reference::anode_code(wiring, segments);
+        show.calls +=
+            "    display_buffer[" + std::to_string(d) + "] = " + std::to_string(code) + ";\n";
+    }
+    return show;
 }
 
 // The boards, wired as BOARD.md's presets describe them.
@@ -358,7 +424,7 @@ std::vector<Case> cases() {
          {},
          12,
          100,
-         {"    display_number(-120, 1);\n", "   -12.0"}},
+         {"    display_number(-120, 1);\n", "    -12.0"}},
         {"preset_shift595",
          {"--board", "shift595", "--ascii"},
          shift595_preset(),
@@ -524,8 +590,54 @@ std::vector<Case> function_cases() {
     return out;
 }
 
+// Each board of the table with its text put straight into the buffer: its
+// tick proven apart from the functions that fill the buffer.
+std::vector<Case> tick_cases() {
+    std::vector<Case> out;
+    for (Case c : cases()) {
+        if (!c.needs_board) continue;
+        c.name = "tick_" + c.name;
+        c.show = buffer_show(c.board, c.show.text, c.view);
+        out.push_back(c);
+    }
+    return out;
+}
+
+// kavelo-gen's --demo: a whole program showing its text.
+std::vector<Case> demo_cases() {
+    std::vector<Case> out = {
+        {"demo_number",
+         {"--board", "direct", "--demo", "-12.5"},
+         direct_preset(),
+         {},
+         12,
+         100,
+         {"", "-12.5"}},
+        {"demo_text",
+         {"--board", "two-latch", "--ascii", "--demo", "HELLO"},
+         two_latch_preset(),
+         {},
+         12,
+         100,
+         {"", "HELLO"}},
+        {"demo_flipped_text",
+         {"--board", "shift595", "--ascii", "--flip", "--demo", "8.8.4.4."},
+         shift595_preset(),
+         {.flip = true},
+         12,
+         100,
+         {"", "8.8.4.4."}},
+    };
+    for (auto& c : out) c.demo = true;
+    return out;
+}
+
 std::vector<Case> all_cases() {
     auto all = cases();
+    const auto demos = demo_cases();
+    all.insert(all.end(), demos.begin(), demos.end());
+    const auto ticks = tick_cases();
+    all.insert(all.end(), ticks.begin(), ticks.end());
     const auto functions = function_cases();
     all.insert(all.end(), functions.begin(), functions.end());
     return all;
@@ -544,7 +656,7 @@ TEST_P(Proof, ShowsItsTextInTheSimulator) {
         SCOPED_TRACE("C module");
         prove(c, false);
     }
-    if (board_known()) {
+    if (assembler_known() && !c.demo) {
         SCOPED_TRACE("assembler module");
         prove(c, true);
     }

@@ -18,6 +18,12 @@ struct PortWrite {
     Latches latches{};        // every port's latch after the write
 };
 
+// The processor taking an interrupt: its fetch from the vector.
+struct InterruptEntry {
+    unsigned vector = 0;      // 0x0B timer 0, 0x1B timer 1
+    std::uint64_t clock = 0;  // crystal periods since reset, as it fetches from the vector
+};
+
 struct TraceOptions {
     std::uint64_t crystal_hz = 12000000;
     // How long to run, in crystal periods from reset.
@@ -30,8 +36,9 @@ struct TraceOptions {
 
 struct Trace {
     std::vector<PortWrite> writes;
-    bool complete = false;  // s51 ran until until_clock
-    std::string log;        // s51's output, for a failure's message
+    std::vector<InterruptEntry> interrupts;  // of the timers
+    bool complete = false;                   // s51 ran until until_clock
+    std::string log;                         // s51's output, for a failure's message
 };
 
 // A 12-clock 8051: one machine cycle is 12 crystal periods.
@@ -40,7 +47,8 @@ inline constexpr unsigned kClocksPerCycle = 12;
 inline constexpr Latches kResetLatches{0xFF, 0xFF, 0xFF, 0xFF};
 
 // Runs the Intel HEX image `hex_file` in s51 (under timeout) and records
-// every write to the ports, byte or bit, until options.until_clock.
+// every write to the ports, byte or bit, and every entry into the timers'
+// interrupt routines, until options.until_clock.
 // `script_file` is a scratch file for the simulator's commands.
 Trace trace_ports(const std::string& hex_file, const TraceOptions& options,
                   const std::string& script_file);
