@@ -47,9 +47,9 @@ struct Case {
     std::string label;  // the test's name when not the preset's
 };
 
-// The levels the main program gives the pins the display leaves free. s51
-// records the pins' levels, so nothing pulls them: what is checked is that
-// the module's writes leave them as the main program set them.
+// The levels the main program gives the pins the display leaves free; those
+// it sets high are pulled low from outside (a pressed button), so a module
+// that wrote back what it read of the pins would change their latches.
 constexpr Latches kForeignLevels{0xFF, 0xA5, 0xA5, 0x5A};
 
 // The presets as BOARD.md describes the boards.
@@ -140,6 +140,15 @@ std::vector<unsigned> foreign_ports(const Case& c) {
         if (display[port] != 0xFF) ports.push_back(port);
     }
     return ports;
+}
+
+Latches pulled_pins(const Case& c) {
+    Latches pulled = kResetLatches;
+    const auto display = display_pins(c.board);
+    for (unsigned port = 0; port < 4; ++port) {
+        pulled[port] = ~(kForeignLevels[port] & ~display[port]) & 0xFFU;
+    }
+    return pulled;
 }
 
 std::string c_string(const std::string& text) {
@@ -309,6 +318,7 @@ void prove(const Case& c, const Built& built) {
     test::ScratchDir dir;
     TraceOptions options;
     options.until_clock = kClocksPerCycle * (30000 + tick * c.digits * (kRedraws + 3));
+    options.pulled = pulled_pins(c);
     const Trace trace = trace_ports(built.image, options, dir / "script");
     ASSERT_TRUE(trace.complete) << trace.log.substr(0, 4000);
     const auto bursts = burst_starts(trace, tick / 2);
