@@ -7,11 +7,13 @@
 #include <variant>
 
 #include "args.h"
+#include "display_args.h"
 #include "gbk_codec.h"
 #include "header_text.h"
 #include "help_text.h"
 #include "messages.h"
 #include "pin_map_fault.h"
+#include "scan_text.h"
 #include "segment_codes.h"
 #include "table_text.h"
 
@@ -114,10 +116,19 @@ RunResult run(std::span<const std::string> args, Language language) {
         case Action::kVersion:
             result.out = "kavelo-gen " KAVELO_VERSION "\n";
             return result;
+        case Action::kBoardList:
+            result.out = board_list(language);
+            result.out_is_message = true;
+            return result;
         case Action::kTable:
             result.status = print_table(options, language, result.out, result.err);
             if (result.status == kExitOk) {
                 result.status = print_header(options, language, result.header, result.err);
+            }
+            if (result.status == kExitOk && options.display.scan.enabled &&
+                options.display.scan.flickers) {
+                result.err +=
+                    error_line(language, Message::kWarning, {flicker_warning(options, language)});
             }
             break;
         case Action::kCharacter:

@@ -192,6 +192,7 @@ std::optional<UsageError> set_display(Parsed& parsed, std::string_view value) {
 
 constexpr unsigned kPatternGroup = 4;
 constexpr unsigned kRepeatable = 31;
+static_assert(kRepeatable > 28, "every group has a bit of its own");
 constexpr ValueOption kValueOptions[] = {
     {"--pins", set_pins, 0},
     {"--encoding", set_encoding, 1},
@@ -213,6 +214,17 @@ constexpr ValueOption kValueOptions[] = {
     {"--digit-port", set_display<set_digit_port>, 15},
     {"--refresh", set_display<set_refresh>, 16},
     {"--crystal", set_display<set_crystal>, 17},
+    {"--board", set_display<set_board>, 18},
+    {"--common", set_display<set_common>, 19},
+    {"--digit-order", set_display<set_digit_order>, 20},
+    {"--latch-enable", set_display<set_latch_enable>, 21},
+    {"--idle-output", set_display<set_idle_output>, 22},
+    {"--enable-pins", set_display<set_enable_pins>, 23},
+    {"--shift-pins", set_display<set_shift_pins>, 24},
+    {"--first-byte", set_display<set_first_byte>, 25},
+    {"--cycle", set_display<set_cycle>, 26},
+    {"--timer", set_display<set_timer>, 27},
+    {"--demo", set_display<set_demo>, 28},
 };
 
 std::optional<UsageError> check_format_and_names(Parsed& parsed) {
@@ -284,6 +296,14 @@ std::optional<UsageError> resolve_characters(Parsed& parsed) {
                 return parsed.refuse(Message::kNoGlyph, {quoted(character)});
             }
             options.entries.push_back({character, *code});
+        }
+    }
+
+    // The figures of display_number as this glyph table draws them.
+    constexpr std::string_view kFigures = "0123456789-";
+    for (std::size_t i = 0; i < kFigures.size(); ++i) {
+        if (const unsigned* code = glyphs.find(kFigures.substr(i, 1))) {
+            parsed.display.figures.at(i) = *code;
         }
     }
 
@@ -383,6 +403,10 @@ ParseResult parse_args(std::span<const std::string> args, Language language) {
             value = args[++i];
         }
         if (auto error = option->set(parsed, *value)) return *error;
+    }
+    if (parsed.display.list_boards) {
+        parsed.options.action = Action::kBoardList;
+        return parsed.options;
     }
     if (auto error = check_format_and_names(parsed)) return *error;
     if (auto error = resolve_characters(parsed)) return *error;

@@ -38,6 +38,7 @@ enum class Action {
     kSegments,   // print the four codes of a segment string
     kHelp,
     kVersion,
+    kBoardList,  // print the presets of --board
 };
 
 struct Options {

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <variant>
 
+#include "board_options.h"
 #include "gbk_codec.h"
 #include "header_text.h"
 #include "messages.h"
 #include "quoted.h"
-#include "timer_reload.h"
+#include "timing.h"
 #include "utf8_codec.h"
+#include "wirings.h"
 
 namespace kavelo::cli {
 
@@ -21,7 +23,6 @@ using encoding::utf8_to_gbk;
 namespace {
 
 constexpr unsigned kMostDigits = 8;
-constexpr std::size_t kDecoderInputs = 3;
 constexpr unsigned kDpBit = 0x80;
 
 bool same_word(std::string_view a, std::string_view b) {
@@ -56,7 +57,7 @@ std::optional<unsigned> port_number(std::string_view value) {
 }
 
 std::optional<UsageError> set_port(DisplayArgs& args, std::string_view option,
-                                   std::string_view value, unsigned& port) {
+                                   std::string_view value, std::optional<unsigned>& port) {
     note(args.first_scan_option, option);
     const auto number = port_number(value);
     if (!number) {
@@ -66,80 +67,12 @@ std::optional<UsageError> set_port(DisplayArgs& args, std::string_view option,
     return std::nullopt;
 }
 
-// The port bits of --digit-pins, checked against the digits and the select.
-std::optional<UsageError> resolve_digit_pins(DisplayArgs& args) {
-    DigitOptions& digits = args.options.digits;
-    const bool decoder = digits.select == DigitSelect::kDecoder;
-    const std::size_t wanted = decoder ? kDecoderInputs : digits.count;
-    digits.pins.clear();
-    if (!args.digit_pins) {
-        for (unsigned bit = 0; bit < wanted; ++bit) digits.pins.push_back(bit);
-        return std::nullopt;
-    }
-    const std::string& text = *args.digit_pins;
-    const std::string needs =
-        decoder ? say(args.language, Message::kDecoderInputs)
-                : say(args.language, Message::kPinForEachDigit, {std::to_string(digits.count)});
-    if (text.size() != wanted ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '7'; })) {
-        return refuse(args, Message::kDigitPinsCount,
-                      {std::to_string(wanted), needs, quoted(text)});
-    }
-    for (const char c : text) {
-        const auto bit = static_cast<unsigned>(c - '0');
-        if (std::find(digits.pins.begin(), digits.pins.end(), bit) != digits.pins.end()) {
-            return refuse(args, Message::kDigitPinTwice, {std::string(1, c), quoted(text)});
-        }
-        digits.pins.push_back(bit);
-    }
-    return std::nullopt;
-}
-
-// Why timer 0 cannot redraw the display as often as asked.
-std::string timer_fault(const DisplayArgs& args, const TimerFault& fault) {
-    const ScanOptions& scan = args.options.scan;
-    const Language language = args.language;
-    if (fault.kind == TimerFault::Kind::kZero) return say(language, Message::kTickZero);
-    const unsigned digits = args.options.digits.count;
-    const std::uint64_t ticks = std::uint64_t{scan.refresh_hz} * digits;
-    const std::string rate =
-        say(language, Message::kTickRate,
-            {std::to_string(scan.refresh_hz),
-             digits == 1 ? say(language, Message::kOneDigit)
-                         : say(language, Message::kDigitCount, {std::to_string(digits)}),
-             ticks == 1 ? say(language, Message::kOneTick)
-                        : say(language, Message::kTickCount, {std::to_string(ticks)}),
-             megahertz(scan.crystal_hz)});
-    if (fault.kind == TimerFault::Kind::kTooLong) {
-        return say(language, Message::kTickTooLong, {rate, std::to_string(fault.cycles)});
-    }
-    return say(language, Message::kTickTooShort,
-               {rate, std::to_string(fault.cycles), std::to_string(kFewestTickCycles)});
-}
-
-std::optional<UsageError> check_scan(DisplayArgs& args, const Options& options) {
-    const ScanOptions& scan = args.options.scan;
-    if (!scan.enabled) {
-        if (!args.first_scan_option.empty()) {
-            return refuse(args, Message::kOnlyScanTakesIt, {args.first_scan_option});
-        }
-        return std::nullopt;
-    }
-    if (options.dialect == Dialect::kC) {
-        return refuse(args, Message::kScanWithoutInterrupts);
-    }
-    if (options.format == Format::kAsm) {
-        return refuse(args, Message::kScanWithAsm);
-    }
-    if (args.options.digits.count == 0) {
-        return refuse(args, Message::kNeedsDigits, {"--scan"});
-    }
-    if (scan.segment_port == scan.digit_port) {
-        return refuse(args, Message::kScanSamePort, {std::to_string(scan.segment_port)});
-    }
-    const auto tick = timer0_tick(scan.crystal_hz, scan.refresh_hz, args.options.digits.count);
-    if (const auto* fault = std::get_if<TimerFault>(&tick)) {
-        return refuse(args, Message::kTimerCannotGive, {timer_fault(args, *fault)});
+// A word of a list of choices, as its index.
+template <std::size_t N>
+std::optional<std::size_t> choice(std::string_view value,
+                                  const std::array<std::string_view, N>& words) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (same_word(value, words[i])) return i;
     }
     return std::nullopt;
 }
@@ -164,39 +97,59 @@ std::optional<UsageError> set_digit_pins(DisplayArgs& args, std::string_view val
 
 std::optional<UsageError> set_digit_on(DisplayArgs& args, std::string_view value) {
     note(args.first_digit_option, "--digit-on");
-    args.digit_on_given = true;
-    if (same_word(value, "low")) {
-        args.options.digits.on_high = false;
-    } else if (same_word(value, "high")) {
-        args.options.digits.on_high = true;
-    } else {
-        return refuse(args, Message::kExpectedDigitOn, {quoted(value)});
-    }
+    const auto level = choice<2>(value, {"low", "high"});
+    if (!level) return refuse(args, Message::kExpectedDigitOn, {quoted(value)});
+    args.digit_on_high = *level == 1;
     return std::nullopt;
 }
 
 std::optional<UsageError> set_digit_select(DisplayArgs& args, std::string_view value) {
     note(args.first_digit_option, "--digit-select");
-    if (same_word(value, "direct")) {
-        args.options.digits.select = DigitSelect::kDirect;
-    } else if (same_word(value, "decoder")) {
-        args.options.digits.select = DigitSelect::kDecoder;
-    } else {
-        return refuse(args, Message::kExpectedDigitSelect, {quoted(value)});
+    for (const board::Wiring& wiring : board::wirings()) {
+        if (same_word(value, wiring.name)) {
+            args.wiring = wiring.kind;
+            return std::nullopt;
+        }
     }
+    return refuse(args, Message::kExpectedDigitSelect, {quoted(value)});
+}
+
+std::optional<UsageError> set_digit_order(DisplayArgs& args, std::string_view value) {
+    note(args.first_digit_option, "--digit-order");
+    args.digit_order = std::string(value);
     return std::nullopt;
 }
 
 std::optional<UsageError> set_only(DisplayArgs& args, std::string_view value) {
     note(args.first_table_option, "--only");
-    if (same_word(value, "cathode")) {
-        args.options.only = Arrays::kCathode;
-    } else if (same_word(value, "anode")) {
-        args.options.only = Arrays::kAnode;
-    } else {
-        return refuse(args, Message::kExpectedOnly, {quoted(value)});
-    }
+    const auto kind = choice<2>(value, {"cathode", "anode"});
+    if (!kind) return refuse(args, Message::kExpectedOnly, {quoted(value)});
+    args.options.only = *kind == 0 ? Arrays::kCathode : Arrays::kAnode;
+    args.only_given = true;
     return std::nullopt;
+}
+
+std::optional<UsageError> set_common(DisplayArgs& args, std::string_view value) {
+    note(args.first_table_option, "--common");
+    const auto kind = choice<2>(value, {"cathode", "anode"});
+    if (!kind) return refuse(args, Message::kExpectedCommon, {quoted(value)});
+    args.common = *kind == 0 ? board::Common::kCathode : board::Common::kAnode;
+    return std::nullopt;
+}
+
+std::optional<UsageError> set_board(DisplayArgs& args, std::string_view value) {
+    if (value == "list") {
+        args.list_boards = true;
+        return std::nullopt;
+    }
+    note(args.first_table_option, "--board");
+    for (const board::Preset& preset : board::presets()) {
+        if (same_word(value, preset.name)) {
+            args.preset = &preset;
+            return std::nullopt;
+        }
+    }
+    return refuse(args, Message::kExpectedBoard, {quoted(value)});
 }
 
 std::optional<UsageError> set_header(DisplayArgs& args, std::string_view value) {
@@ -217,11 +170,11 @@ std::optional<UsageError> set_header(DisplayArgs& args, std::string_view value) 
 }
 
 std::optional<UsageError> set_segment_port(DisplayArgs& args, std::string_view value) {
-    return set_port(args, "--segment-port", value, args.options.scan.segment_port);
+    return set_port(args, "--segment-port", value, args.segment_port);
 }
 
 std::optional<UsageError> set_digit_port(DisplayArgs& args, std::string_view value) {
-    return set_port(args, "--digit-port", value, args.options.scan.digit_port);
+    return set_port(args, "--digit-port", value, args.digit_port);
 }
 
 std::optional<UsageError> set_refresh(DisplayArgs& args, std::string_view value) {
@@ -230,7 +183,7 @@ std::optional<UsageError> set_refresh(DisplayArgs& args, std::string_view value)
     if (!all_digits(value) || value.size() > kMostFigures || std::stoul(std::string(value)) == 0) {
         return refuse(args, Message::kExpectedRefresh, {quoted(value)});
     }
-    args.options.scan.refresh_hz = static_cast<unsigned>(std::stoul(std::string(value)));
+    args.refresh_hz = static_cast<unsigned>(std::stoul(std::string(value)));
     return std::nullopt;
 }
 
@@ -254,7 +207,66 @@ std::optional<UsageError> set_crystal(DisplayArgs& args, std::string_view value)
     if (hz == 0) {
         return refuse(args, Message::kExpectedCrystal, {quoted(value)});
     }
-    args.options.scan.crystal_hz = hz;
+    args.crystal_hz = hz;
+    return std::nullopt;
+}
+
+std::optional<UsageError> set_cycle(DisplayArgs& args, std::string_view value) {
+    note(args.first_scan_option, "--cycle");
+    const auto cycle = choice<3>(value, {"12", "6", "1"});
+    if (!cycle) return refuse(args, Message::kExpectedCycle, {quoted(value)});
+    constexpr std::array<unsigned, 3> kCycles = {12, 6, 1};
+    args.cycle = kCycles.at(*cycle);
+    return std::nullopt;
+}
+
+std::optional<UsageError> set_timer(DisplayArgs& args, std::string_view value) {
+    note(args.first_scan_option, "--timer");
+    const auto timer = choice<2>(value, {"0", "1"});
+    if (!timer) return refuse(args, Message::kExpectedTimer, {quoted(value)});
+    args.timer = static_cast<unsigned>(*timer);
+    return std::nullopt;
+}
+
+std::optional<UsageError> set_latch_enable(DisplayArgs& args, std::string_view value) {
+    note(args.first_scan_option, "--latch-enable");
+    args.latch_enable = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<UsageError> set_idle_output(DisplayArgs& args, std::string_view value) {
+    note(args.first_scan_option, "--idle-output");
+    args.idle_output = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<UsageError> set_enable_pins(DisplayArgs& args, std::string_view value) {
+    note(args.first_scan_option, "--enable-pins");
+    args.enable_pins = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<UsageError> set_shift_pins(DisplayArgs& args, std::string_view value) {
+    note(args.first_scan_option, "--shift-pins");
+    args.shift_pins = std::string(value);
+    return std::nullopt;
+}
+
+std::optional<UsageError> set_first_byte(DisplayArgs& args, std::string_view value) {
+    note(args.first_scan_option, "--first-byte");
+    const auto first = choice<2>(value, {"segments", "digits"});
+    if (!first) return refuse(args, Message::kExpectedFirstByte, {quoted(value)});
+    args.first_byte = *first == 0 ? board::FirstByte::kSegments : board::FirstByte::kDigits;
+    return std::nullopt;
+}
+
+std::optional<UsageError> set_demo(DisplayArgs& args, std::string_view value) {
+    note(args.first_table_option, "--demo");
+    if (!std::all_of(value.begin(), value.end(),
+                     [](unsigned char c) { return c >= 0x20 && c <= 0x7E; })) {
+        return refuse(args, Message::kDemoText, {quoted(value)});
+    }
+    args.options.scan.demo = std::string(value);
     return std::nullopt;
 }
 
@@ -264,11 +276,15 @@ struct Flag {
     std::string_view name;
     bool DisplayOptions::*field;
     bool ScanOptions::*scan_field;
+    bool board::Board::*board_field;
 };
-constexpr std::array<Flag, 3> kFlags{{
-    {"--dp", &DisplayOptions::dp, nullptr},
-    {"--ascii", &DisplayOptions::ascii, nullptr},
-    {"--scan", nullptr, &ScanOptions::enabled},
+constexpr std::array<Flag, 6> kFlags{{
+    {"--dp", &DisplayOptions::dp, nullptr, nullptr},
+    {"--ascii", &DisplayOptions::ascii, nullptr, nullptr},
+    {"--scan", nullptr, &ScanOptions::enabled, nullptr},
+    {"--self-test", nullptr, &ScanOptions::self_test, nullptr},
+    {"--flip", nullptr, nullptr, &board::Board::flip},
+    {"--mirror", nullptr, nullptr, &board::Board::mirror},
 }};
 
 }  // namespace
@@ -286,6 +302,7 @@ std::optional<UsageError> set_display_flag(DisplayArgs& args, std::string_view a
         note(args.first_table_option, arg);
         if (flag.field != nullptr) args.options.*flag.field = true;
         if (flag.scan_field != nullptr) args.options.scan.*flag.scan_field = true;
+        if (flag.board_field != nullptr) args.options.board.*flag.board_field = true;
     }
     return std::nullopt;
 }
@@ -302,18 +319,28 @@ std::optional<UsageError> finish_display_options(DisplayArgs& args, Options& opt
         options.display = display;
         return std::nullopt;
     }
+    // A program needs the module.
+    if (display.scan.self_test && display.scan.demo) return refuse(args, Message::kSelfTestAndDemo);
+    if (display.scan.self_test || display.scan.demo) display.scan.enabled = true;
+    if (args.preset != nullptr && display.digits.count == 0) {
+        display.digits.count = args.preset->board.digits;
+    }
     if (display.digits.count == 0 && !args.first_digit_option.empty()) {
         return refuse(args, Message::kNeedsDigits, {args.first_digit_option});
     }
-    if (display.digits.count != 0) {
-        if (args.digit_on_given && display.digits.select == DigitSelect::kDecoder) {
-            return refuse(args, Message::kDigitOnWithDecoder);
-        }
-        if (auto error = resolve_digit_pins(args)) return error;
+    if (!display.scan.enabled && !args.first_scan_option.empty()) {
+        return refuse(args, Message::kOnlyScanTakesIt, {args.first_scan_option});
     }
+    if (auto error = resolve_board(args, options)) return error;
     if (!display.header.empty()) {
-        if (options.format == Format::kAsm) {
+        // An sdas8051 module is linked with an SDCC main, which needs the C
+        // declarations (the interrupt's prototype places its vector); an A51
+        // module is source included into the program that uses it.
+        if (options.format == Format::kAsm && !display.scan.enabled) {
             return refuse(args, Message::kHeaderWithAsm);
+        }
+        if (options.format == Format::kAsm && options.dialect != Dialect::kSdcc) {
+            return refuse(args, Message::kHeaderWithA51);
         }
         if (display.header == options.output) {
             return refuse(args, Message::kHeaderIsOutput);
@@ -323,9 +350,12 @@ std::optional<UsageError> finish_display_options(DisplayArgs& args, Options& opt
             return refuse(args, Message::kHeaderNoGbkCode, {quoted(display.header)});
         }
     }
-    if (auto error = check_scan(args, options)) return error;
     if (display.dp) {
         for (TableEntry& entry : options.entries) entry.code |= kDpBit;
+    }
+    // The tables show the codes as the display is seen.
+    for (TableEntry& entry : options.entries) {
+        entry.code = board::turned_code(entry.code, display.board.flip, display.board.mirror);
     }
     options.display = display;
     if (!display.header.empty() || display.scan.enabled) {
@@ -335,6 +365,20 @@ std::optional<UsageError> finish_display_options(DisplayArgs& args, Options& opt
         }
     }
     return std::nullopt;
+}
+
+std::string board_list(Language language) {
+    std::size_t width = 0;
+    for (const board::Preset& preset : board::presets())
+        width = std::max(width, preset.name.size());
+    std::string text;
+    for (const board::Preset& preset : board::presets()) {
+        text += "  " + std::string(preset.name);
+        text.append(width + 2 - preset.name.size(), ' ');
+        text += std::string(language == Language::kChinese ? preset.chinese : preset.english);
+        text += "\n";
+    }
+    return text;
 }
 
 }  // namespace kavelo::cli

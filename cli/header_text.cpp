@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialect.h"
-#include "scan_module.h"
+#include "scan_text.h"
 
 namespace kavelo::cli {
 namespace {
@@ -78,8 +78,9 @@ std::optional<std::string> header_name_clash(const Options& options) {
         names.push_back(name);
         if (header) names.push_back(length_macro(name));
     }
-    if (options.display.scan.enabled)
-        names.insert(names.end(), kScanNames.begin(), kScanNames.end());
+    if (options.display.scan.enabled) {
+        for (std::string& name : scan_names(options)) names.push_back(std::move(name));
+    }
     for (std::size_t i = 0; i < names.size(); ++i) {
         for (std::size_t j = i + 1; j < names.size(); ++j) {
             if (names[i] == names[j]) return names[i];

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "dialect.h"
-#include "digit_select.h"
 #include "gbk_codec.h"
 #include "gbk_texts.h"
 #include "glyphs.h"
 #include "header_text.h"
+#include "module_comments.h"
 #include "radix.h"
-#include "scan_module.h"
+#include "scan_text.h"
 #include "zero_fill.h"
 
 namespace kavelo::cli {
@@ -44,6 +44,7 @@ struct Array {
     std::string name;
     std::vector<TableEntry> labels;      // the characters above the entries
     std::vector<std::string> hex_pairs;  // two uppercase hex digits each
+    std::string note;                    // assembler: a second comment line under the title
 };
 
 // 定义【共阴数码管段码】数组 or 定义【共阳数码管段码】数组, in UTF-8.
@@ -79,12 +80,12 @@ std::array<Array, 2> segment_arrays(const Options& options, const PinMap& pins) 
     return arrays;
 }
 
-Array digit_array(const DigitOptions& digits) {
+Array digit_array(const DisplayOptions& display) {
     Array array;
     array.title = kDigitTitle;
     array.title_columns = kDigitTitleColumns;
-    array.name = digits.name;
-    const std::vector<unsigned> codes = digit_select_codes(digits);
+    array.name = display.digits.name;
+    const std::vector<unsigned> codes = board::select_bytes(display.board);
     for (std::size_t i = 0; i < codes.size(); ++i) {
         array.labels.push_back({std::to_string(i + 1), 0});
         array.hex_pairs.push_back(hex_pair(codes[i]));
@@ -99,8 +100,24 @@ std::vector<Array> arrays_of(const Options& options, const PinMap& pins) {
     std::vector<Array> arrays;
     if (writes_cathode(display)) arrays.push_back(std::move(segments[0]));
     if (writes_anode(display)) arrays.push_back(std::move(segments[1]));
-    if (display.digits.count != 0) arrays.push_back(digit_array(display.digits));
+    if (display.digits.count != 0) arrays.push_back(digit_array(display));
     return arrays;
+}
+
+// The figures of display_number, 0 to 9 and the minus sign, which the
+// assembler module has among its tables.
+Array figures_array(const Options& options) {
+    Array array;
+    const board::Said said = board::figures_said();
+    array.title = said.english;
+    array.note = said.chinese;
+    array.name = std::string(board::kFiguresName);
+    const std::vector<unsigned> bytes = scan_figures(options);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        array.labels.push_back({i < 10 ? std::to_string(i) : "-", 0});
+        array.hex_pairs.push_back(hex_pair(bytes[i]));
+    }
+    return array;
 }
 
 // Columns a character takes in an editor: two for any but ASCII, as in GBK.
@@ -139,7 +156,9 @@ std::string c_array(const Options& options, const Array& array) {
     const std::size_t keil_head = array_type(Dialect::kKeil).size() + declarator.size();
     const std::size_t blanks =
         keil_head > array.title_columns ? keil_head + 1 - array.title_columns : 1;
-    const CommentMarks marks = comment_marks(options.dialect);
+    // The scan module compiles as C89, which has no // comments, whatever the dialect.
+    const CommentMarks marks = options.display.scan.enabled ? comment_marks(Dialect::kSdcc)
+                                                            : comment_marks(options.dialect);
     std::string text = std::string(marks.open) + array.title;
     text.append(blanks, ' ').append(labels(array.labels)).append(" ").append(marks.close);
     text.append(kLineEnd);
@@ -170,16 +189,22 @@ struct AsmSyntax {
     std::string_view byte_directive;
     std::string_view entry_prefix;
     std::string_view entry_suffix;
+    std::string_view symbol_prefix;  // before each table's name
 };
 
 // A51: a label with ":", DB and hex numbers in H that start with a digit.
-constexpr AsmSyntax kA51{"", ":", "DB", "0", "H"};
+constexpr AsmSyntax kA51{"", ":", "DB", "0", "H", ""};
 // sdas8051: the code area, global labels with "::", .db and C's hex numbers.
-constexpr AsmSyntax kSdas{"        .area CSEG (CODE)\r\n\r\n", "::", ".db", "0x", ""};
+constexpr AsmSyntax kSdas{"        .area CSEG (CODE)\r\n\r\n", "::", ".db", "0x", "", ""};
+// The tables of the sdas8051 module, in the code area the module opened,
+// under the names SDCC gives C's arrays.
+constexpr AsmSyntax kSdasModule{"", "::", ".db", "0x", "", "_"};
 
 std::string asm_array(const AsmSyntax& syntax, const Array& array) {
     std::string text = ";" + array.title + std::string(kLineEnd);
-    text.append(array.name).append(syntax.label_colon).append(kLineEnd);
+    if (!array.note.empty()) text.append(";").append(array.note).append(kLineEnd);
+    text.append(syntax.symbol_prefix).append(array.name).append(syntax.label_colon);
+    text.append(kLineEnd);
     const std::span<const TableEntry> entries = array.labels;
     const std::span<const std::string> hex_pairs = array.hex_pairs;
     for (std::size_t first = 0; first < hex_pairs.size(); first += kEntriesPerAsmLine) {
@@ -198,8 +223,7 @@ std::string asm_array(const AsmSyntax& syntax, const Array& array) {
     return text;
 }
 
-std::string asm_table(const Options& options, std::span<const Array> arrays) {
-    const AsmSyntax& syntax = options.dialect == Dialect::kSdcc ? kSdas : kA51;
+std::string asm_table(const AsmSyntax& syntax, std::span<const Array> arrays) {
     std::string text(syntax.preamble);
     for (std::size_t i = 0; i < arrays.size(); ++i) {
         if (i != 0) text.append(kLineEnd);
@@ -211,8 +235,13 @@ std::string asm_table(const Options& options, std::span<const Array> arrays) {
 }  // namespace
 
 std::string table_text(const Options& options, const PinMap& pins) {
-    const std::vector<Array> arrays = arrays_of(options, pins);
-    if (options.format == Format::kAsm) return asm_table(options, arrays);
+    std::vector<Array> arrays = arrays_of(options, pins);
+    const bool sdcc = options.dialect == Dialect::kSdcc;
+    if (options.format == Format::kAsm && options.display.scan.enabled) {
+        arrays.push_back(figures_array(options));
+        return scan_module_asm(options, asm_table(sdcc ? kSdasModule : kA51, arrays));
+    }
+    if (options.format == Format::kAsm) return asm_table(sdcc ? kSdas : kA51, arrays);
     std::string text = c_table(options, arrays);
     if (options.display.scan.enabled) text += scan_routines(options);
     return text;

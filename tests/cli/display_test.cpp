@@ -327,7 +327,8 @@ TEST(DisplayOptions, RefusalsWriteNothing) {
         {{"--digit-on", "high"}, "--digit-on: give the number of digits with --digits N"},
         {{"--digits", "2", "--digit-on", "up"}, "--digit-on: expected low or high, got \"up\""},
         {{"--digits", "2", "--digit-select", "mux"},
-         "--digit-select: expected direct or decoder, got \"mux\""},
+         "--digit-select: expected direct, decoder, two-latch, decoder-latch, shift595 or "
+         "decoder-enable, got \"mux\""},
         {{"--digits", "2", "--digits", "3"}, "--digits given twice"},
         {{"--digits", "2", "--names", "k,a,k"},
          "--names: the digit-select table needs a name of its own"},

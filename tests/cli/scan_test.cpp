@@ -19,15 +19,14 @@ using Args = std::vector<std::string>;
 
 test::ProgramResult gen(const Args& args) { return run_program(KAVELO_GEN_PATH, args); }
 
-// Digit d shows standard character d + 1; the calls out of range change nothing.
-std::string main_program(std::size_t digits) {
-    std::string text = "#include \"display.h\"\n\nvoid main(void)\n{\n";
-    for (std::size_t d = 0; d < digits; ++d) {
-        text += "    display_put(" + std::to_string(d) + ", " + std::to_string(d + 1) + ");\n";
+// Digit d shows the code `codes[d]`, put straight into the buffer.
+std::string main_program(const std::vector<unsigned>& codes) {
+    std::string text = "#include \"display.h\"\n\nvoid main(void)\n{\n    display_start();\n";
+    for (std::size_t d = 0; d < codes.size(); ++d) {
+        text +=
+            "    display_buffer[" + std::to_string(d) + "] = " + std::to_string(codes[d]) + ";\n";
     }
-    text += "    display_put(" + std::to_string(digits) + ", 0);\n";
-    text += "    display_put(0, 16);\n";
-    text += "    display_start();\n    for (;;) {\n    }\n}\n";
+    text += "    for (;;) {\n    }\n}\n";
     return text;
 }
 
@@ -42,7 +41,9 @@ TEST(Scan, DigitsLightInTurnInTheSimulator) {
         bool anode;
         unsigned segment_port;
         unsigned digit_port;
-        std::vector<unsigned> select;  // the digit port's byte for each digit
+        // The digit port's byte for each digit: the select pins at their
+        // levels, the other pins as after reset (1).
+        std::vector<unsigned> select;
     };
     const Case cases[] = {
         {{"--digits", "4"}, "01234567", false, 0, 2, {0xFE, 0xFD, 0xFB, 0xF7}},
@@ -53,14 +54,14 @@ TEST(Scan, DigitsLightInTurnInTheSimulator) {
          true,
          1,
          3,
-         {0x00, 0x10, 0x20}},
+         {0x8F, 0x9F, 0xAF}},
         {{"--digits", "2", "--digit-on", "high", "--digit-pins", "70", "--segment-port", "P2",
           "--digit-port", "P0"},
          "01234567",
          false,
          2,
          0,
-         {0x80, 0x01}},
+         {0xFE, 0x7F}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.args[1] + " " + c.pins);
@@ -70,7 +71,12 @@ TEST(Scan, DigitsLightInTurnInTheSimulator) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const auto written = gen(args);
         ASSERT_EQ(written.status, 0) << written.err;
-        test::write_file(dir / "main.c", main_program(c.select.size()));
+        std::vector<unsigned> codes;
+        for (std::size_t d = 0; d < c.select.size(); ++d) {
+            codes.push_back(c.anode ? test::anode_code(c.pins, d + 1)
+                                    : test::cathode_code(c.pins, d + 1));
+        }
+        test::write_file(dir / "main.c", main_program(codes));
 
         const auto module =
             run_program(KAVELO_SDCC_PATH, {"-mmcs51", "-c", dir / "display.c", "-o", dir / ""});
@@ -86,11 +92,6 @@ TEST(Scan, DigitsLightInTurnInTheSimulator) {
         const auto states = test::port_states(dir / "main.ihx", c.segment_port, c.digit_port,
                                               2 + 3 * digits * rounds, dir / "script", log);
         const unsigned blank = c.anode ? 0xFF : 0x00;
-        std::vector<unsigned> codes;
-        for (std::size_t d = 0; d < digits; ++d) {
-            codes.push_back(c.anode ? test::anode_code(c.pins, d + 1)
-                                    : test::cathode_code(c.pins, d + 1));
-        }
 
         // From the first blank on: every lit state shows the next digit with its
         // code, and the select changes only while the segments are blank.
@@ -115,20 +116,20 @@ TEST(Scan, DigitsLightInTurnInTheSimulator) {
 TEST(Scan, TimerReloadForTheRefreshRate) {
     struct Case {
         Args args;
-        std::string reload;  // TH0 and TL0
+        std::string reload;  // TH0 and TL0 at start-up
         std::string comment;
     };
     const Case cases[] = {
         // 12 MHz: 1000000 cycles a second over 100 x 4 ticks.
-        {{"--digits", "4"}, "0xF6 0x3C", "reload 0xF63C = 65536 - 2500,"},
+        {{"--digits", "4"}, "0xF6 0x3C", "a tick of 2500 counts"},
         // 11.0592 MHz: 921600 cycles a second over 100 x 4 ticks.
-        {{"--digits", "4", "--crystal", "11.0592"}, "0xF7 0x00", "reload 0xF700 = 65536 - 2304,"},
+        {{"--digits", "4", "--crystal", "11.0592"}, "0xF7 0x00", "a tick of 2304 counts"},
         {{"--digits", "8", "--crystal", "11.0592", "--refresh", "60"},
          "0xF8 0x80",
-         "reload 0xF880 = 65536 - 1920,"},
+         "a tick of 1920 counts"},
         {{"--digits", "1", "--crystal", "24", "--refresh", "1000"},
          "0xF8 0x30",
-         "reload 0xF830 = 65536 - 2000,"},
+         "a tick of 2000 counts"},
     };
     for (const auto& c : cases) {
         Args args = {"--scan", "--dialect", "keil"};
@@ -149,6 +150,7 @@ TEST(Scan, TimerReloadForTheRefreshRate) {
         Args args;
         std::string reason;
     };
+    test::ScratchDir dir;
     const Refusal refusals[] = {
         {{"--digits", "1", "--refresh", "1"},
          "--refresh: timer 0 cannot give 1 Hz over 1 digit (1 tick a second) at 12 MHz: a tick "
@@ -172,11 +174,16 @@ TEST(Scan, TimerReloadForTheRefreshRate) {
         {{"--digits", "4", "--dialect", "c"},
          "--scan: the module needs the interrupt syntax of --dialect keil or sdcc; --dialect c "
          "has none"},
-        {{"--digits", "4", "--format", "asm"}, "--scan: the module is C, not --format asm"},
+        {{"--digits", "4", "--format", "asm", "--header", dir / "scan.h"},
+         "--header: an A51 module is assembled as part of the program that includes it, so it "
+         "has no header"},
+        {{"--digits", "4", "--format", "asm", "--self-test"},
+         "--self-test: the program is written in C, not --format asm"},
+        {{"--board", "direct", "--format", "asm", "--dialect", "sdcc", "--demo", "12"},
+         "--demo: the program is written in C, not --format asm"},
         {{"--digits", "4", "--names", "display_tick,a"},
          "--scan: display_tick would name two things"},
     };
-    test::ScratchDir dir;
     for (const auto& c : refusals) {
         Args args = {"--scan"};
         args.insert(args.end(), c.args.begin(), c.args.end());

@@ -1,0 +1,117 @@
+#include "assembler_syntax.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace kavelo::board {
+namespace {
+
+constexpr std::size_t kMnemonicColumns = 8;
+constexpr std::string_view kIndent = "        ";
+
+// Registers neither assembler knows by name (those of 1T 8051s): written as
+// their addresses.
+struct UnnamedRegister {
+    std::string_view name;
+    unsigned address;
+};
+constexpr std::array<UnnamedRegister, 1> kUnnamed = {{{"AUXR", 0x8E}}};
+
+std::string sfr_text(const AssemblerSyntax& syntax, const std::string& name) {
+    for (const UnnamedRegister& r : kUnnamed) {
+        if (r.name == name) return syntax_byte(syntax, r.address);
+    }
+    return name;
+}
+
+std::string operand_text(const AssemblerSyntax& syntax, const Operand& o,
+                         std::string_view routine) {
+    switch (o.kind) {
+        case Operand::Kind::kA:
+            return syntax_word(syntax, "a");
+        case Operand::Kind::kC:
+            return syntax_word(syntax, "c");
+        case Operand::Kind::kR0:
+            return syntax_word(syntax, "r0");
+        case Operand::Kind::kAtR0:
+            return syntax_word(syntax, "@r0");
+        case Operand::Kind::kAtAPlusPc:
+            return syntax_word(syntax, "@a+pc");
+        case Operand::Kind::kSfr:
+            return sfr_text(syntax, o.name);
+        case Operand::Kind::kBit:
+            if (!o.name.empty()) return o.name;
+            return "P" + std::to_string(o.pin.port) + "." + std::to_string(o.pin.bit);
+        case Operand::Kind::kImmediate:
+            return "#" + syntax_byte(syntax, o.value);
+        case Operand::Kind::kAddressOf:
+            return "#" + syntax_symbol(syntax, o.name);
+        case Operand::Kind::kVariable:
+            return syntax_symbol(syntax, o.name);
+        case Operand::Kind::kLabel:
+            return syntax_symbol(syntax, routine_label(routine, o.value));
+        case Operand::Kind::kSaved:
+            // Bank 0's R0 by its address: PUSH takes a direct address only.
+            if (o.name == "r0") return syntax_byte(syntax, 0);
+            return syntax_word(syntax, o.name == "acc" ? "acc" : "psw");
+    }
+    return "";
+}
+
+}  // namespace
+
+const AssemblerSyntax& assembler_syntax(Toolchain toolchain) {
+    return toolchain == Toolchain::kSdcc ? kSdasSyntax : kA51Syntax;
+}
+
+std::string syntax_byte(const AssemblerSyntax& syntax, unsigned value) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string text(syntax.hex_prefix);
+    text += kDigits[(value >> 4) & 0xFU];
+    text += kDigits[value & 0xFU];
+    return text + std::string(syntax.hex_suffix);
+}
+
+std::string syntax_symbol(const AssemblerSyntax& syntax, std::string_view name) {
+    return syntax_word(syntax, std::string(syntax.symbol_prefix) + std::string(name));
+}
+
+std::string syntax_word(const AssemblerSyntax& syntax, std::string_view lower_case) {
+    std::string word(lower_case);
+    if (syntax.upper_case) {
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    }
+    return word;
+}
+
+std::string routine_label(std::string_view routine, unsigned number) {
+    return std::string(routine) + "_" + std::to_string(number);
+}
+
+std::string syntax_instruction(const AssemblerSyntax& syntax, const Instruction& instruction,
+                               std::string_view routine) {
+    std::string text(kIndent);
+    if (instruction.mnemonic == "db") {
+        text += syntax.byte_directive;
+        text.resize(kIndent.size() + kMnemonicColumns, ' ');
+        for (std::size_t i = 0; i < instruction.bytes.size(); ++i) {
+            if (i != 0) text += ",";
+            text += syntax_byte(syntax, instruction.bytes[i]);
+        }
+        return text;
+    }
+    text += syntax_word(syntax, instruction.mnemonic);
+    for (std::size_t i = 0; i < instruction.operands.size(); ++i) {
+        if (i == 0) {
+            text.resize(std::max(text.size() + 1, kIndent.size() + kMnemonicColumns), ' ');
+        } else {
+            text += ",";
+        }
+        text += operand_text(syntax, instruction.operands[i], routine);
+    }
+    return text;
+}
+
+}  // namespace kavelo::board

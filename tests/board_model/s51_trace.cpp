@@ -1,0 +1,146 @@
+#include "s51_trace.h"
+
+#include <cctype>
+#include <sstream>
+#include <stdexcept>
+
+#include "run_program.h"
+#include "scratch_dir.h"
+
+namespace kavelo::board_model {
+namespace {
+
+// s51's expressions are 32-bit signed: its clock count compares right up to
+// 2^31 crystal periods (some three minutes at 12 MHz).
+constexpr std::uint64_t kLongestRun = 0x7FFFFFFF;
+
+unsigned sfr_of_port(unsigned port) { return 0x80 + 0x10 * port; }
+
+std::string hex(unsigned value) {
+    std::ostringstream text;
+    text << "0x" << std::hex << value;
+    return text.str();
+}
+
+constexpr std::array<unsigned, 2> kTimerVectors{0x0B, 0x1B};
+
+// What each breakpoint prints, in three lines: its mark (the port 0 .. 3, or
+// the vector's address), the clock (decimal) and the latches ("0x" and eight
+// hex digits, P0 first). The latches are s51's output registers: P0 .. P3
+// themselves read the pins, as MOV A,P1 does.
+std::string report(unsigned mark) {
+    return "expr " + std::to_string(mark) +
+           ";expr /u sim_ticks"
+           ";expr /0 port0_odr*16777216+port1_odr*65536+port2_odr*256+port3_odr;cont";
+}
+
+// One event breakpoint a byte write (sfr) or a bit write (bits: SETB, CLR,
+// CPL, MOV bit,C write no sfr event) of each port, and a fetch breakpoint on
+// each timer's vector. Those before the end report and let the simulation go
+// on, inside s51, with no round trip to the test; the port writes' from the
+// end on stop it (s51 takes one fetch breakpoint an address). s51 splits a
+// command at spaces, so a condition has none.
+std::string simulator_script(const TraceOptions& options) {
+    struct Watch {
+        std::string where;
+        unsigned mark;
+    };
+    std::vector<Watch> writes;
+    for (unsigned port = 0; port < 4; ++port) {
+        writes.push_back({"sfr w " + hex(sfr_of_port(port)), port});
+        for (unsigned bit = 0; bit < 8; ++bit) {
+            writes.push_back({"bits w " + hex(sfr_of_port(port) + bit), port});
+        }
+    }
+    std::vector<Watch> watches = writes;
+    for (const unsigned vector : kTimerVectors) watches.push_back({hex(vector), vector});
+
+    const std::string end = std::to_string(options.until_clock);
+    std::string script;
+    for (unsigned port = 0; port < 4; ++port) {
+        if (options.pulled[port] != 0xFF) {
+            script += "expr pins" + std::to_string(port) + "=" + hex(options.pulled[port]) + "\n";
+        }
+    }
+    for (const auto& watch : watches) {
+        script += "break " + watch.where + " 1 if sim_ticks<" + end + "\n";
+    }
+    // Breakpoints are numbered from 1 in the order they are set.
+    for (std::size_t k = 0; k < watches.size(); ++k) {
+        script += "commands " + std::to_string(k + 1) + " " + report(watches[k].mark) + "\n";
+    }
+    for (const auto& watch : writes) {
+        script += "break " + watch.where + " 1 if sim_ticks>=" + end + "\n";
+    }
+    return script + "run\nquit\n";
+}
+
+bool all_digits(const std::string& word) {
+    if (word.empty()) return false;
+    for (const char c : word) {
+        if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
+    }
+    return true;
+}
+
+bool eight_hex_digits(const std::string& word) {
+    if (word.size() != 10 || !word.starts_with("0x")) return false;
+    for (std::size_t k = 2; k < word.size(); ++k) {
+        if (std::isxdigit(static_cast<unsigned char>(word[k])) == 0) return false;
+    }
+    return true;
+}
+
+// Each report is three lines (see report()). Between them s51 says
+// "Simulation started, PC=..." at each go; a line out of turn starts over.
+void parse_reports(const std::string& output, Trace& trace) {
+    unsigned mark = 0;
+    std::uint64_t clock = 0;
+    int field = 0;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (field == 0 && all_digits(line) && line.size() <= 2) {
+            mark = static_cast<unsigned>(std::stoul(line));
+            field = mark < 4 || mark == kTimerVectors[0] || mark == kTimerVectors[1] ? 1 : 0;
+        } else if (field == 1 && all_digits(line)) {
+            clock = std::stoull(line);
+            field = 2;
+        } else if (field == 2 && eight_hex_digits(line)) {
+            const auto value = std::stoul(line.substr(2), nullptr, 16);
+            if (mark < 4) {
+                PortWrite write{mark, clock, {}};
+                for (unsigned port = 0; port < 4; ++port) {
+                    write.latches[port] = (value >> (24 - 8 * port)) & 0xFFU;
+                }
+                trace.writes.push_back(write);
+            } else {
+                trace.interrupts.push_back({mark, clock});
+            }
+            field = 0;
+        } else if (!line.starts_with("Simulation started")) {
+            field = 0;
+        }
+    }
+}
+
+}  // namespace
+
+Trace trace_ports(const std::string& hex_file, const TraceOptions& options,
+                  const std::string& script_file) {
+    if (options.until_clock > kLongestRun) throw std::invalid_argument("trace too long for s51");
+    test::write_file(script_file, simulator_script(options));
+    // timeout ends a program that stopped writing the ports, instead of the test.
+    const test::ProgramResult run =
+        test::run_program(KAVELO_TIMEOUT_PATH,
+                          {"60", KAVELO_S51_PATH, "-t", "8051", "-X",
+                           std::to_string(options.crystal_hz), "-b", hex_file},
+                          script_file);
+    Trace trace;
+    trace.log = run.out + run.err;
+    parse_reports(run.out, trace);
+    trace.complete = run.status == 0 && run.out.find("Event break") != std::string::npos;
+    return trace;
+}
+
+}  // namespace kavelo::board_model
