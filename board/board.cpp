@@ -51,7 +51,9 @@ unsigned wired_code(const Board& board, unsigned segment_code) {
     return board.common == Common::kCathode ? byte : kAllBits & ~byte;
 }
 
-unsigned blank_byte(const Board& board) { return board.common == Common::kCathode ? 0x00 : kAllBits; }
+unsigned blank_byte(const Board& board) {
+    return board.common == Common::kCathode ? 0x00 : kAllBits;
+}
 
 unsigned decoder_code(const Board& board, unsigned output) {
     unsigned code = 0;
@@ -90,7 +92,8 @@ unsigned select_byte(const Board& board, unsigned digit) {
 
 std::vector<unsigned> select_bytes(const Board& board) {
     std::vector<unsigned> bytes;
-    for (unsigned digit = 0; digit < board.digits; ++digit) bytes.push_back(select_byte(board, digit));
+    for (unsigned digit = 0; digit < board.digits; ++digit)
+        bytes.push_back(select_byte(board, digit));
     return bytes;
 }
 

@@ -160,8 +160,8 @@ void step_c(const Board& board, const TickPlan& plan, const Step& step, Lines& o
             out.add(in + "TR" + t + " = 0;");
             out.add(in + "display_count = ((unsigned int)TH" + t + " << 8 | TL" + t + ") + " +
                     hex(plan.reload >> 8) + hex(plan.reload & kAllBits).substr(2) + ";");
-            out.add(in + "TH" + t + " = display_count >> 8;");
-            out.add(in + "TL" + t + " = display_count;");
+            out.add(in + "TH" + t + " = (unsigned char)(display_count >> 8);");
+            out.add(in + "TL" + t + " = (unsigned char)display_count;");
             out.add(in + "TR" + t + " = 1;");
             return;
         case StepKind::kStartTimer:
@@ -170,8 +170,8 @@ void step_c(const Board& board, const TickPlan& plan, const Step& step, Lines& o
             out.add(in + "EA = 1;");
             return;
         case StepKind::kNextDigit:
-            out.add(in + "if (++" + std::string(kPositionName) + " == " +
-                    std::to_string(plan.digits) + ") {");
+            out.add(in + "if (++" + std::string(kPositionName) +
+                    " == " + std::to_string(plan.digits) + ") {");
             out.add(in + "    " + std::string(kPositionName) + " = 0;");
             out.add(in + "}");
             return;
@@ -329,16 +329,23 @@ std::string module_declarations(const Board& board, const TickPlan& plan, const 
     if (board.table.ascii) out.add("void display_text(const char *text);");
     if (sdcc(text)) {
         out.comment(prototype_said());
-        out.add("void " + std::string(kTickName) + "(void)" + interrupt_attribute(plan, text) + ";");
+        out.add("void " + std::string(kTickName) + "(void)" + interrupt_attribute(plan, text) +
+                ";");
     }
     return out.take();
 }
 
 std::vector<std::string> module_names(const Board& board) {
     std::vector<std::string> names = {
-        std::string(kBufferName),  std::string(kPositionName), std::string(kFiguresName),
-        std::string(kStartName),   std::string(kTickName),     "display_put",
-        "display_code",            "display_dp",               "display_clear",
+        std::string(kBufferName),
+        std::string(kPositionName),
+        std::string(kFiguresName),
+        std::string(kStartName),
+        std::string(kTickName),
+        "display_put",
+        "display_code",
+        "display_dp",
+        "display_clear",
         "display_number",
     };
     if (board.table.ascii) names.emplace_back("display_text");
@@ -348,18 +355,17 @@ std::vector<std::string> module_names(const Board& board) {
 bool register_header_defines(std::string_view name, Toolchain toolchain) {
     // reg51.h and SDCC's 8051.h: the registers and bits of the 8051.
     static constexpr std::array<std::string_view, 66> kCommon = {
-        "P0",  "SP",  "DPL", "DPH", "PCON", "TCON", "TMOD", "TL0", "TL1", "TH0", "TH1",
-        "P1",  "SCON", "SBUF", "P2", "IE",  "P3",  "IP",  "PSW", "ACC", "B",   "IT0",
-        "IE0", "IT1", "IE1", "TR0", "TF0", "TR1", "TF1", "RI",  "TI",  "RB8", "TB8",
-        "REN", "SM2", "SM1", "SM0", "EX0", "ET0", "EX1", "ET1", "ES",  "EA",  "RXD",
-        "TXD", "INT0", "INT1", "T0", "T1",  "WR",  "RD",  "PX0", "PT0", "PX1", "PT1",
-        "PS",  "P",   "OV",  "RS0", "RS1", "F0",  "AC",  "CY",  "AUXR", "F1", "SMOD",
+        "P0",  "SP",   "DPL",  "DPH", "PCON", "TCON", "TMOD", "TL0", "TL1",  "TH0", "TH1",
+        "P1",  "SCON", "SBUF", "P2",  "IE",   "P3",   "IP",   "PSW", "ACC",  "B",   "IT0",
+        "IE0", "IT1",  "IE1",  "TR0", "TF0",  "TR1",  "TF1",  "RI",  "TI",   "RB8", "TB8",
+        "REN", "SM2",  "SM1",  "SM0", "EX0",  "ET0",  "EX1",  "ET1", "ES",   "EA",  "RXD",
+        "TXD", "INT0", "INT1", "T0",  "T1",   "WR",   "RD",   "PX0", "PT0",  "PX1", "PT1",
+        "PS",  "P",    "OV",   "RS0", "RS1",  "F0",   "AC",   "CY",  "AUXR", "F1",  "SMOD",
     };
     // 8051.h alone: the port bits, the TMOD and PCON bits, the vectors.
     static constexpr std::array<std::string_view, 16> kSdccOnly = {
-        "IDL",     "PD",      "GF0",     "GF1",     "T0_M0",      "T0_M1",
-        "T0_CT",   "T0_GATE", "T1_M0",   "T1_M1",   "T1_CT",      "T1_GATE",
-        "T0_MASK", "T1_MASK", "IE0_VECTOR", "TF0_VECTOR",
+        "IDL",   "PD",    "GF0",   "GF1",     "T0_M0",   "T0_M1",   "T0_CT",      "T0_GATE",
+        "T1_M0", "T1_M1", "T1_CT", "T1_GATE", "T0_MASK", "T1_MASK", "IE0_VECTOR", "TF0_VECTOR",
     };
     if (std::find(kCommon.begin(), kCommon.end(), name) != kCommon.end()) return true;
     if (toolchain != Toolchain::kSdcc) return false;

@@ -83,7 +83,8 @@ Said wiring_said(const Board& board) {
             return said(
                 "Two latches on the bus {0} (a to dp on bits {1}): segment latch enable {2}, digit "
                 "latch enable {3}, a digit lit with its line {4}.",
-                "两片锁存器接总线 {0}（a 到 dp 依次接位 {1}）：段锁存使能 {2}，位锁存使能 {3}，位线{5}"
+                "两片锁存器接总线 {0}（a 到 dp 依次接位 {1}）：段锁存使能 {2}，位锁存使能 "
+                "{3}，位线{5}"
                 "电平点亮。",
                 {segments, bits, pin(board.segment_latch), pin(board.digit_latch),
                  on_level(board.digit_on_high), on_level_zh(board.digit_on_high)});
@@ -92,7 +93,8 @@ Said wiring_said(const Board& board) {
                 "Latches on the bus {0} (a to dp on bits {1}), opened by a 3-to-8 decoder on {2} "
                 "(A, B, C): Y{3} the segment latch, Y{4} the digit latch, Y{5} between writes; a "
                 "digit lit with its line {6}.",
-                "总线 {0}（a 到 dp 依次接位 {1}）上的锁存器由 {2}（A、B、C）上的 3-8 译码器打开：Y{3} "
+                "总线 {0}（a 到 dp 依次接位 {1}）上的锁存器由 {2}（A、B、C）上的 3-8 "
+                "译码器打开：Y{3} "
                 "段锁存，Y{4} 位锁存，平时停在 Y{5}；位线{7}电平点亮。",
                 {segments, bits, digit_pins(board), std::to_string(board.segment_latch_output),
                  std::to_string(board.digit_latch_output), std::to_string(board.idle_output),
@@ -102,7 +104,8 @@ Said wiring_said(const Board& board) {
                 "Two shift registers in a chain (a to dp on bits {0}): data {1}, shift clock {2}, "
                 "latch clock {3}; the {4} byte goes first, into the far register; a digit lit with "
                 "its line {5}.",
-                "两片级联的移位寄存器（a 到 dp 依次接位 {0}）：数据 {1}，移位时钟 {2}，锁存时钟 {3}；先送{6}"
+                "两片级联的移位寄存器（a 到 dp 依次接位 {0}）：数据 {1}，移位时钟 {2}，锁存时钟 "
+                "{3}；先送{6}"
                 "字节，它进入远端那片；位线{7}电平点亮。",
                 {bits, pin(board.shift_data), pin(board.shift_clock), pin(board.shift_latch),
                  board.first_byte == FirstByte::kSegments ? "segment" : "digit",
@@ -118,7 +121,8 @@ Said wiring_said(const Board& board) {
             return said(
                 "Segments on {0} (a to dp on bits {1}), a 3-to-8 decoder on {2} (A, B, C) selects "
                 "the digit, its enables held at {3}.",
-                "段接 {0}（a 到 dp 依次接位 {1}），{2}（A、B、C）上的 3-8 译码器选位，使能脚固定为 {3}。",
+                "段接 {0}（a 到 dp 依次接位 {1}），{2}（A、B、C）上的 3-8 译码器选位，使能脚固定为 "
+                "{3}。",
                 {segments, bits, digit_pins(board), enables});
         }
     }
@@ -170,8 +174,9 @@ Said purpose_said(Purpose purpose, const TickPlan& plan) {
         case Purpose::kTimerLoad:
             return said("the first tick", "第一次中断的计数初值");
         case Purpose::kTimerReload:
-            return said("next tick counted from the overflow: timer stopped, reload added, restarted",
-                        "下次中断从溢出时刻算起：停定时器、加上重装值、再启动");
+            return said(
+                "next tick counted from the overflow: timer stopped, reload added, restarted",
+                "下次中断从溢出时刻算起：停定时器、加上重装值、再启动");
         case Purpose::kTimerRun:
             return said("timer interrupt on, timer running, interrupts on",
                         "开定时器中断，启动定时器，开总中断");
@@ -245,7 +250,8 @@ std::vector<Said> summary_said(const Board& board, const TickPlan& plan, const T
     out.push_back(wiring_said(board));
     std::vector<unsigned> lines = select_lines(board);
     out.push_back(said("Digits 1 to {0}, left to right as seen, use select lines {1}.",
-                       "第 1 到第 {0} 位（看上去从左到右）依次使用位线 {1}。", {digits, numbers(lines)}));
+                       "第 1 到第 {0} 位（看上去从左到右）依次使用位线 {1}。",
+                       {digits, numbers(lines)}));
     if (board.flip || board.mirror) {
         out.push_back(said("The display is seen {0}: codes and digit order are drawn so.",
                            "显示器是{1}看的：段码和位序都已按此处理。",
@@ -260,10 +266,11 @@ std::vector<Said> summary_said(const Board& board, const TickPlan& plan, const T
     out.push_back(said(
         "Timer {0}, mode 1, one count every {1} crystal periods at {2} MHz: a tick of {3} counts "
         "({4} us). One digit lights a tick, so the display is redrawn {5} times a second.",
-        "定时器 {0}，方式 1，晶振 {2} MHz，每 {1} 个晶振周期计数一次：每次中断 {3} 个计数（{4} 微秒）。"
+        "定时器 {0}，方式 1，晶振 {2} MHz，每 {1} 个晶振周期计数一次：每次中断 {3} 个计数（{4} "
+        "微秒）。"
         "每次中断点亮一位，所以整个显示每秒刷新 {5} 次。",
-        {t, std::to_string(board.cycle), megahertz(board.crystal_hz),
-         std::to_string(timing.counts), tenths(timing.tenths_us), tenths(timing.tenths_hz)}));
+        {t, std::to_string(board.cycle), megahertz(board.crystal_hz), std::to_string(timing.counts),
+         tenths(timing.tenths_us), tenths(timing.tenths_hz)}));
     out.push_back(said(
         "Each tick adds {0} (65536 - {1} + {2}) to the running count with the timer stopped for "
         "{2} cycles, so the latency of the interrupt does not lengthen the tick.",
@@ -272,23 +279,24 @@ std::vector<Said> summary_said(const Board& board, const TickPlan& plan, const T
         {hex16(timing.reload), std::to_string(timing.counts), std::to_string(timing.stopped)}));
     const std::string share = tenths(timing.cpu_tenths_percent);
     if (toolchain == Toolchain::kSdcc) {
-        out.push_back(said(
-            "The routine takes {0} machine cycles a tick (longest path, with the call of the "
-            "interrupt): {1} percent of the CPU.",
-            "中断函数每次用 {0} 个机器周期（最长路径，含中断调用）：占 CPU 的百分之 {1}。",
-            {std::to_string(timing.cost), share}));
+        out.push_back(
+            said("The routine takes {0} machine cycles a tick (longest path, with the call of the "
+                 "interrupt): {1} percent of the CPU.",
+                 "中断函数每次用 {0} 个机器周期（最长路径，含中断调用）：占 CPU 的百分之 {1}。",
+                 {std::to_string(timing.cost), share}));
     } else {
-        out.push_back(said(
-            "C51 is assumed to compile the reload to MOV A,TLx / ADD A,#low / MOV R7,A / MOV "
-            "A,THx / ADDC A,#high / MOV THx,A / MOV TLx,R7 / SETB TRx: {0} cycles stopped. If "
-            "your listing shows otherwise, change the sum by the difference.",
-            "这里假定 C51 把重装编译为 MOV A,TLx / ADD A,#low / MOV R7,A / MOV A,THx / ADDC "
-            "A,#high / MOV THx,A / MOV TLx,R7 / SETB TRx：停止 {0} 个周期。若列表文件不同，请按差值修改和数。",
-            {std::to_string(timing.stopped)}));
-        out.push_back(said(
-            "The routine takes about {0} machine cycles a tick: about {1} percent of the CPU.",
-            "中断函数每次约用 {0} 个机器周期：约占 CPU 的百分之 {1}。",
-            {std::to_string(timing.cost), share}));
+        out.push_back(
+            said("C51 is assumed to compile the reload to MOV A,TLx / ADD A,#low / MOV R7,A / MOV "
+                 "A,THx / ADDC A,#high / MOV THx,A / MOV TLx,R7 / SETB TRx: {0} cycles stopped. If "
+                 "your listing shows otherwise, change the sum by the difference.",
+                 "这里假定 C51 把重装编译为 MOV A,TLx / ADD A,#low / MOV R7,A / MOV A,THx / ADDC "
+                 "A,#high / MOV THx,A / MOV TLx,R7 / SETB TRx：停止 {0} "
+                 "个周期。若列表文件不同，请按差值修改和数。",
+                 {std::to_string(timing.stopped)}));
+        out.push_back(
+            said("The routine takes about {0} machine cycles a tick: about {1} percent of the CPU.",
+                 "中断函数每次约用 {0} 个机器周期：约占 CPU 的百分之 {1}。",
+                 {std::to_string(timing.cost), share}));
     }
     if (board.cycle == 1) {
         out.push_back(said(
@@ -307,11 +315,12 @@ std::vector<Said> summary_said(const Board& board, const TickPlan& plan, const T
         "调用一次 display_start()：它清空显示并打开中断。在 display_put、display_code、"
         "display_number 或 display_text 写入之前，各位都不亮。"));
     if (plan.wiring->kind == WiringKind::kDecoderLatch) {
-        out.push_back(said(
-            "The decoder rests on Y{0}: a main program that uses the other outputs clears EA, "
-            "selects its output, writes, and puts the decoder back on Y{0} before setting EA.",
-            "译码器平时停在 Y{0}：主程序要用其他输出时，先清 EA，选中输出并写入，再把译码器放回 Y{0}，然后置 EA。",
-            {std::to_string(board.idle_output)}));
+        out.push_back(
+            said("The decoder rests on Y{0}: a main program that uses the other outputs clears EA, "
+                 "selects its output, writes, and puts the decoder back on Y{0} before setting EA.",
+                 "译码器平时停在 Y{0}：主程序要用其他输出时，先清 "
+                 "EA，选中输出并写入，再把译码器放回 Y{0}，然后置 EA。",
+                 {std::to_string(board.idle_output)}));
     }
     return out;
 }

@@ -111,16 +111,18 @@ std::string self_test_c(const Board& board, const TickPlan& plan, const ModuleTe
          "each, on every digit: note which segment (a to g, dp) lights at each bit. --pins takes "
          "the bits of a, b, c, d, e, f, g, dp in that order (a lit at bit 3, b at bit 0 ... "
          "gives --pins 30...).",
-         "第 1 步：每次点亮段端口的一位，从位 0 到位 7，每位约一秒，所有数码管同时显示：记下每一位点亮的是哪一段"
-         "（a 到 g、dp）。--pins 依次给出 a、b、c、d、e、f、g、dp 所在的位（a 在位 3 亮、b 在位 0 亮……即 --pins 30...）。"},
+         "第 1 步：每次点亮段端口的一位，从位 0 到位 "
+         "7，每位约一秒，所有数码管同时显示：记下每一位点亮的是哪一段"
+         "（a 到 g、dp）。--pins 依次给出 a、b、c、d、e、f、g、dp 所在的位（a 在位 3 亮、b 在位 0 "
+         "亮……即 --pins 30...）。"},
         {"Step 2 lights every segment of one select line at a time, line 0 to " +
              std::to_string(board.digits - 1) +
              ", about a second each: note which digit (1 is the leftmost) lights. --digit-order "
              "takes, for digit 1, 2, ... " +
              digits + ", the line at which it lit.",
          "第 2 步：每次点亮一条位线上的全部段，从位线 0 到 " + std::to_string(board.digits - 1) +
-             "，每条约一秒：记下亮的是第几位（最左边为第 1 位）。--digit-order 依次给出第 1、2……" + digits +
-             " 位点亮时的位线。"},
+             "，每条约一秒：记下亮的是第几位（最左边为第 1 位）。--digit-order 依次给出第 1、2……" +
+             digits + " 位点亮时的位线。"},
         {"Nothing lit at all: try the other --common or --digit-on first.",
          "完全不亮：先试试另一种 --common 或 --digit-on。"},
     });
@@ -133,8 +135,9 @@ std::string self_test_c(const Board& board, const TickPlan& plan, const ModuleTe
     out.blank();
     out.add("    " + std::string(kStartName) + "();");
     out.add("    for (;;) {");
-    out.comment({"step 1: each bit of the segment port, every digit", "第 1 步：段端口逐位点亮，所有位"},
-                "        ");
+    out.comment(
+        {"step 1: each bit of the segment port, every digit", "第 1 步：段端口逐位点亮，所有位"},
+        "        ");
     out.add("        for (pin = 0; pin < 8; ++pin) {");
     out.add("            for (digit = 0; digit < " + digits + "; ++digit) {");
     out.add("                " + std::string(kBufferName) + "[digit] = " +
@@ -142,7 +145,8 @@ std::string self_test_c(const Board& board, const TickPlan& plan, const ModuleTe
     out.add("            }");
     out.add("            wait_a_second();");
     out.add("        }");
-    out.comment({"step 2: each select line, every segment", "第 2 步：逐条位线点亮全部段"}, "        ");
+    out.comment({"step 2: each select line, every segment", "第 2 步：逐条位线点亮全部段"},
+                "        ");
     out.add("        for (digit = 0; digit < " + digits + "; ++digit) {");
     out.add("            for (pin = 0; pin < " + digits + "; ++pin) {");
     out.add("                " + std::string(kBufferName) + "[pin] = " + hex(plan.blank) + ";");

@@ -47,7 +47,8 @@ void levels(std::vector<Step>& steps, Purpose purpose, const std::vector<LevelPi
 std::vector<LevelPin> decoder_inputs_at(const Board& board, unsigned output) {
     std::vector<LevelPin> pins;
     for (std::size_t input = 0; input < board.digit_bits.size(); ++input) {
-        pins.push_back({{board.digit_port, board.digit_bits[input]}, ((output >> input) & 1U) != 0});
+        pins.push_back(
+            {{board.digit_port, board.digit_bits[input]}, ((output >> input) & 1U) != 0});
     }
     return pins;
 }
@@ -99,8 +100,9 @@ void open_latch(const Board& board, unsigned roles, bool segments, std::vector<S
         // One XRL moves all three inputs at once from the idle output to the
         // latch's and the next back, so no other output is selected between.
         const unsigned output = segments ? board.segment_latch_output : board.digit_latch_output;
-        steps.push_back(port_step(StepKind::kPulseOutput, purpose, board.digit_port,
-                                  decoder_code(board, output) ^ decoder_code(board, board.idle_output)));
+        steps.push_back(
+            port_step(StepKind::kPulseOutput, purpose, board.digit_port,
+                      decoder_code(board, output) ^ decoder_code(board, board.idle_output)));
         return;
     }
     const Pin pin = segments ? board.segment_latch : board.digit_latch;
@@ -415,16 +417,17 @@ std::vector<Instruction> instructions(const Step& step, const TickPlan& plan,
             out.push_back(op("orl", {sfr("AUXR"), immediate(step.mask)}, 2));
             break;
         case StepKind::kTimerMode:
-            out.push_back(op("anl", {sfr("TMOD"), immediate(kAllBits & ~(0x0FU << timer_shift))}, 2));
+            out.push_back(
+                op("anl", {sfr("TMOD"), immediate(kAllBits & ~(0x0FU << timer_shift))}, 2));
             out.push_back(op("orl", {sfr("TMOD"), immediate(0x01U << timer_shift)}, 2));
             break;
         case StepKind::kLoadTimer:
-            out.push_back(op("mov", {sfr(timer_register(plan, "TH")),
-                                     immediate(plan.first_reload >> kBitsAByte)},
-                             2));
-            out.push_back(op("mov", {sfr(timer_register(plan, "TL")),
-                                     immediate(plan.first_reload & kAllBits)},
-                             2));
+            out.push_back(op(
+                "mov",
+                {sfr(timer_register(plan, "TH")), immediate(plan.first_reload >> kBitsAByte)}, 2));
+            out.push_back(
+                op("mov",
+                   {sfr(timer_register(plan, "TL")), immediate(plan.first_reload & kAllBits)}, 2));
             break;
         case StepKind::kAddReload:
             add_reload(plan, out);

@@ -132,8 +132,7 @@ TickPlan make_plan(const Board& board);
 // The 8051 instructions of one step. Local labels are numbered from
 // `*next_label` on, which is advanced. The select byte comes from a table of
 // the digits' select bytes after a MOVC A,@A+PC, so the routine needs no DPTR.
-std::vector<Instruction> instructions(const Step& step, const TickPlan& plan,
-                                      unsigned* next_label);
+std::vector<Instruction> instructions(const Step& step, const TickPlan& plan, unsigned* next_label);
 
 // The registers the tick's steps use besides A and PSW: whether R0 is saved.
 bool tick_uses_r0(const TickPlan& plan);
@@ -148,6 +147,6 @@ unsigned tick_cost(const TickPlan& plan);
 
 // The timer's special function register names.
 std::string timer_register(const TickPlan& plan, std::string_view stem);  // "TH", "TL", "TR", "ET"
-unsigned interrupt_number(const TickPlan& plan);                           // 1 or 3
+unsigned interrupt_number(const TickPlan& plan);                          // 1 or 3
 
 }  // namespace kavelo::board

@@ -23,16 +23,16 @@ unsigned stopped_counts(Toolchain toolchain);
 inline constexpr unsigned kFewestTickCounts = 100;
 
 struct Timing {
-    unsigned counts = 0;       // timer counts (machine cycles) a tick
-    unsigned stopped = 0;      // the counts the timer stands still at each tick
-    unsigned reload = 0;       // 65536 - counts + stopped: added at each tick
-    unsigned first_reload = 0; // 65536 - counts: loaded at start-up
-    unsigned cost = 0;         // the routine's machine cycles, longest path
+    unsigned counts = 0;        // timer counts (machine cycles) a tick
+    unsigned stopped = 0;       // the counts the timer stands still at each tick
+    unsigned reload = 0;        // 65536 - counts + stopped: added at each tick
+    unsigned first_reload = 0;  // 65536 - counts: loaded at start-up
+    unsigned cost = 0;          // the routine's machine cycles, longest path
     // Redraws a second and the share of the CPU, in tenths.
     std::uint64_t tenths_hz = 0;
-    std::uint64_t tenths_us = 0;     // the tick in microseconds
+    std::uint64_t tenths_us = 0;  // the tick in microseconds
     std::uint64_t cpu_tenths_percent = 0;
-    bool flickers = false;           // under 60 redraws a second
+    bool flickers = false;  // under 60 redraws a second
 };
 
 struct TimingFault {

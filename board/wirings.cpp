@@ -26,15 +26,13 @@ constexpr std::array kPortTick = {
 // its enable opens it. The digit latch closes on no digit first, then the
 // segments blank; each tick blanks, selects, then lights.
 constexpr std::array kLatchStart = {
-    GenericStep{G::kRestControls},
-    GenericStep{G::kSegmentPort, S::kNoDigit},
-    GenericStep{G::kOpenDigitLatch},
-    GenericStep{G::kSegmentPort, S::kBlank},
+    GenericStep{G::kRestControls},     GenericStep{G::kSegmentPort, S::kNoDigit},
+    GenericStep{G::kOpenDigitLatch},   GenericStep{G::kSegmentPort, S::kBlank},
     GenericStep{G::kOpenSegmentLatch},
 };
 constexpr std::array kLatchTick = {
-    GenericStep{G::kSegmentPort, S::kBlank},   GenericStep{G::kOpenSegmentLatch},
-    GenericStep{G::kSegmentPort, S::kSelect},  GenericStep{G::kOpenDigitLatch},
+    GenericStep{G::kSegmentPort, S::kBlank},    GenericStep{G::kOpenSegmentLatch},
+    GenericStep{G::kSegmentPort, S::kSelect},   GenericStep{G::kOpenDigitLatch},
     GenericStep{G::kSegmentPort, S::kSegments}, GenericStep{G::kOpenSegmentLatch},
 };
 
@@ -53,8 +51,8 @@ constexpr std::array kShiftTick = {
 constexpr unsigned kPortRoles = kSegmentPortRole;
 
 const std::array kWirings = {
-    Wiring{WiringKind::kDirect, "direct", kPortRoles | kDigitPinsRole | kDigitOnRole | kDigitOrderRole,
-           kPortStart, kPortTick},
+    Wiring{WiringKind::kDirect, "direct",
+           kPortRoles | kDigitPinsRole | kDigitOnRole | kDigitOrderRole, kPortStart, kPortTick},
     Wiring{WiringKind::kDecoder, "decoder", kPortRoles | kDecoderRole | kDigitOrderRole, kPortStart,
            kPortTick},
     Wiring{WiringKind::kTwoLatch, "two-latch",

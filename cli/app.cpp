@@ -8,12 +8,12 @@
 
 #include "args.h"
 #include "display_args.h"
-#include "scan_text.h"
 #include "gbk_codec.h"
 #include "header_text.h"
 #include "help_text.h"
 #include "messages.h"
 #include "pin_map_fault.h"
+#include "scan_text.h"
 #include "segment_codes.h"
 #include "table_text.h"
 
@@ -127,7 +127,8 @@ RunResult run(std::span<const std::string> args, Language language) {
             }
             if (result.status == kExitOk && options.display.scan.enabled &&
                 options.display.scan.flickers) {
-                result.err += error_line(language, Message::kWarning, {flicker_warning(options, language)});
+                result.err +=
+                    error_line(language, Message::kWarning, {flicker_warning(options, language)});
             }
             break;
         case Action::kCharacter:

@@ -149,7 +149,8 @@ std::optional<UsageError> resolve_digit_pins(DisplayArgs& args, Board& b,
                 : say(args.language, Message::kPinForEachDigit, {std::to_string(b.digits)});
     if (text.size() != wanted ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '7'; })) {
-        return refuse(args, Message::kDigitPinsCount, {std::to_string(wanted), needs, quoted(text)});
+        return refuse(args, Message::kDigitPinsCount,
+                      {std::to_string(wanted), needs, quoted(text)});
     }
     b.digit_bits.clear();
     for (const char c : text) {
@@ -219,9 +220,10 @@ std::optional<UsageError> resolve_controls(DisplayArgs& args, Board& b,
     if (args.enable_pins) {
         std::vector<board::LevelPin> levels;
         for (const std::string_view part : split(*args.enable_pins, ',')) {
-            const auto pin = part.size() == 6 && part[4] == '=' && (part[5] == '0' || part[5] == '1')
-                                 ? parse_pin(part.substr(0, 4))
-                                 : std::nullopt;
+            const auto pin =
+                part.size() == 6 && part[4] == '=' && (part[5] == '0' || part[5] == '1')
+                    ? parse_pin(part.substr(0, 4))
+                    : std::nullopt;
             if (!pin || levels.size() == kMostEnablePins) {
                 return refuse(args, Message::kExpectedEnablePins, {quoted(*args.enable_pins)});
             }
@@ -252,14 +254,16 @@ std::optional<UsageError> check_pins(const DisplayArgs& args, const Board& b,
             }
             return refuse(args, Message::kScanSamePort, {std::to_string(b.digit_port)});
         }
-        for (const unsigned bit : b.digit_bits) pins.emplace_back("--digit-pins", Pin{b.digit_port, bit});
+        for (const unsigned bit : b.digit_bits)
+            pins.emplace_back("--digit-pins", Pin{b.digit_port, bit});
     }
     if (has(wiring, board::kLatchPinsRole)) {
         pins.emplace_back("--latch-enable", b.segment_latch);
         pins.emplace_back("--latch-enable", b.digit_latch);
     }
     if (has(wiring, board::kEnablePinsRole)) {
-        for (const board::LevelPin& level : b.enable_pins) pins.emplace_back("--enable-pins", level.pin);
+        for (const board::LevelPin& level : b.enable_pins)
+            pins.emplace_back("--enable-pins", level.pin);
     }
     if (has(wiring, board::kShiftPinsRole)) {
         pins.emplace_back("--shift-pins", b.shift_data);
@@ -322,10 +326,9 @@ std::optional<UsageError> check_timing(DisplayArgs& args, const Options& options
     const board::TickPlan plan = board::make_plan(b);
     const auto timing = board::tick_timing(b, plan, toolchain_of(options));
     if (const auto* fault = std::get_if<board::TimingFault>(&timing)) {
-        const std::string_view option =
-            args.crystal_hz && !args.refresh_hz ? "--crystal"
-            : args.cycle && !args.refresh_hz    ? "--cycle"
-                                                : "--refresh";
+        const std::string_view option = args.crystal_hz && !args.refresh_hz ? "--crystal"
+                                        : args.cycle && !args.refresh_hz    ? "--cycle"
+                                                                            : "--refresh";
         return refuse(args, Message::kTimerCannotGive,
                       {option, std::to_string(b.timer), timing_fault(args, b, *fault)});
     }
@@ -351,8 +354,8 @@ std::optional<UsageError> check_names(const DisplayArgs& args, const Options& op
 
 std::optional<UsageError> resolve_common(DisplayArgs& args, Board& b) {
     DisplayOptions& display = args.options;
-    const auto only_kind = display.only == Arrays::kAnode ? board::Common::kAnode
-                                                          : board::Common::kCathode;
+    const auto only_kind =
+        display.only == Arrays::kAnode ? board::Common::kAnode : board::Common::kCathode;
     if (args.common && args.only_given && *args.common != only_kind) {
         const bool anode = *args.common == board::Common::kAnode;
         return refuse(args, Message::kCommonAndOnly,
@@ -409,7 +412,8 @@ std::optional<UsageError> resolve_board(DisplayArgs& args, const Options& option
     if (b.digits != 0) {
         if (auto error = refuse_lacking(args, wiring)) return error;
         if (args.digit_on_high) {
-            if (!has(wiring, board::kDigitOnRole)) return refuse(args, Message::kDigitOnWithDecoder);
+            if (!has(wiring, board::kDigitOnRole))
+                return refuse(args, Message::kDigitOnWithDecoder);
             b.digit_on_high = *args.digit_on_high;
         }
         if (args.segment_port) b.segment_port = *args.segment_port;

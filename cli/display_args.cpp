@@ -363,7 +363,8 @@ std::optional<UsageError> finish_display_options(DisplayArgs& args, Options& opt
 
 std::string board_list(Language language) {
     std::size_t width = 0;
-    for (const board::Preset& preset : board::presets()) width = std::max(width, preset.name.size());
+    for (const board::Preset& preset : board::presets())
+        width = std::max(width, preset.name.size());
     std::string text;
     for (const board::Preset& preset : board::presets()) {
         text += "  " + std::string(preset.name);

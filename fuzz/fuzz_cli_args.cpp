@@ -18,6 +18,7 @@
 
 namespace {
 
+namespace board = kavelo::board;
 namespace cli = kavelo::cli;
 namespace fuzz = kavelo::fuzz;
 
@@ -90,39 +91,58 @@ bool standard_table(const cli::Options& options) {
            display.digits.count == 0 && display.header.empty() && !display.scan.enabled;
 }
 
-// The digit-select codes worked out from the options: one port bit per digit
-// at the on level, or the digit's index on the decoder's inputs.
-std::vector<unsigned> digit_codes(const cli::DigitOptions& digits) {
+// The digit-select codes worked out from the board: one port bit per digit
+// at the on level, or the digit's index on the decoder's inputs; the latch
+// and shift wirings, bit `line` at the on level.
+std::vector<unsigned> digit_codes(const cli::DisplayOptions& display) {
+    const board::Board& b = display.board;
     std::vector<unsigned> codes;
-    for (unsigned d = 0; d < digits.count; ++d) {
+    for (unsigned d = 0; d < display.digits.count; ++d) {
+        unsigned line = d < b.digit_order.size() ? b.digit_order[d] : d;
+        if (b.flip != b.mirror) {
+            const unsigned from_right = display.digits.count - 1 - d;
+            line = from_right < b.digit_order.size() ? b.digit_order[from_right] : from_right;
+        }
         unsigned code = 0;
-        if (digits.select == cli::DigitSelect::kDecoder) {
-            FUZZ_CHECK(digits.pins.size() == 3);
-            for (unsigned bit = 0; bit < 3; ++bit) {
-                if ((d & (1U << bit)) != 0) code |= 1U << digits.pins[bit];
-            }
-        } else {
-            FUZZ_CHECK(digits.pins.size() == digits.count && digits.pins[d] <= 7);
-            code = digits.on_high ? 1U << digits.pins[d] : 0xFFU & ~(1U << digits.pins[d]);
+        switch (b.wiring) {
+            case board::WiringKind::kDecoder:
+            case board::WiringKind::kDecoderEnable:
+                FUZZ_CHECK(b.digit_bits.size() == 3);
+                for (unsigned bit = 0; bit < 3; ++bit) {
+                    if ((line & (1U << bit)) != 0) code |= 1U << b.digit_bits[bit];
+                }
+                break;
+            case board::WiringKind::kDirect:
+                FUZZ_CHECK(b.digit_bits.size() == display.digits.count &&
+                           line < b.digit_bits.size());
+                code = b.digit_on_high ? 1U << b.digit_bits[line]
+                                       : 0xFFU & ~(1U << b.digit_bits[line]);
+                break;
+            default:
+                code = b.digit_on_high ? 1U << line : 0xFFU & ~(1U << line);
+                break;
         }
         codes.push_back(code);
     }
     return codes;
 }
 
-std::string digit_list(const cli::DigitOptions& digits) {
+std::string digit_list(const cli::DisplayOptions& display) {
     std::string list;
-    for (const unsigned code : digit_codes(digits)) {
+    for (const unsigned code : digit_codes(display)) {
         if (!list.empty()) list += ',';
         list += fuzz::code_text(code);
     }
     return list;
 }
 
-bool has_cathode(const cli::DisplayOptions& display) { return display.only != cli::Arrays::kAnode; }
+bool has_cathode(const cli::DisplayOptions& display) {
+    return display.scan.enabled ? display.board.common == board::Common::kCathode
+                                : display.only != cli::Arrays::kAnode;
+}
 bool has_anode(const cli::DisplayOptions& display) {
-    return display.only == cli::Arrays::kAnode ||
-           (display.only == cli::Arrays::kBoth && !display.scan.enabled);
+    return display.scan.enabled ? display.board.common == board::Common::kAnode
+                                : display.only != cli::Arrays::kCathode;
 }
 
 // C arrays, in the chosen encoding and dialect, followed by CR LF.
@@ -146,7 +166,7 @@ void check_c_table(const cli::Options& options, const fuzz::Wiring& wiring,
                has_anode(display));
     if (display.digits.count != 0) {
         FUZZ_CHECK(holds(type + display.digits.name + "[" + std::to_string(display.digits.count) +
-                         "]={" + digit_list(display.digits) + "};"));
+                         "]={" + digit_list(display) + "};"));
     }
     // The definitions include their header before the first array; a scan
     // module includes the chip's register header first.
@@ -154,8 +174,7 @@ void check_c_table(const cli::Options& options, const fuzz::Wiring& wiring,
         const auto include = out.find("#include \"");
         FUZZ_CHECK(include != std::string::npos && include < out.find(type));
     }
-    FUZZ_CHECK((out.find("(void) __interrupt(1)\r\n") != std::string::npos ||
-                out.find("(void) interrupt 1\r\n") != std::string::npos) == display.scan.enabled);
+    FUZZ_CHECK((out.find("void display_tick(void) ") != std::string::npos) == display.scan.enabled);
 }
 
 // Assembler tables: the byte lines hold the cathode codes and then the anode
@@ -193,7 +212,7 @@ void check_asm_table(const cli::Options& options, const fuzz::Wiring& wiring,
     for (const std::string& list :
          {has_cathode(display) ? entry_list(options, wiring, false) : std::string(),
           has_anode(display) ? entry_list(options, wiring, true) : std::string(),
-          digit_list(display.digits)}) {
+          digit_list(display)}) {
         if (list.empty()) continue;
         expected += (expected.empty() ? "" : ",") + list;
     }
@@ -237,6 +256,10 @@ void check_run(const cli::Options& options, const cli::RunResult& result) {
             FUZZ_CHECK(ends_with_newline_only(out));
             FUZZ_CHECK(output_file == "-");
             return;
+        case cli::Action::kBoardList:
+            FUZZ_CHECK(status == cli::kExitOk && err.empty() && out_is_message);
+            FUZZ_CHECK(output_file == "-");
+            return;
         case cli::Action::kTable:
         case cli::Action::kCharacter:
         case cli::Action::kSegments:
@@ -253,7 +276,9 @@ void check_run(const cli::Options& options, const cli::RunResult& result) {
         return;
     }
     FUZZ_CHECK(status == cli::kExitOk);
-    FUZZ_CHECK(err.empty() && !out_is_message);
+    // A module redrawn under 60 times a second is written with a warning.
+    FUZZ_CHECK(err.empty() == !(options.display.scan.enabled && options.display.scan.flickers));
+    FUZZ_CHECK(!out_is_message);
     FUZZ_CHECK(output_file == options.output);
     FUZZ_CHECK(result.header_file == options.display.header);
     FUZZ_CHECK(result.header.empty() == options.display.header.empty());

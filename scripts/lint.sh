@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Lint: every C and C++ file of the repository formatted as .clang-format says,
 # clang-tidy's checks (.clang-tidy) without a warning on the program's own sources
-# that the native build compiles (encoding/, engine/, cli/, window/, tools/; build/default,
-# configured and brought up to date first: the generated sources must exist), and
+# that the native build compiles (encoding/, engine/, board/, cli/, window/, tools/;
+# build/default, configured and brought up to date first: the generated sources must exist), and
 # ShellCheck's warnings on every shell script.
 # Usage: scripts/lint.sh [--fix]   (--fix: reformat the files instead of checking them)
 # Ends with "N passed, M failed" and fails when any check failed.
@@ -51,7 +51,7 @@ cmake --build --preset default -j "$(nproc)" >/dev/null
 # The program's files that the native build compiles. The tests are left out: clang-tidy
 # takes seconds a file, and CI's time is better spent running them.
 mapfile -t units < <(jq -r --arg root "$PWD/" '.[].file | select(startswith($root))
-    | ltrimstr($root) | select(test("^(encoding|engine|cli|window|tools)/"))' \
+    | ltrimstr($root) | select(test("^(encoding|engine|board|cli|window|tools)/"))' \
     "$build/compile_commands.json" | sort -u)
 tidy() {
     printf '%s\0' "${units[@]}" |

@@ -46,14 +46,21 @@ std::vector<Snapshot> trace(const std::string& hex_file, const std::vector<unsig
     if (code_break >= 0) {
         script += "break " + sfr_text(static_cast<unsigned>(code_break)) + "\n";
     } else {
-        for (const unsigned port : ports) script += "break sfr w " + sfr_text(0x80 + 0x10 * port) + "\n";
+        // A byte written to the port, or one of its bits (SETB, CLR, MOV bit,C).
+        for (const unsigned port : ports) {
+            const unsigned sfr = 0x80 + 0x10 * port;
+            script += "break sfr w " + sfr_text(sfr) + "\n";
+            for (unsigned bit = 0; bit < 8; ++bit)
+                script += "break bits w " + sfr_text(sfr + bit) + "\n";
+        }
     }
     std::string step = "run\n";
     for (unsigned port = 0; port < 4; ++port) {
         const std::string sfr = sfr_text(0x80 + 0x10 * port);
         step += "dump sfr " + sfr + " " + sfr + "\n";
     }
-    for (const unsigned sfr : sfrs_to_dump) step += "dump sfr " + sfr_text(sfr) + " " + sfr_text(sfr) + "\n";
+    for (const unsigned sfr : sfrs_to_dump)
+        step += "dump sfr " + sfr_text(sfr) + " " + sfr_text(sfr) + "\n";
     step += "state\n";
     for (std::size_t k = 0; k < count; ++k) script += step;
     write_file(script_file, script + "quit\n");

@@ -18,7 +18,7 @@ struct Snapshot {
 };
 
 // Runs `hex_file` in s51 at `crystal_hz` and stops `count` times: at each
-// write to one of `ports` (0 .. 3) or, with `code_break` set, at that code
+// write to one of `ports` (0 .. 3), a byte or a bit, or, with `code_break` set, at that code
 // address instead. At each stop every port is dumped, with the time.
 std::vector<Snapshot> trace(const std::string& hex_file, const std::vector<unsigned>& ports,
                             std::size_t count, const std::string& script_file, std::string& log,

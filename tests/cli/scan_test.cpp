@@ -23,7 +23,8 @@ test::ProgramResult gen(const Args& args) { return run_program(KAVELO_GEN_PATH, 
 std::string main_program(const std::vector<unsigned>& codes) {
     std::string text = "#include \"display.h\"\n\nvoid main(void)\n{\n    display_start();\n";
     for (std::size_t d = 0; d < codes.size(); ++d) {
-        text += "    display_buffer[" + std::to_string(d) + "] = " + std::to_string(codes[d]) + ";\n";
+        text +=
+            "    display_buffer[" + std::to_string(d) + "] = " + std::to_string(codes[d]) + ";\n";
     }
     text += "    for (;;) {\n    }\n}\n";
     return text;

@@ -105,4 +105,22 @@ std::vector<PortState> port_states(const std::string& hex_file, unsigned segment
     return states;
 }
 
+std::vector<unsigned> port_writes(const std::string& hex_file, unsigned port, std::size_t count,
+                                  const std::string& script_file, std::string& log) {
+    const std::string sfr = sfr_text(sfr_of_port(port));
+    std::string script = "break sfr w " + sfr + "\n";
+    const std::string step = "run\ndump sfr " + sfr + " " + sfr + "\n";
+    for (std::size_t k = 0; k < count; ++k) script += step;
+    write_file(script_file, script + "quit\n");
+    const ProgramResult run = run_program(
+        KAVELO_TIMEOUT_PATH, {"60", KAVELO_S51_PATH, "-t", "8051", "-b", hex_file}, script_file);
+    log = run.out + run.err;
+    std::vector<unsigned> values;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto value = dumped_value(line, port)) values.push_back(*value);
+    }
+    return values;
+}
+
 }  // namespace kavelo::test

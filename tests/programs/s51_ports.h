@@ -37,4 +37,10 @@ std::vector<PortState> port_states(const std::string& hex_file, unsigned segment
                                    unsigned digit_port, std::size_t count,
                                    const std::string& script_file, std::string& log);
 
+// Runs `hex_file` in s51 (under timeout) through `count` writes to the port
+// `port` (0 .. 3) and reads it after each, in order; the writes to other
+// ports (a start-up's paging of P2, say) pass unseen.
+std::vector<unsigned> port_writes(const std::string& hex_file, unsigned port, std::size_t count,
+                                  const std::string& script_file, std::string& log);
+
 }  // namespace kavelo::test
