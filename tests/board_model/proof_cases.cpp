@@ -160,7 +160,7 @@ std::vector<Case> cases() {
          {},
          12,
          100,
-         hello},
+         {"    display_text(\"HELLO-42\");\n", "HELLO-42"}},
         {"preset_decoder_enable",
          {"--board", "decoder-enable"},
          decoder_enable_preset(),
