@@ -153,7 +153,7 @@ std::vector<Case> cases() {
          {},
          12,
          100,
-         {"    display_number(-120, 1);\n", "    -12.0"}},
+         {"    display_number(-1234567, 3);\n", "-1234.567"}},
         {"preset_shift595",
          {"--board", "shift595", "--ascii"},
          shift595_preset(),
