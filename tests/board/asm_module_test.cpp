@@ -102,17 +102,18 @@ std::vector<Case> cases() {
     decoder_enable.digit_order = {0, 1, 2, 3, 4, 5};
 
     return {
-        {"direct", {}, direct, {put(0, 7), number(-5, 0)}, "  -5", 4},
-        {"decoder", {}, decoder, {put(0, 1), put(1, 2), put(2, 3), put(7, 15)}, "123    F", 8},
-        {"two-latch", {"--ascii"}, two_latch, {text("HELLO")}, "HELLO", 6},
-        {"decoder-latch", {}, decoder_latch, {number(-120, 1)}, "    -12.0", 8},
+        {"direct", {}, direct, {put(0, 7), number(-5, 0)}, "  -5", 4, ""},
+        {"decoder", {}, decoder, {put(0, 1), put(1, 2), put(2, 3), put(7, 15)}, "123    F", 8, ""},
+        {"two-latch", {"--ascii"}, two_latch, {text("HELLO")}, "HELLO", 6, ""},
+        {"decoder-latch", {}, decoder_latch, {number(-120, 1)}, "    -12.0", 8, ""},
         {"shift595",
          {"--ascii"},
          shift595,
-         {text("A.b.c."), put(7, 0x39 - 0x20)},
-         "A.b.c.    9",
-         8},
-        {"decoder-enable", {}, decoder_enable, {number(-1234, 2)}, " -12.34", 6},
+         {text("A.b.C."), put(7, 0x39 - 0x20)},
+         "A.b.C.    9",
+         8,
+         ""},
+        {"decoder-enable", {}, decoder_enable, {number(-1234, 2)}, " -12.34", 6, ""},
         // Timer 1: its vector at 0x001B, its bits in TMOD's high half.
         {"direct", {"--timer", "1"}, direct, {number(42, 1)}, "  4.2", 4, "direct_timer_1"},
     };
