@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "expectations.h"
+#include "gbk_codec.h"
 #include "layout.h"
 #include "segment_pixels.h"
 
@@ -87,9 +88,28 @@ std::string arg(const std::vector<std::string>& args, std::size_t i) {
 std::size_t paste_or_commit_fields(const std::string& action) { return action == "commit" ? 2 : 1; }
 
 bool is_user_action(const std::string& action) {
-    static const std::vector<std::string> actions = {"choose", "click", "type",  "close",
-                                                     "keys",   "paste", "commit"};
+    static const std::vector<std::string> actions = {
+        "choose", "pick", "click", "click-at", "double-click", "type", "close", "keys", "paste",
+        "commit"};
     return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+int number(const std::string& field) {
+    char* end = nullptr;
+    const long n = std::strtol(field.c_str(), &end, 10);
+    if (field.empty() || *end != '\0') throw StepFailed(quoted(field) + " is no number");
+    return static_cast<int>(n);
+}
+
+// The pin index of each pin box named, which must be one.
+std::vector<int> pins_named(const std::vector<std::string>& boxes) {
+    std::vector<int> pins;
+    for (const std::string& box : boxes) {
+        const int pin = pin_of_box(box);
+        if (pin < 0) throw StepFailed(box + " is no pin box");
+        pins.push_back(pin);
+    }
+    return pins;
 }
 
 }  // namespace
@@ -177,17 +197,24 @@ std::string ScenarioPlayer::text_of(const std::string& name) const {
     throw StepFailed("the drivers do not read the text of " + name);
 }
 
-void ScenarioPlayer::click(const std::string& name) {
+// The control's middle; on a segment button, the middle of its shape.
+Point ScenarioPlayer::aim(const std::string& name) const {
     const ControlPlace& place = control(name);
-    Action action;
-    action.kind = ActionKind::click;
-    action.at = place.rect.centre();
     if (const int pin = pin_of_segment(name); pin >= 0) {
         const Point in_image = shape_middle(pixels_of(pin, lit_of(state_.segments)));
-        action.at = {place.rect.left + in_image.x, place.rect.top + in_image.y};
+        return {place.rect.left + in_image.x, place.rect.top + in_image.y};
     }
+    return place.rect.centre();
+}
+
+void ScenarioPlayer::click_at(Point at, ActionKind kind) {
+    Action action;
+    action.kind = kind;
+    action.at = at;
     act(action);
 }
+
+void ScenarioPlayer::click(const std::string& name) { click_at(aim(name), ActionKind::click); }
 
 void ScenarioPlayer::key(const std::string& keysym) { act(key_action(keysym)); }
 
@@ -206,6 +233,22 @@ void ScenarioPlayer::choose(const std::string& character) {
     if (state_.selection != static_cast<int>(index))
         throw StepFailed("the field shows row " + std::to_string(state_.selection) + ", not " +
                          std::to_string(index));
+}
+
+// The list opened with a click on its field, the character's row clicked
+// where the open list shows it whole.
+void ScenarioPlayer::pick(const std::string& character) {
+    const auto index = kCharacters.find(character);
+    if (character.size() != 1 || index == std::string_view::npos)
+        throw StepFailed("no character " + quoted(character) + " in the list");
+    click(kList);
+    if (!state_.list_open) throw StepFailed("a click on the field does not open the list");
+    const auto row = std::find_if(state_.list_rows.begin(), state_.list_rows.end(),
+                                  [&](const ListRow& r) { return r.row == static_cast<int>(index); });
+    if (row == state_.list_rows.end())
+        throw StepFailed("the open list does not show row " + std::to_string(index) + " whole");
+    click_at(row->centre, ActionKind::click);
+    if (state_.list_open) throw StepFailed("a click on a row does not close the list");
 }
 
 // A click into the box, the whole text selected and the new one typed (or
@@ -258,20 +301,29 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
     if (action == "choose") {
         count_of(args, 1, 1);
         choose(args[0]);
+    } else if (action == "pick") {
+        count_of(args, 1, 1);
+        pick(args[0]);
     } else if (action == "click") {
         count_of(args, 1, 1);
         click(args[0]);
+    } else if (action == "click-at") {
+        count_of(args, 3, 3);
+        const Rect& rect = control(args[0]).rect;
+        click_at({rect.left + number(args[1]), rect.top + number(args[2])}, ActionKind::click);
+    } else if (action == "double-click") {
+        count_of(args, 1, 1);
+        click_at(aim(args[0]), ActionKind::double_click);
     } else if (action == "type") {
         count_of(args, 1, 2);
         replace_text(args[0], arg(args, 1));
         expect_equal(args[0], text_of(args[0]), arg(args, 1));
-    } else if (action == "locked") {
+    } else if (action == "locked" || action == "unlocked") {
         count_of(args, 1, 8);
-        for (const std::string& box : args) {
-            const int pin = pin_of_box(box);
-            if (pin < 0) throw StepFailed(box + " is no pin box");
-            if (state_.pins_enabled.at(pin)) throw StepFailed(box + " is not locked");
-        }
+        const bool locked = action == "locked";
+        for (const int pin : pins_named(args))
+            if (state_.pins_enabled.at(pin) == locked)
+                throw StepFailed(pin_box_name(static_cast<std::size_t>(pin)) + (locked ? " is not locked" : " is locked"));
     } else if (action == "codes") {
         count_of(args, 4, 4);
         for (std::size_t i = 0; i < kCodeBoxes.size(); ++i)
@@ -297,14 +349,6 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
         if (n < 1 || n > lines.size())
             throw StepFailed("the output box has " + std::to_string(lines.size()) + " lines");
         expect_equal("line " + args[0], lines[n - 1], arg(args, 1));
-    } else if (action == "array") {
-        count_of(args, 2, 2);
-        const std::string head = "unsigned char code " + args[0] + "[16]={";
-        std::string entries = "(no declaration of " + args[0] + "[16])";
-        for (const std::string& line : lines_of(state_.output))
-            if (line.starts_with(head))
-                entries = line.substr(head.size(), line.find('}') - head.size());
-        expect_equal(args[0] + "[16]", entries, args[1]);
     } else if (action == "close") {
         count_of(args, 0, 0);
         key("Escape");
@@ -321,6 +365,14 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
     } else if (action == "text") {
         count_of(args, 1, 2);
         expect_equal(args[0], text_of(args[0]), arg(args, 1));
+    } else if (action == "described") {
+        count_of(args, 1, 1);
+        expect_equal(args[0], text_of(args[0]), control(args[0]).text);
+    } else if (action == "text-bytes") {
+        count_of(args, 2, 2);
+        const std::optional<std::string> bytes = encoding::utf8_to_gbk(text_of(args[0]));
+        if (!bytes) throw StepFailed(args[0] + " holds a text GBK lacks");
+        expect_equal(args[0] + "'s bytes in GBK", std::to_string(bytes->size()), args[1]);
     } else if (action == "paste" || action == "commit") {
         count_of(args, 1, paste_or_commit_fields(action));
         const bool paste = action == "paste";

@@ -36,7 +36,10 @@ class ScenarioPlayer {
   private:
     void play_step(const ScenarioStep& step);
     void act(const Action& action);
+    [[nodiscard]] Point aim(const std::string& name) const;
+    void click_at(Point at, ActionKind kind);
     void click(const std::string& name);
+    void pick(const std::string& character);
     void key(const std::string& keysym);
     void choose(const std::string& character);
     void replace_text(const std::string& box, const std::string& text);

@@ -111,10 +111,8 @@ TEST_F(BuiltWindow, WindowFrameCaptionAndPlace) {
               QPoint((screen.width() - 725) / 2, (screen.height() - 395) / 2));
 }
 
-TEST_F(BuiltWindow, OutputBoxStartsWithTheSampleText) {
-    const Text text = window->text(gbk("编辑框_常用"));
-    EXPECT_EQ(text.size(), 467U);
-    EXPECT_EQ(text, expected_output_text());
+// Its text at start is a row of tests/contract/native_window.tsv.
+TEST_F(BuiltWindow, OutputBoxWrapsAtItsEdgeWithoutScrollBars) {
     auto* box = qobject_cast<QPlainTextEdit*>(widget("编辑框_常用"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);

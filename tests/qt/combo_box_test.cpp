@@ -43,23 +43,6 @@ TEST_F(CharacterList, RowsAreAsTallAsTheCoreMakesThem) {
     combo->hidePopup();
 }
 
-TEST_F(CharacterList, ChoosingTheSelectedItemWithTheMouseRaisesAfterTheListCloses) {
-    QWidget* popup = open_list();
-    QAbstractItemView* view = combo->view();
-    const QPoint item = view->visualRect(combo->model()->index(8, 0)).center();
-    const QPoint at = view->viewport()->mapTo(popup, item);
-    QTest::mouseMove(popup->windowHandle(), at);
-    QTest::qWait(QApplication::doubleClickInterval() + 50);  // past the opening click
-    // Straight to the item under the pointer: the QWindow form of QTest would
-    // also run the event queue before returning.
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item);
-    EXPECT_TRUE(raised.empty());  // not at once: the event is queued
-    EXPECT_FALSE(popup->isVisible());
-    QApplication::processEvents();
-    EXPECT_EQ(raised, std::vector<Raised>{chosen});
-    EXPECT_EQ(window->current_selection(gbk("组合框1")), 8);
-}
-
 TEST_F(CharacterList, KeyboardChoiceRaisesWithTheNewSelectionInPlace) {
     // This handler reads the selection when it runs.
     std::string error;

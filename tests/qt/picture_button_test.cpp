@@ -38,17 +38,6 @@ using SegmentButtons = WindowTest;
 
 const Raised kClickA{"toggle_segment", gbk("图形按钮1")};
 
-TEST_F(SegmentButtons, WhiteCornerRaisesNothing) {
-    // Segment a (70 x 13): row 0 covers columns 5 .. 64, so its top corners
-    // are white (the bottom ones lie over segments f and b).
-    click(widget("图形按钮1"), QPoint(0, 0));
-    click(widget("图形按钮1"), QPoint(69, 0));
-    // Segment e (16 x 70): row 0 covers 6 .. 10, row 69 covers 4 .. 7.
-    click(widget("图形按钮5"), QPoint(0, 0));
-    click(widget("图形按钮5"), QPoint(0, 69));
-    EXPECT_TRUE(raised.empty());
-}
-
 TEST_F(SegmentButtons, ColouredPixelRaisesOnceOnRelease) {
     const QWidget* a = widget("图形按钮1");
     press(a, QPoint(35, 6));
@@ -65,33 +54,6 @@ TEST_F(SegmentButtons, ReleaseDecidesByTheRectangle) {
     press(a, QPoint(35, 6));
     release(a, QPoint(0, 0));  // white, but inside the rectangle
     EXPECT_EQ(raised, std::vector<Raised>{kClickA});
-}
-
-TEST_F(SegmentButtons, DoubleClickRaisesTwice) {
-    QWidget* a = widget("图形按钮1");
-    const EventCounter double_clicks(a, QEvent::MouseButtonDblClick);
-    double_click(a, QPoint(35, 6));
-    EXPECT_EQ(double_clicks.count, 1);
-    EXPECT_EQ(raised, (std::vector<Raised>{kClickA, kClickA}));
-}
-
-TEST_F(SegmentButtons, OverlappingRectanglesGoToTheCoveredPixel) {
-    // a's rectangle lies over the top of f's. The point (56, 49) of the shape
-    // box is a's white pixel (0, 9) and f's coloured point (10, 0).
-    const QWidget* shape_box = widget("外形框1");
-    click(shape_box, QPoint(56, 49));
-    EXPECT_EQ(raised, (std::vector<Raised>{{"toggle_segment", gbk("图形按钮6")}}));
-    raised.clear();
-    click(shape_box, QPoint(58, 49));  // a's (2, 9), white in f
-    EXPECT_EQ(raised, std::vector<Raised>{kClickA});
-}
-
-TEST_F(SegmentButtons, LabelsLetClicksThrough) {
-    // The top edge of "dp" lies over the bottom row of the decimal point.
-    const QWidget* dp = widget("图形按钮8");
-    ASSERT_TRUE(widget("透明标签8")->geometry().contains(dp->geometry().topLeft() + QPoint(6, 12)));
-    click(dp, QPoint(6, 12));
-    EXPECT_EQ(raised, (std::vector<Raised>{{"toggle_segment", gbk("图形按钮8")}}));
 }
 
 TEST_F(SegmentButtons, PicturesStartLitAndReadBackAsCopies) {

@@ -15,8 +15,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "expectations.h"
 #include "expected_controls.h"
 #include "qt_window.h"
 #include "segment_images.h"
@@ -94,16 +96,10 @@ TEST_F(ScaledWindow, TheOutputBoxBreaksNoLineOfItsTexts) {
     ASSERT_NE(box, nullptr);
     const std::vector<int> whole(6, 1);
     EXPECT_EQ(shown_lines(box), whole) << "the text at start";
-    // The generator's text with the longest entries (the reversed wiring).
-    const char* generated =
-        "//定义【共阴数码管段码】数组      0    1    2    3    4    5    6    7    8    9    A"
-        "    b    c    d    E    F \r\n"
-        "unsigned char code duan_yin[16]={0xFC,0x60,0xDA,0xF2,0x66,0xB6,0xBE,0xE0,0xFE,0xF6,"
-        "0xEE,0x3E,0x9C,0x7A,0x9E,0x8E}\r\n\r\n\r\n"
-        "//定义【共阳数码管段码】数组       0    1    2    3    4    5    6    7    8    9    A"
-        "    b    c    d    E    F \r\n"
-        "unsigned char code duan_yang[16]={0x03,0x9F,0x25,0x0D,0x99,0x49,0x41,0x1F,0x01,0x09,"
-        "0x11,0xC1,0x63,0x85,0x61,0x71}";
+    // The code table with the longest entries (the reversed wiring), worked
+    // out from the reference codes.
+    const std::string generated =
+        storm::code_table_text({"7", "6", "5", "4", "3", "2", "1", "0"});
     window->set_text(gbk("编辑框_常用"), gbk(generated));
     EXPECT_EQ(shown_lines(box), whole) << "a generated table";
 }

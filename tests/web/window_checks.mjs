@@ -1,8 +1,7 @@
 // What the browser's window must show and do beyond the scenario table and the
 // contract table (tests/contract): the XP look on the same pixels as the Qt
-// and Win32 tests, the picture buttons' shapes, the list's event rules, the
-// modal message box, the exact bytes of the edit boxes, and closing. Real
-// input by pixel throughout.
+// and Win32 tests, the modal message box, typed Chinese and the clipboard's
+// copy of the output box, and closing. Real input by pixel throughout.
 //
 // Usage: node window_checks.mjs --site DIR
 import {openPage} from './lib/browser.mjs';
@@ -173,62 +172,14 @@ await run.checked(async () => {
       'the current item is highlighted',
       JSON.stringify(listShot.at(list.rowX, list.rowY)),
     );
-    await w.page.keyboard.press('Escape');
-    checks.say(
-      (await w.page.evaluate(() => document.body.dataset.kavelo)) === 'running',
-      'Esc closes an open list, not the window',
-    );
-    for (const modifier of ['Control', 'Alt']) {
-      await w.page.keyboard.down(modifier);
-      await w.page.keyboard.press('Escape');
-      await w.page.keyboard.up(modifier);
-    }
-    checks.say(
-      (await w.page.evaluate(() => document.body.dataset.kavelo)) === 'running',
-      'Ctrl+Esc and Alt+Esc leave the window up',
-    );
-    await w.page.keyboard.down('Shift');
-    await w.page.keyboard.press('Escape');
-    await w.page.keyboard.up('Shift');
-    checks.say(
-      (await w.page.evaluate(() => document.body.dataset.kavelo)) !== 'running',
-      'Shift+Esc closes the window',
-    );
+    // Esc on the open list, and with Ctrl, Alt or Shift: tests/contract/native_window.tsv.
     await w.page.close();
   }
 
-  // ---- the picture buttons, the list's event, the message box
+  // ---- the modal message box (the segment clicks and the list's choices:
+  // tests/contract/native_window.tsv, tests/scenarios/scenarios.tsv)
   {
     const w = await fresh();
-    // Top-left corner of segment a's rectangle: white, so no click of it.
-    await w.click('图形按钮1', 0, 0);
-    await sleep(100);
-    checks.say((await w.codes()) === ' ', 'a click on a white pixel of a segment button raises nothing');
-    await w.click('图形按钮1');
-    checks.say((await w.codes()) === '0xFE 0x01', 'a click on its shape toggles the segment', await w.codes());
-    await w.page.mouse.click(...w.at('图形按钮1'), {count: 2});
-    await sleep(100);
-    checks.say((await w.codes()) === '0xFE 0x01', 'a double click toggles a segment twice', await w.codes());
-    // Choosing the item already selected raises the event.
-    await w.click('组合框1');
-    await w.page.keyboard.press('Enter');
-    await sleep(100);
-    checks.say(
-      (await w.codes()) === '0x7F 0x80',
-      'choosing "8" again raises the list-item-selected event',
-      await w.codes(),
-    );
-    // With the mouse: open the list, click the item "3".
-    await w.click('组合框1');
-    const row = await w.page.$eval('[data-name="组合框1"] .kv-item[data-item="3"]', (el) => {
-      el.scrollIntoView({block: 'nearest'});
-      const r = el.getBoundingClientRect();
-      return [r.left + r.width / 2, r.top + r.height / 2];
-    });
-    await w.page.mouse.click(...row);
-    await sleep(100);
-    checks.say((await w.codes()) === '0x4F 0xB0', 'a click on an item of the open list chooses it', await w.codes());
-
     // An invalid pin map: the box is modal.
     await w.click('按钮_修改');
     await w.click('编辑框2');
@@ -275,16 +226,12 @@ await run.checked(async () => {
     await w.page.close();
   }
 
-  // ---- the edit boxes' bytes (the undo after a program write, input
-  // methods and Tab: tests/contract/native_window.tsv)
+  // ---- typed Chinese in the output box's bytes, its copy with LF line ends
+  // (its text at start, Enter, Ctrl+A, the pin boxes' limit, the undo after a
+  // program write, input methods and Tab: tests/contract/native_window.tsv)
   {
     const w = await fresh();
     const start = await programText(w.page, '编辑框_常用');
-    checks.say(
-      start.length === 467 && start.includes(Buffer.from('\r\n')),
-      'the output box starts with 467 bytes, lines joined by CR LF',
-      `${start.length} bytes`,
-    );
     await w.click('编辑框_常用');
     await w.page.keyboard.down('Control');
     await w.page.keyboard.press('End');
@@ -301,11 +248,6 @@ await run.checked(async () => {
     await w.page.keyboard.down('Control');
     await w.page.keyboard.press('a');
     await w.page.keyboard.up('Control');
-    const selected = await w.page.$eval(
-      '[data-name="编辑框_常用"] textarea',
-      (t) => t.selectionEnd - t.selectionStart === t.value.length,
-    );
-    checks.say(selected, 'Ctrl+A selects the whole output box');
     await w.page.keyboard.down('Control');
     await w.page.keyboard.press('KeyC');
     await w.page.keyboard.up('Control');
@@ -316,13 +258,6 @@ await run.checked(async () => {
       'Ctrl+C copies the output box with LF line ends, as editors here expect',
       JSON.stringify(copied.slice(0, 40)),
     );
-
-    await w.click('按钮_修改');
-    await w.click('编辑框1');
-    await w.page.keyboard.press('End');
-    await w.page.keyboard.press('Backspace');
-    await w.page.keyboard.type('12');
-    checks.say((await w.text('编辑框1')) === '1', 'a pin box takes one character', await w.text('编辑框1'));
 
     await w.page.mouse.click(
       ...(await w.page.$eval('.kv-caption-close', (el) => {

@@ -175,11 +175,9 @@ TEST_F(BuiltWindow, WindowFrameCaptionIconAndPlace) {
     EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - 395) / 2);
 }
 
-TEST_F(BuiltWindow, OutputBoxStartsWithTheSampleText) {
+// Its text at start is a row of tests/contract/native_window.tsv.
+TEST_F(BuiltWindow, OutputBoxWrapsAtItsEdgeWithoutScrollBars) {
     HWND box = hwnd("编辑框_常用");
-    const Text text = window->text(gbk("编辑框_常用"));
-    EXPECT_EQ(text.size(), 467U);
-    EXPECT_EQ(text, expected_output_text());
     const LONG_PTR style = style_of(box);
     EXPECT_EQ(style & (ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN),
               ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN);

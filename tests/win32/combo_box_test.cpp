@@ -51,26 +51,6 @@ class CharacterList : public WindowTest {
     std::vector<Choice> choices;
 };
 
-TEST_F(CharacterList, EscClosesTheOpenListNotTheWindow) {
-    open_list();
-    key(VK_ESCAPE);  // closes the list, not the window
-    EXPECT_FALSE(dropped());
-    EXPECT_NE(IsWindow(top()), FALSE);
-    pump(50);
-    EXPECT_TRUE(choices.empty());
-}
-
-TEST_F(CharacterList, ChoosingTheSelectedItemWithTheMouseRaisesAfterTheListCloses) {
-    open_list();
-    pump(static_cast<int>(GetDoubleClickTime()) + 50);  // past the opening click
-    click_item(8);
-    ASSERT_TRUE(pump_until([this] { return !choices.empty(); }));
-    pump(50);
-    ASSERT_EQ(choices.size(), 1U);
-    EXPECT_EQ(choices[0].selection, 8);
-    EXPECT_FALSE(choices[0].list_open);
-}
-
 TEST_F(CharacterList, KeyboardChoicesRaiseWithTheNewSelectionInPlace) {
     focus(combo);
     key(VK_F4);  // opens the list

@@ -21,17 +21,6 @@ class SegmentButtons : public WindowTest {
     const Raised click_a{"toggle_segment", gbk("图形按钮1")};
 };
 
-TEST_F(SegmentButtons, WhiteCornersRaiseNothing) {
-    // Segment a (70 x 13): row 0 covers columns 5 .. 64, so its top corners
-    // are white. Segment e (16 x 70): row 0 covers 6 .. 10, row 69 4 .. 7.
-    click(at("图形按钮1", {0, 0}));
-    click(at("图形按钮1", {69, 0}));
-    click(at("图形按钮5", {0, 0}));
-    click(at("图形按钮5", {0, 69}));
-    EXPECT_TRUE(raised.empty());
-    EXPECT_TRUE(is_lit_image(window->picture(gbk("图形按钮1")), SegmentShape::hbar));
-}
-
 TEST_F(SegmentButtons, ColouredPixelRaisesOnceOnRelease) {
     press(at("图形按钮1", {35, 6}));
     EXPECT_TRUE(raised.empty());
@@ -46,28 +35,6 @@ TEST_F(SegmentButtons, ReleaseDecidesByTheRectangle) {
     press(at("图形按钮1", {35, 6}));
     release(at("图形按钮1", {0, 0}));  // white, but inside the rectangle
     EXPECT_EQ(raised, std::vector<Raised>{click_a});
-}
-
-TEST_F(SegmentButtons, DoubleClickRaisesTwice) {
-    double_click(at("图形按钮1", {35, 6}));
-    EXPECT_EQ(raised, (std::vector<Raised>{click_a, click_a}));
-}
-
-TEST_F(SegmentButtons, OverlappingRectanglesGoToTheCoveredPixel) {
-    // a's rectangle lies over the top of f's. The point (56, 49) of the shape
-    // box is a's white pixel (0, 9) and f's coloured point (10, 0).
-    HWND shape_box = hwnd("外形框1");
-    click(on_screen(shape_box, {56, 49}));
-    EXPECT_EQ(raised, (std::vector<Raised>{{"toggle_segment", gbk("图形按钮6")}}));
-    raised.clear();
-    click(on_screen(shape_box, {58, 49}));  // a's (2, 9), white in f
-    EXPECT_EQ(raised, std::vector<Raised>{click_a});
-}
-
-TEST_F(SegmentButtons, LabelsLetClicksThrough) {
-    // The top edge of "dp" lies over the bottom row of the decimal point.
-    click(at("图形按钮8", {6, 12}));
-    EXPECT_EQ(raised, (std::vector<Raised>{{"toggle_segment", gbk("图形按钮8")}}));
 }
 
 TEST_F(SegmentButtons, DisabledButtonRaisesNothing) {
