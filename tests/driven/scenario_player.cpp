@@ -88,9 +88,9 @@ std::string arg(const std::vector<std::string>& args, std::size_t i) {
 std::size_t paste_or_commit_fields(const std::string& action) { return action == "commit" ? 2 : 1; }
 
 bool is_user_action(const std::string& action) {
-    static const std::vector<std::string> actions = {
-        "choose", "pick", "click", "click-at", "double-click", "type", "close", "keys", "paste",
-        "commit"};
+    static const std::vector<std::string> actions = {"choose",       "pick",  "click", "click-at",
+                                                     "double-click", "type",  "close", "keys",
+                                                     "paste",        "commit"};
     return std::find(actions.begin(), actions.end(), action) != actions.end();
 }
 
@@ -243,8 +243,9 @@ void ScenarioPlayer::pick(const std::string& character) {
         throw StepFailed("no character " + quoted(character) + " in the list");
     click(kList);
     if (!state_.list_open) throw StepFailed("a click on the field does not open the list");
-    const auto row = std::find_if(state_.list_rows.begin(), state_.list_rows.end(),
-                                  [&](const ListRow& r) { return r.row == static_cast<int>(index); });
+    const auto row =
+        std::find_if(state_.list_rows.begin(), state_.list_rows.end(),
+                     [&](const ListRow& r) { return r.row == static_cast<int>(index); });
     if (row == state_.list_rows.end())
         throw StepFailed("the open list does not show row " + std::to_string(index) + " whole");
     click_at(row->centre, ActionKind::click);
@@ -323,7 +324,8 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
         const bool locked = action == "locked";
         for (const int pin : pins_named(args))
             if (state_.pins_enabled.at(pin) == locked)
-                throw StepFailed(pin_box_name(static_cast<std::size_t>(pin)) + (locked ? " is not locked" : " is locked"));
+                throw StepFailed(pin_box_name(static_cast<std::size_t>(pin)) +
+                                 (locked ? " is not locked" : " is locked"));
     } else if (action == "codes") {
         count_of(args, 4, 4);
         for (std::size_t i = 0; i < kCodeBoxes.size(); ++i)

@@ -98,8 +98,7 @@ TEST_F(ScaledWindow, TheOutputBoxBreaksNoLineOfItsTexts) {
     EXPECT_EQ(shown_lines(box), whole) << "the text at start";
     // The code table with the longest entries (the reversed wiring), worked
     // out from the reference codes.
-    const std::string generated =
-        storm::code_table_text({"7", "6", "5", "4", "3", "2", "1", "0"});
+    const std::string generated = storm::code_table_text({"7", "6", "5", "4", "3", "2", "1", "0"});
     window->set_text(gbk("编辑框_常用"), gbk(generated));
     EXPECT_EQ(shown_lines(box), whole) << "a generated table";
 }

@@ -220,8 +220,7 @@ TEST_F(ScaledWindow, TheOutputBoxBreaksNoLineOfItsTexts) {
     EXPECT_EQ(shown_lines(box), 6) << "the text at start";
     // The code table with the longest entries (the reversed wiring), worked
     // out from the reference codes.
-    const std::string generated =
-        storm::code_table_text({"7", "6", "5", "4", "3", "2", "1", "0"});
+    const std::string generated = storm::code_table_text({"7", "6", "5", "4", "3", "2", "1", "0"});
     window->set_text(gbk("编辑框_常用"), gbk(generated));
     pump(10);
     EXPECT_EQ(shown_lines(box), 6) << "a generated table";
