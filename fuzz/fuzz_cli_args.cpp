@@ -14,6 +14,7 @@
 #include "check.h"
 #include "expected_tables.h"
 #include "help_text.h"
+#include "presets.h"
 #include "utf8_codec.h"
 
 namespace {
@@ -21,6 +22,7 @@ namespace {
 namespace board = kavelo::board;
 namespace cli = kavelo::cli;
 namespace fuzz = kavelo::fuzz;
+using kavelo::cli::ScanOptions;
 
 std::vector<std::string> split_arguments(std::string_view input) {
     std::vector<std::string> args;
@@ -175,6 +177,15 @@ void check_c_table(const cli::Options& options, const fuzz::Wiring& wiring,
         FUZZ_CHECK(include != std::string::npos && include < out.find(type));
     }
     FUZZ_CHECK((out.find("void display_tick(void) ") != std::string::npos) == display.scan.enabled);
+    // Only the self-test and the demo are whole programs; the demo shows its
+    // text with display_text when there is a table for text, else a number.
+    const ScanOptions& scan = display.scan;
+    FUZZ_CHECK(holds("void main(void)") == (scan.self_test || scan.demo.has_value()));
+    if (scan.demo) {
+        const std::string_view shows =
+            display.ascii ? "\r\n    display_text(\"" : "\r\n    display_number(";
+        FUZZ_CHECK(out.find(shows) != std::string::npos);
+    }
 }
 
 // Assembler tables: the byte lines hold the cathode codes and then the anode
@@ -216,7 +227,13 @@ void check_asm_table(const cli::Options& options, const fuzz::Wiring& wiring,
         if (list.empty()) continue;
         expected += (expected.empty() ? "" : ",") + list;
     }
-    FUZZ_CHECK(bytes == expected);
+    if (!display.scan.enabled) {
+        FUZZ_CHECK(bytes == expected);
+        return;
+    }
+    // A module's own tables (its figures, its text table) follow the arrays.
+    FUZZ_CHECK(bytes.starts_with(expected));
+    FUZZ_CHECK(bytes.size() > expected.size() && bytes[expected.size()] == ',');
 }
 
 void check_table(const cli::Options& options, const fuzz::Wiring& wiring, const std::string& out) {
@@ -242,6 +259,20 @@ void check_codes(const cli::Options& options, const fuzz::Wiring& wiring, const 
                           "anode code: " + fuzz::code_text(anode) + "\n");
 }
 
+// One line a preset: its name, then its English description.
+void check_board_list(const std::string& out) {
+    std::size_t start = 0;
+    for (const board::Preset& preset : board::presets()) {
+        const std::size_t end = out.find('\n', start);
+        FUZZ_CHECK(end != std::string::npos);
+        const std::string_view line(out.data() + start, end - start);
+        FUZZ_CHECK(line.starts_with("  " + std::string(preset.name) + " "));
+        FUZZ_CHECK(line.ends_with(preset.english));
+        start = end + 1;
+    }
+    FUZZ_CHECK(start == out.size());
+}
+
 void check_run(const cli::Options& options, const cli::RunResult& result) {
     const auto& [status, out, err, output_file, out_is_message] =
         std::tie(result.status, result.out, result.err, result.output_file, result.out_is_message);
@@ -259,6 +290,7 @@ void check_run(const cli::Options& options, const cli::RunResult& result) {
         case cli::Action::kBoardList:
             FUZZ_CHECK(status == cli::kExitOk && err.empty() && out_is_message);
             FUZZ_CHECK(output_file == "-");
+            check_board_list(out);
             return;
         case cli::Action::kTable:
         case cli::Action::kCharacter:

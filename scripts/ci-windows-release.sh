@@ -181,6 +181,8 @@ programs_work() { # DIR LABEL
     check "$2: kavelo-gen.exe, GBK and the reversed pin map" \
         same_output "$1" --pins 76543210 --encoding gbk
     check "$2: kavelo-gen.exe --char 7" same_output "$1" --char 7
+    check "$2: kavelo-gen.exe, the decoder board's scan module in assembler" \
+        same_output "$1" --board decoder --scan --format asm --dialect sdcc
     check "$2: kavelo-gen.exe rejects a bad pin map as on Linux" same_output "$1" --pins 0123456
     check "$2: kavelo.exe shows its window and exits 0 on Esc" closes_on_esc "$1/kavelo.exe"
 }

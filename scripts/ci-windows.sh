@@ -245,9 +245,28 @@ cases=(
     "--scan --digits 4 --crystal 11.0592 --dialect sdcc --encoding gbk"
     "--scan --digits 8 --only anode --segment-port P1 --digit-port P3 --refresh 60"
     "--scan --digits 4 --refresh 1"
+    "--board list"
+    "--board direct --self-test --dialect sdcc"
+    "--board two-latch --self-test --dialect keil --encoding gbk"
+    "--board direct --demo -12.5 --dialect sdcc"
+    "--board decoder --ascii --demo HELLO --dialect keil --encoding gbk"
+    "--flip --chars 0123456789AbcdEF"
+    "--board decoder --scan --mirror --ascii --dialect sdcc"
+    "--board shift595 --scan --flip --format asm --dialect keil"
+    "--board decoder-latch --scan --cycle 1 --timer 1 --crystal 24 --dialect sdcc"
+    "--board direct --scan --refresh 50 --dialect keil"
+    "--board nosuch"
+    "--board shift595 --scan --latch-enable P2.6,P2.7"
+    "--self-test --format asm"
     "--bogus"
     "--version"
 )
+# Every preset's scan module, in C and in assembler, for both tool chains.
+for board in direct decoder two-latch decoder-latch shift595 decoder-enable; do
+    for dialect in sdcc keil; do
+        cases+=("--board $board --scan --dialect $dialect" "--board $board --scan --format asm --dialect $dialect")
+    done
+done
 for args in "${cases[@]}"; do
     read -r -a argv <<<"$args"
     set +e
@@ -284,7 +303,7 @@ for wanted in en_US.UTF-8 zh_CN.UTF-8; do
     have_locale "$wanted" || { fail "the locale $wanted exists"; continue; }
     # English texts are ASCII but for the glyph list's °, whose byte differs
     # between the OEM and the ANSI code page; a Chinese Windows has 936 for both.
-    all_args=("--bogus" "--pins 0123456 --encoding gbk")
+    all_args=("--bogus" "--pins 0123456 --encoding gbk" "--board list" "--board nosuch")
     [ "$wanted" = zh_CN.UTF-8 ] && all_args+=("--help")
     for args in "${all_args[@]}"; do
         read -r -a argv <<<"$args"
