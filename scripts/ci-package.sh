@@ -194,7 +194,7 @@ if ! kill -0 "$pid" 2>/dev/null; then
 fi
 # Esc typed as on a keyboard, once, into the window with the focus. The key release
 # may find the window gone already: xdotool's complaint goes to the log.
-xdotool windowfocus --sync "$window" key Escape 2>>"$1/xdotool.log"
+timeout 10 xdotool windowfocus --sync "$window" key Escape 2>>"$1/xdotool.log"
 # still_running TICKS: waits up to TICKS x 0.2 s for kavelo to end.
 still_running() {
     for _ in $(seq 1 "$1"); do

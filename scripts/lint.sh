@@ -37,7 +37,7 @@ mapfile -t python < <(git ls-files -- '*.py')
 mapfile -t templates < <(git ls-files -- '*.js.in')
 placeholders_out() { sed 's|@\([A-Za-z_][A-Za-z0-9_]*\)@|0/*@\1@*/|g' "$1"; }
 placeholders_in() { sed 's|0 \{0,1\}/\*@\([A-Za-z_][A-Za-z0-9_]*\)@\*/|@\1@|g'; }
-prettier() { "$bin/prettier" --config "$tools/prettier.json" --no-editorconfig "$@"; }
+prettier() { "$bin/prettier" --config "$tools/prettier.json" --no-editorconfig --no-color "$@"; }
 formatted_template() {
     placeholders_out "$1" | prettier --stdin-filepath "${1%.in}" | placeholders_in
 }
@@ -83,7 +83,7 @@ check "$((${#scripts_js[@]} + ${#styles[@]} + ${#templates[@]})) JavaScript and 
     web_unformatted
 
 echo "== ESLint"
-eslint() { "$bin/eslint" --config "$tools/eslint.config.mjs" --max-warnings 0 "$@"; }
+eslint() { "$bin/eslint" --config "$tools/eslint.config.mjs" --max-warnings 0 --no-color "$@"; }
 eslint_all() {
     local status=0 template
     eslint "${scripts_js[@]}" || status=1
@@ -97,7 +97,8 @@ check "ESLint: no finding in $((${#scripts_js[@]} + ${#templates[@]})) scripts" 
 
 echo "== Stylelint"
 check "Stylelint: no finding in ${#styles[@]} style sheets" \
-    "$bin/stylelint" --config "$tools/stylelint.config.mjs" --config-basedir "$PWD/$tools" "${styles[@]}"
+    "$bin/stylelint" --config "$tools/stylelint.config.mjs" --config-basedir "$PWD/$tools" --no-color \
+        "${styles[@]}"
 
 echo "== black and flake8"
 python_unformatted() {

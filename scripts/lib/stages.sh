@@ -6,6 +6,7 @@
 # whole when the stage ends, so that the lanes' outputs do not mix.
 #   stage NAME "NEEDS..." COMMAND...   runs COMMAND after the stages NEEDS passed
 #   stages_report                      the table of stages; fails unless all passed
+# flock (util-linux) keeps the printing of two lanes apart.
 stages_dir=$(mktemp -d "${TMPDIR:-/tmp}/kavelo-ci.XXXXXX")
 stages_started=$SECONDS
 stages_order=()
@@ -18,7 +19,7 @@ say() {
     } 9>"$stages_dir/print.lock"
 }
 
-# result NAME: "passed", "failed" or "skipped", the seconds, the start, the reason.
+# A stage's result: "passed", "failed" or "skipped", its seconds, its start, the reason.
 record() { # NAME STATUS SECONDS START REASON
     printf '%s\t%s\t%s\t%s\n' "$2" "$3" "$4" "$5" >"$stages_dir/$1.result.new"
     mv "$stages_dir/$1.result.new" "$stages_dir/$1.result"
@@ -71,15 +72,22 @@ stages_plan() {
 
 stages_report() {
     local name status seconds start reason passed=0 failed=0 skipped=0
+    # Stopped from outside: what an unfinished stage printed last says where it was.
+    for name in "${stages_order[@]}"; do
+        if [ ! -f "$stages_dir/$name.result" ] && [ -f "$stages_dir/$name.log" ]; then
+            echo "== $name did not end; its output ends:"
+            tail -n 30 "$stages_dir/$name.log"
+        fi
+    done
     echo "== Stages (wall time ${SECONDS} s in all)"
-    printf '  %-8s %7s %8s  %s\n' result time start stage
+    printf '  %-10s %7s %8s  %s\n' result time start stage
     for name in "${stages_order[@]}"; do
         if [ -f "$stages_dir/$name.result" ]; then
             IFS=$'\t' read -r status seconds start reason <"$stages_dir/$name.result"
         else
-            status=unfinished seconds=- start=- reason="did not end"
+            status=unfinished seconds=- start=- reason=""
         fi
-        printf '  %-8s %5s s %6s s  %s%s\n' "$status" "$seconds" "$start" "$name" "${reason:+ ($reason)}"
+        printf '  %-10s %5s s %6s s  %s%s\n' "$status" "$seconds" "$start" "$name" "${reason:+ ($reason)}"
         case "$status" in
             passed) passed=$((passed + 1)) ;;
             skipped) skipped=$((skipped + 1)) ;;
