@@ -13,8 +13,10 @@
 #include "display_args.h"
 #include "gbk_codec.h"
 #include "glyphs.h"
+#include "header_text.h"
 #include "messages.h"
 #include "quoted.h"
+#include "same_file.h"
 #include "utf8_codec.h"
 
 namespace kavelo::cli {
@@ -318,6 +320,22 @@ std::optional<UsageError> check_gbk(const Parsed& parsed) {
     return std::nullopt;
 }
 
+// The definitions include the header by its name, which the compiler looks
+// for first beside them: one file for both, or a header of the definitions'
+// own name, and they would include themselves.
+std::optional<UsageError> check_header_file(const Parsed& parsed) {
+    const Options& options = parsed.options;
+    if (options.display.header.empty() || options.output == "-") return std::nullopt;
+    if (name_the_same_file(options.display.header, options.output)) {
+        return parsed.refuse(Message::kHeaderIsOutput);
+    }
+    const std::string name = header_include_name(options.display.header);
+    if (name == header_include_name(options.output)) {
+        return parsed.refuse(Message::kHeaderNameIsOutputName, {quoted(name)});
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ParseResult parse_args(std::span<const std::string> args, Language language) {
@@ -369,6 +387,7 @@ ParseResult parse_args(std::span<const std::string> args, Language language) {
     if (auto error = check_format_and_names(parsed)) return *error;
     if (auto error = resolve_characters(parsed)) return *error;
     if (auto error = finish_display_options(parsed.display, parsed.options)) return *error;
+    if (auto error = check_header_file(parsed)) return *error;
     if (auto error = check_gbk(parsed)) return *error;
     return parsed.options;
 }

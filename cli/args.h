@@ -67,7 +67,8 @@ struct UsageError {
 using ParseResult = std::variant<Options, UsageError>;
 
 // `args` are the arguments after the program name, as UTF-8 texts; a refusal's
-// reason is in `language`.
+// reason is in `language`. It writes nothing; it looks at the file system only
+// to tell whether --header and --output name one file.
 ParseResult parse_args(std::span<const std::string> args, Language language = Language::kEnglish);
 
 }  // namespace kavelo::cli

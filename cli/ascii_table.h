@@ -14,10 +14,11 @@ namespace kavelo::cli {
 inline constexpr unsigned kFirstAscii = 0x20;
 inline constexpr unsigned kLastAscii = 0x7E;
 
-// The 95 entries in order: a character of the glyph set (a letter in the case
-// it has there), else its form of the ASCII table (ascii_table.cpp), else a
-// blank; each of `glyphs` (--glyph) overrides its entry. Or the character of
-// a glyph that is no character of the table.
+// The 95 entries in order: the character's form of the table for text
+// (ascii_table.cpp), else its glyph of the set; a letter with neither takes
+// those of the other case, and any other character is a blank. Each of
+// `glyphs` (--glyph) overrides its entry, and the other case's where that has
+// neither. Or the character of a glyph that is no character of the table.
 std::variant<std::vector<TableEntry>, std::string> ascii_entries(
     std::span<const TableEntry> glyphs);
 

@@ -14,4 +14,9 @@ std::string_view array_type(Dialect dialect) {
     return "unsigned char code ";
 }
 
+CommentMarks comment_marks(Dialect dialect) {
+    if (dialect == Dialect::kSdcc) return {"/*", "*/"};
+    return {"//", ""};
+}
+
 }  // namespace kavelo::cli

@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 
 namespace kavelo::cli {
@@ -84,6 +85,11 @@ constexpr auto kTexts = std::to_array<Texts>({
      "--pins: pins {0} and {1} (digits {2} and {3}) are both on port bit {4}",
      "--pins：管脚 {0} 和 {1}（第 {2} 和第 {3} 个数字）都接在端口位 {4} 上"},
     {Message::kCannotWrite, "cannot write {0}: {1}", "无法写入 {0}：{1}"},
+    {Message::kCannotKeepOldText,
+     "cannot read {0} to put its old text back should another file fail: {1}",
+     "无法读取 {0}，另一个文件写入失败时就无法恢复它原来的内容：{1}"},
+    {Message::kSystemError, "system error {0}", "系统错误 {0}"},
+    {Message::kWindowsError, "Windows error {0}", "Windows 错误 {0}"},
     {Message::kCannotWriteStandardOutput, "cannot write to standard output", "无法写入标准输出"},
     {Message::kInternalError, "internal error: {0}", "内部错误：{0}"},
     {Message::kSeeHelp, "'kavelo-gen --help' lists the options", "“kavelo-gen --help”列出全部选项"},
@@ -130,6 +136,9 @@ constexpr auto kTexts = std::to_array<Texts>({
      "--header：C 头文件声明的是 C 数组，不是 --format asm 的表"},
     {Message::kHeaderIsOutput, "--header: the header and --output name the same file",
      "--header：头文件和 --output 是同一个文件"},
+    {Message::kHeaderNameIsOutputName,
+     "--header: the definitions include the header as {0}, which is the name of their own file",
+     "--header：定义文件以 {0} 包含头文件，而这正是它自己的文件名"},
     {Message::kHeaderNoGbkCode, "--header: GBK has no code for a character of the file name {0}",
      "--header：GBK 中没有文件名 {0} 中某个字符的编码"},
     {Message::kNameClash, "{0}: {1} would name two things", "{0}：{1} 会同时命名两样东西"},
@@ -154,7 +163,7 @@ constexpr auto kTexts = std::to_array<Texts>({
     {Message::kTimerCannotGive, "--refresh: timer 0 cannot give {0}",
      "--refresh：定时器 0 给不出{0}"},
     {Message::kTickRate, "{0} Hz over {1} ({2} a second) at {3} MHz",
-     "晶振 {3} MHz 下{1}以 {0} Hz 刷新（每秒 {2}）"},
+     "晶振 {3} MHz 下 {1}以 {0} Hz 刷新（每秒 {2}）"},
     {Message::kOneDigit, "1 digit", "1 位"},
     {Message::kDigitCount, "{0} digits", "{0} 位"},
     {Message::kOneTick, "1 tick", "1 次中断"},
@@ -168,19 +177,43 @@ constexpr auto kTexts = std::to_array<Texts>({
     {Message::kTickZero, "the refresh rate and the digits must be above 0",
      "刷新率和位数都必须大于 0"},
 });
+
+struct FileErrorTexts {
+    int number;
+    std::string_view english;
+    std::string_view chinese;
+};
+
+// The errors writing a file meets; the English as POSIX systems word them.
+constexpr auto kFileErrors = std::to_array<FileErrorTexts>({
+    {ENOENT, "No such file or directory", "没有这个文件或文件夹"},
+    {ENOTDIR, "Not a directory", "路径中有一项不是文件夹"},
+    {EISDIR, "Is a directory", "这是一个文件夹"},
+    {EACCES, "Permission denied", "没有权限"},
+    {EPERM, "Operation not permitted", "不允许这样操作"},
+    {EROFS, "Read-only file system", "文件系统是只读的"},
+    {ENOSPC, "No space left on device", "磁盘空间不足"},
+#ifdef EDQUOT
+    {EDQUOT, "Disk quota exceeded", "超出了磁盘配额"},
+#endif
+    {EFBIG, "File too large", "文件太大"},
+    {ELOOP, "Too many levels of symbolic links", "符号链接的层数太多"},
+    {ENAMETOOLONG, "File name too long", "文件名太长"},
+    {EMFILE, "Too many open files", "打开的文件太多"},
+    {ENFILE, "Too many open files in system", "系统中打开的文件太多"},
+    {EIO, "Input/output error", "输入输出错误"},
+    {EBUSY, "Device or resource busy", "文件或设备正被占用"},
+    {ETXTBSY, "Text file busy", "文件正被执行"},
+    {EEXIST, "File exists", "文件已存在"},
+    {EINVAL, "Invalid argument", "无效的参数"},
+    {EPIPE, "Broken pipe", "管道已断开"},
+    {ENXIO, "No such device or address", "没有这个设备"},
+    {EAGAIN, "Resource temporarily unavailable", "资源暂时不可用"},
+});
 // clang-format on
 
-}  // namespace
-
-std::string say(Language language, Message message,
-                std::initializer_list<std::string_view> arguments) {
-    std::string_view pattern;
-    for (const Texts& texts : kTexts) {
-        if (texts.message == message) {
-            pattern = language == Language::kChinese ? texts.chinese : texts.english;
-            break;
-        }
-    }
+// The text of `pattern` in `language` with its arguments put in.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         // "{N}" with one digit N: the catalogue has no message of ten arguments.
@@ -194,6 +227,33 @@ std::string say(Language language, Message message,
         }
     }
     return text;
+}
+
+}  // namespace
+
+std::string say(Language language, Message message,
+                std::initializer_list<std::string_view> arguments) {
+    std::string_view pattern;
+    for (const Texts& texts : kTexts) {
+        if (texts.message == message) {
+            pattern = language == Language::kChinese ? texts.chinese : texts.english;
+            break;
+        }
+    }
+    return fill(pattern, arguments);
+}
+
+std::string file_error_reason(Language language, const FileError& error) {
+    const bool chinese = language == Language::kChinese;
+    for (const FileErrorTexts& texts : kFileErrors) {
+        if (error.number != 0 && texts.number == error.number) {
+            return std::string(chinese ? texts.chinese : texts.english);
+        }
+    }
+    if (error.number == 0) {
+        return say(language, Message::kWindowsError, {std::to_string(error.windows_code)});
+    }
+    return say(language, Message::kSystemError, {std::to_string(error.number)});
 }
 
 std::string error_line(Language language, Message message,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "file_error.h"
 #include "language.h"
 
 namespace kavelo::cli {
@@ -46,6 +47,9 @@ enum class Message {
     kPinOutOfRange,
     kPinRepeated,
     kCannotWrite,
+    kCannotKeepOldText,
+    kSystemError,  // an errno value kavelo-gen has no words for
+    kWindowsError,
     kCannotWriteStandardOutput,
     kInternalError,
     kSeeHelp,
@@ -70,6 +74,7 @@ enum class Message {
     kHeaderNotInclude,
     kHeaderWithAsm,
     kHeaderIsOutput,
+    kHeaderNameIsOutputName,
     kHeaderNoGbkCode,
     kNameClash,
     kScanWithoutInterrupts,
@@ -95,6 +100,10 @@ enum class Message {
 // are put in as they are: quote user input with quoted() first.
 std::string say(Language language, Message message,
                 std::initializer_list<std::string_view> arguments = {});
+
+// Why a file could not be written, in `language`: kavelo-gen's own words for
+// the errors a file meets, the number for any other.
+std::string file_error_reason(Language language, const FileError& error);
 
 // A line of standard error: "kavelo-gen: " + the text + "\n".
 std::string error_line(Language language, Message message,

@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "replace_file.h"
@@ -14,8 +13,6 @@
 
 namespace kavelo::cli {
 namespace {
-
-std::string reason(int error) { return std::strerror(error); }
 
 // The folder part of `path` with its final '/', or "" for the working folder.
 std::string folder_of(const std::string& path) {
@@ -33,16 +30,6 @@ bool write_all(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
-}
-
-// A device or a pipe cannot be replaced (and /dev/null must not be, even by
-// root), so it is written as it is.
-std::optional<std::string> write_in_place(const std::string& path, std::string_view bytes) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return reason(errno);
-    const int error = write_all(fd, bytes) ? 0 : errno;
-    close(fd);
-    return error == 0 ? std::nullopt : std::optional(reason(error));
 }
 
 // The file a chain of symbolic links at `path` ends in: its own path when it
@@ -91,37 +78,67 @@ void sync_folder(const std::string& folder) {
 
 }  // namespace
 
-std::optional<std::string> replace_file(const std::string& given_path, std::string_view bytes) {
+std::optional<FileError> stage_file(const std::string& given_path, std::string_view bytes,
+                                    StagedFile& staged) {
     int link_error = 0;
     const std::optional<std::string> target = follow_links(given_path, link_error);
-    if (!target) return reason(link_error);
+    if (!target) return FileError{link_error};
     const std::string& path = *target;
+    staged = StagedFile{path, {}, bytes, false};
     struct stat existing {};
-    const bool exists = stat(path.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) return reason(EISDIR);
-    if (exists && !S_ISREG(existing.st_mode)) return write_in_place(path, bytes);
+    staged.existed = stat(path.c_str(), &existing) == 0;
+    if (staged.existed && S_ISDIR(existing.st_mode)) return FileError{EISDIR};
+    // A device or a pipe cannot be replaced (and /dev/null must not be, even
+    // by root): write_in_place writes it as it is.
+    if (staged.existed && !S_ISREG(existing.st_mode)) return std::nullopt;
     // Renaming needs only the folder's permission: a file this user may not
     // write is refused here, as the shell's > would refuse it.
-    if (exists && access(path.c_str(), W_OK) != 0) return reason(errno);
+    if (staged.existed && access(path.c_str(), W_OK) != 0) return FileError{errno};
 
-    const std::string folder = folder_of(path);
     std::string temp;
-    const int fd = make_temp_file(folder + ".kavelo-gen-XXXXXX", temp);
-    if (fd < 0) return reason(errno);
+    const int fd = make_temp_file(folder_of(path) + ".kavelo-gen-XXXXXX", temp);
+    if (fd < 0) return FileError{errno};
     // mkstemp makes the file private: give it the old file's mode, or the one
     // a new file would get. Where modes are not kept (FAT) that may fail, harmlessly.
-    fchmod(fd, exists ? existing.st_mode & 0777 : new_file_mode());
+    fchmod(fd, staged.existed ? existing.st_mode & 0777 : new_file_mode());
     int error = write_all(fd, bytes) && fsync(fd) == 0 ? 0 : errno;
     if (close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         unlink(temp.c_str());
-        forget_temp_file();
-        return reason(error);
+        forget_temp_file(temp);
+        return FileError{error};
     }
-    forget_temp_file();
-    sync_folder(folder);
+    staged.temp = temp;
     return std::nullopt;
+}
+
+std::optional<FileError> write_in_place(const StagedFile& staged) {
+    if (!staged.temp.empty()) return std::nullopt;
+    const int fd = open(staged.target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return FileError{errno};
+    const int error = write_all(fd, staged.bytes) ? 0 : errno;
+    close(fd);
+    return error == 0 ? std::nullopt : std::optional(FileError{error});
+}
+
+std::optional<FileError> put_in_place(StagedFile& staged) {
+    if (staged.temp.empty()) return std::nullopt;
+    if (std::rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
+        const int error = errno;
+        discard(staged);
+        return FileError{error};
+    }
+    forget_temp_file(staged.temp.native());
+    staged.temp.clear();
+    sync_folder(folder_of(staged.target.native()));
+    return std::nullopt;
+}
+
+void discard(StagedFile& staged) {
+    if (staged.temp.empty()) return;
+    unlink(staged.temp.c_str());
+    forget_temp_file(staged.temp.native());
+    staged.temp.clear();
 }
 
 }  // namespace kavelo::cli

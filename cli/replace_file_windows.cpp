@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <string>
 
@@ -14,18 +15,46 @@
 namespace kavelo::cli {
 namespace {
 
-// The system's text for an error code, on one line.
-std::string reason(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD n = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string line = n == 0 ? "error " + std::to_string(error) : to_utf8(text);
-    LocalFree(text);
-    std::replace(line.begin(), line.end(), '\r', ' ');
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    while (!line.empty() && (line.back() == ' ' || line.back() == '.')) line.pop_back();
-    return line;
+// The errno value kavelo-gen words a Windows error code by, or the code
+// itself where none fits.
+FileError file_error(DWORD code) {
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+            return {ENOENT};
+        case ERROR_ACCESS_DENIED:
+        case ERROR_NETWORK_ACCESS_DENIED:
+            return {EACCES};
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return {EBUSY};
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return {ENOSPC};
+        case ERROR_WRITE_PROTECT:
+            return {EROFS};
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_DIRECTORY:
+            return {EINVAL};
+        case ERROR_FILENAME_EXCED_RANGE:
+            return {ENAMETOOLONG};
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return {ELOOP};
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return {EMFILE};
+        case ERROR_WRITE_FAULT:
+        case ERROR_READ_FAULT:
+        case ERROR_CRC:
+        case ERROR_NOT_READY:
+            return {EIO};
+        case ERROR_FILE_TOO_LARGE:
+            return {EFBIG};
+        default:
+            return {0, code};
+    }
 }
 
 // The folder part of `path` with its final separator, or "" for the working folder.
@@ -46,7 +75,7 @@ HANDLE create_temp(const std::wstring& folder, std::wstring& temp) {
         const HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) return file;
-        forget_temp_file();
+        forget_temp_file(temp);
         if (GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
@@ -90,29 +119,52 @@ bool write_all(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> replace_file(const std::string& path, std::string_view bytes) {
+std::optional<FileError> stage_file(const std::string& path, std::string_view bytes,
+                                    StagedFile& staged) {
     const std::wstring given = to_wide(path);
-    if (given.empty()) return reason(ERROR_INVALID_NAME);
+    if (given.empty()) return file_error(ERROR_INVALID_NAME);
     const std::wstring target = final_path(given);
+    staged = StagedFile{target, {}, bytes, false};
     const DWORD attributes = GetFileAttributesW(target.c_str());
-    // Said as on POSIX systems: Windows' own text for this is misleading.
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        return "Is a directory";
-    }
+    staged.existed = attributes != INVALID_FILE_ATTRIBUTES;
+    // Said as on POSIX systems: Windows' own code for this is misleading.
+    if (staged.existed && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileError{EISDIR};
 
     std::wstring temp;
     const HANDLE file = create_temp(folder_of(target), temp);
-    if (file == INVALID_HANDLE_VALUE) return reason(GetLastError());
+    if (file == INVALID_HANDLE_VALUE) return file_error(GetLastError());
     DWORD error = write_all(file, bytes) && FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
     if (!CloseHandle(file) && error == ERROR_SUCCESS) error = GetLastError();
-    if (error == ERROR_SUCCESS &&
-        !MoveFileExW(temp.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        error = GetLastError();
+    if (error != ERROR_SUCCESS) {
+        DeleteFileW(temp.c_str());
+        forget_temp_file(temp);
+        return file_error(error);
     }
-    if (error != ERROR_SUCCESS) DeleteFileW(temp.c_str());
-    forget_temp_file();
-    return error == ERROR_SUCCESS ? std::nullopt : std::optional(reason(error));
+    staged.temp = temp;
+    return std::nullopt;
+}
+
+// Devices such as NUL are not written: every target gets a new file.
+std::optional<FileError> write_in_place(const StagedFile& /*staged*/) { return std::nullopt; }
+
+std::optional<FileError> put_in_place(StagedFile& staged) {
+    if (staged.temp.empty()) return std::nullopt;
+    if (!MoveFileExW(staged.temp.c_str(), staged.target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        discard(staged);
+        return file_error(error);
+    }
+    forget_temp_file(staged.temp.native());
+    staged.temp.clear();
+    return std::nullopt;
+}
+
+void discard(StagedFile& staged) {
+    if (staged.temp.empty()) return;
+    DeleteFileW(staged.temp.c_str());
+    forget_temp_file(staged.temp.native());
+    staged.temp.clear();
 }
 
 }  // namespace kavelo::cli

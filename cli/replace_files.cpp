@@ -1,56 +1,104 @@
 #include "replace_files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-#include "replace_file.h"
+#include "temp_file_cleanup.h"
 
 namespace kavelo::cli {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path native(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+std::optional<std::string> read_all(const std::filesystem::path& path, int& error) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = errno != 0 ? errno : EIO;
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = EIO;
+        return std::nullopt;
+    }
+    return bytes;
 }
 
-std::optional<std::string> read_all(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+// stage_file takes UTF-8, which a Windows path is not natively.
+std::string utf8_of(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
 }
 
 }  // namespace
 
-std::optional<FileFailure> replace_files(const FileText& first, const FileText& second) {
-    const fs::path first_path = native(first.path);
-    std::error_code error;
-    if (fs::equivalent(first_path, native(second.path), error)) {
-        return FileFailure{first.path, "it is the file of --output as well"};
+FileReplacement::~FileReplacement() { discard_all(); }
+
+void FileReplacement::discard_all() {
+    for (Entry& entry : entries_) discard(entry.staged);
+}
+
+std::optional<FileFailure> FileReplacement::stage(const FileText& file) {
+    Entry entry{file.path, {}, false, std::nullopt};
+    if (const auto error = stage_file(file.path, file.bytes, entry.staged)) {
+        return FileFailure{file.path, *error};
     }
-    // What `first` holds now, to put back should `second` fail.
-    const fs::file_status status = fs::status(first_path, error);
-    const bool existed = fs::exists(status);
-    const bool regular = fs::is_regular_file(status);
-    std::optional<std::string> old;
-    if (regular) {
-        old = read_all(first_path);
-        if (!old)
-            return FileFailure{first.path, "cannot read it to keep it should the other file fail"};
+    entry.in_place = entry.staged.temp.empty();
+    entries_.push_back(std::move(entry));
+    return std::nullopt;
+}
+
+// The old text of every file renamed before another, which it gets back
+// should a later rename fail.
+std::optional<FileFailure> FileReplacement::keep_old_texts() {
+    for (std::size_t i = 0; i + 1 < entries_.size(); ++i) {
+        Entry& entry = entries_[i];
+        if (entry.in_place || !entry.staged.existed) continue;
+        int error = 0;
+        entry.old_text = read_all(entry.staged.target, error);
+        if (!entry.old_text) return FileFailure{entry.path, FileError{error}, true};
     }
-    if (auto reason = replace_file(first.path, first.bytes))
-        return FileFailure{first.path, *reason};
-    if (auto reason = replace_file(second.path, second.bytes)) {
-        if (old) {
-            replace_file(first.path, *old);
-        } else if (!existed) {
-            fs::remove(first_path, error);
+    return std::nullopt;
+}
+
+// The first `renamed` entries were put in place: each gets its old text back.
+void FileReplacement::put_back(std::size_t renamed) {
+    for (std::size_t i = 0; i < renamed; ++i) {
+        Entry& entry = entries_[i];
+        if (entry.in_place) continue;
+        if (entry.old_text) {
+            StagedFile old;
+            if (!stage_file(utf8_of(entry.staged.target), *entry.old_text, old)) put_in_place(old);
+            discard(old);
+        } else if (!entry.staged.existed) {
+            std::error_code error;
+            std::filesystem::remove(entry.staged.target, error);
         }
-        return FileFailure{second.path, *reason};
+    }
+}
+
+std::optional<FileFailure> FileReplacement::commit() {
+    if (auto failure = keep_old_texts()) {
+        discard_all();
+        return failure;
+    }
+    // A device or a pipe may block, so it is written while a signal can
+    // still end the run, and the staged files go with it.
+    for (const Entry& entry : entries_) {
+        if (const auto error = write_in_place(entry.staged)) {
+            discard_all();
+            return FileFailure{entry.path, *error};
+        }
+    }
+    const SignalsHeld held;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (const auto error = put_in_place(entries_[i].staged)) {
+            put_back(i);
+            discard_all();
+            return FileFailure{entries_[i].path, *error};
+        }
     }
     return std::nullopt;
 }

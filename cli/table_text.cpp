@@ -24,8 +24,8 @@ using encoding::gbk_to_utf8;
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// The comment marker "//" and 定义【共阴数码管段码】数组, 13 characters of two
-// columns each, as the window writes them.
+// The comment marker "//" (or "/*") and 定义【共阴数码管段码】数组, 13
+// characters of two columns each, as the window writes them.
 constexpr std::size_t kCommentMarkerBytes = 2;
 constexpr std::size_t kTitleColumns = 28;
 // A label and its blanks take the five columns of an entry "0x3F,".
@@ -139,8 +139,10 @@ std::string c_array(const Options& options, const Array& array) {
     const std::size_t keil_head = array_type(Dialect::kKeil).size() + declarator.size();
     const std::size_t blanks =
         keil_head > array.title_columns ? keil_head + 1 - array.title_columns : 1;
-    std::string text = "//" + array.title;
-    text.append(blanks, ' ').append(labels(array.labels)).append(" ").append(kLineEnd);
+    const CommentMarks marks = comment_marks(options.dialect);
+    std::string text = std::string(marks.open) + array.title;
+    text.append(blanks, ' ').append(labels(array.labels)).append(" ").append(marks.close);
+    text.append(kLineEnd);
     text.append(array_type(options.dialect)).append(declarator);
     text.append(joined(array.hex_pairs, "0x", "")).append("};");
     return text;

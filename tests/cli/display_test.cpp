@@ -1,10 +1,15 @@
 // The whole display: digit-select tables, --dp, --only, --header and --ascii,
 // from the built kavelo-gen.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "array_list.h"
@@ -118,9 +123,9 @@ TEST(Header, DeclaresWhatTheDefinitionsHold) {
               "extern unsigned char __code wei_ma[WEI_MA_LEN];\r\n\r\n#endif\r\n");
     EXPECT_EQ(test::read_file(dir / "seg.c"),
               "#include \"seg-codes.h\"\r\n\r\n"
-              "//定义【共阳数码管段码】数组      0    1 \r\n"
+              "/*定义【共阳数码管段码】数组      0    1 */\r\n"
               "unsigned char __code duan_yang[2]={0xC0,0xF9};\r\n\r\n\r\n"
-              "//定义【数码管位选码】数组     1    2 \r\n"
+              "/*定义【数码管位选码】数组     1    2 */\r\n"
               "unsigned char __code wei_ma[2]={0xFE,0xFD};\r\n");
 
     // The definitions may go to standard output, the header to its file.
@@ -147,25 +152,130 @@ TEST(Header, FailedDefinitionsLeaveTheHeaderAsItWas) {
     test::write_file(dir / "old.c", "old");
     EXPECT_EQ(gen({"--header", folder, "--output", dir / "old.c"}).status, 3);
     EXPECT_EQ(test::read_file(dir / "old.c"), "old");
-    EXPECT_EQ(gen({"--header", dir / "./old.c", "--output", dir / "old.c"}).status, 3);
-    EXPECT_EQ(test::read_file(dir / "old.c"), "old");
+}
+
+// Runs kavelo-gen with its standard output a pipe whose reader is gone, with
+// SIGPIPE at its default action or ignored: the wait status.
+int run_into_closed_pipe(const Args& args, bool ignore_sigpipe) {
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    close(ends[0]);
+    std::vector<std::string> strings = {KAVELO_GEN_PATH};
+    strings.insert(strings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : strings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], 1);
+        close(ends[1]);
+        std::signal(SIGPIPE, ignore_sigpipe ? SIG_IGN : SIG_DFL);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    return status;
+}
+
+// Whatever ends the run, the header and the definitions both get their new
+// texts or both keep their old ones: a file size limit that the definitions
+// exceed and the header does not, or standard output failing under a header.
+TEST(Header, AStoppedRunLeavesBothFilesAsTheyWere) {
+    test::ScratchDir dir;
+    test::write_file(dir / "display.h", "old header");
+    test::write_file(dir / "display.c", "old definitions");
+    const auto unchanged = [&](const std::string& what) {
+        EXPECT_EQ(test::read_file(dir / "display.h"), "old header") << what;
+        EXPECT_EQ(test::read_file(dir / "display.c"), "old definitions") << what;
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"display.c", "display.h"})) << what;
+    };
+    // The --ascii definitions take some 2 KB, the header some 200 bytes; ulimit
+    // -f counts blocks of 1024 bytes.
+    const Args args = {"--ascii", "--header", dir / "display.h"};
+    Args to_file = args;
+    to_file.insert(to_file.end(), {"--output", dir / "display.c"});
+    std::vector<std::string> limited = {"-c", "ulimit -f 1 && exec \"$0\" \"$@\"", KAVELO_GEN_PATH};
+    limited.insert(limited.end(), to_file.begin(), to_file.end());
+    EXPECT_EQ(test::run_program("/bin/sh", limited).status, -1);  // ended by SIGXFSZ
+    unchanged("ulimit -f 1");
+
+    std::vector<std::string> full = {"-c", "exec \"$0\" \"$@\" > /dev/full", KAVELO_GEN_PATH};
+    full.insert(full.end(), args.begin(), args.end());
+    const auto r = test::run_program("/bin/sh", full);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, "kavelo-gen: cannot write to standard output\n");
+    unchanged("/dev/full");
+
+    const int killed = run_into_closed_pipe(args, false);
+    EXPECT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGPIPE) << killed;
+    unchanged("SIGPIPE");
+    const int failed = run_into_closed_pipe(args, true);
+    EXPECT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 3) << failed;
+    unchanged("EPIPE");
+
+    // A run that ends well replaces both.
+    ASSERT_EQ(gen(to_file).status, 0);
+    EXPECT_TRUE(test::read_file(dir / "display.h").starts_with("#ifndef DISPLAY_H"));
+    EXPECT_TRUE(test::read_file(dir / "display.c").starts_with("#include \"display.h\""));
+}
+
+// The definitions include the header, so one file for both would include
+// itself, however the two names reach it, and whether or not it exists yet.
+TEST(Header, RefusesTheFileOfTheDefinitions) {
+    namespace fs = std::filesystem;
+    test::ScratchDir dir;
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("x.h", dir / "link.h");  // dangling: writing it makes x.h
+    fs::create_symlink("sub", dir / "folder");  // a link to a folder
+    test::write_file(dir / "sub/old.c", "old");
+    fs::create_hard_link(dir / "sub/old.c", dir / "sub/other.c");
+    const std::vector<std::string> before = dir.entries();
+    const std::pair<std::string, std::string> same[] = {
+        {dir / "./x.h", dir / "x.h"},
+        {dir / "sub/../x.h", dir / "x.h"},
+        {dir / "link.h", dir / "x.h"},
+        {dir / "folder/y.h", dir / "sub/y.h"},
+        {dir / "folder/../sub/y.h", dir / "sub/y.h"},
+        {dir / "sub/old.c", dir / "sub//old.c"},
+        {dir / "sub/other.c", dir / "sub/old.c"},
+    };
+    for (const auto& [header, output] : same) {
+        const auto r = gen({"--header", header, "--output", output});
+        EXPECT_EQ(r.status, 2) << header;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+                  "kavelo-gen: --header: the header and --output name the same file")
+            << header;
+        EXPECT_EQ(dir.entries(), before);
+        EXPECT_EQ(test::read_file(dir / "sub/old.c"), "old");
+    }
+
+    // Another file of the same name: #include "x.h" would find the definitions first.
+    const auto named = gen({"--header", dir / "sub/x.h", "--output", dir / "x.h"});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.err.substr(0, named.err.find('\n')),
+              "kavelo-gen: --header: the definitions include the header as \"x.h\", which is the "
+              "name of their own file");
+    EXPECT_EQ(dir.entries(), before);
 }
 
 // The printable ASCII characters in seven segments, a on bit 0 .. g on bit 6,
-// dp on bit 7, written here from the forms the docs show: 0x20 first.
+// dp on bit 7, written here from the forms the docs show: 0x20 first. The
+// forms of the marks and small letters the glyph set lacks are spelt out.
 constexpr std::array<unsigned, 95> kAsciiCodes = {
-    0x00, 0x00, 0x22, 0x00, 0x00, 0x00, 0x00, 0x20,  //   ! " # $ % & '
+    0x00, 0x82, 0x22, 0x00, 0x00, 0x00, 0x00, 0x20,  //   ! (b dp) " # $ % & '
     0x39, 0x0F, 0x00, 0x00, 0x80, 0x40, 0x80, 0x52,  // ( ) * + , - . /
     0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,  // 0 - 7
     0x7F, 0x6F, 0x00, 0x00, 0x00, 0x48, 0x00, 0x53,  // 8 9 : ; < = > ?
     0x00, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71, 0x3D,  // @ A B C D E F G
     0x76, 0x06, 0x1E, 0x75, 0x38, 0x37, 0x54, 0x3F,  // H I J K L M N O
     0x73, 0x67, 0x50, 0x6D, 0x78, 0x3E, 0x3E, 0x2A,  // P Q R S T U V W
-    0x76, 0x6E, 0x5B, 0x39, 0x64, 0x0F, 0x00, 0x08,  // X Y Z [ \ ] ^ _
-    0x00, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71, 0x3D,  // ` a b c d e f g
-    0x74, 0x06, 0x1E, 0x75, 0x38, 0x37, 0x54, 0x5C,  // h i j k l m n o
-    0x73, 0x67, 0x50, 0x6D, 0x78, 0x1C, 0x3E, 0x2A,  // p q r s t u v w
-    0x76, 0x6E, 0x5B, 0x00, 0x30, 0x00, 0x00,        // x y z { | } ~
+    0x76, 0x6E, 0x5B, 0x39, 0x64, 0x0F, 0x23, 0x08,  // X Y Z [ \ ] ^ (a b f) _
+    0x00, 0x77, 0x7C, 0x58, 0x5E, 0x79, 0x71, 0x3D,  // ` a b c (d e g) d e f g
+    0x74, 0x04, 0x1E, 0x75, 0x38, 0x37, 0x54, 0x5C,  // h i (c) j k l m n o
+    0x73, 0x67, 0x50, 0x6D, 0x78, 0x1C, 0x1C, 0x2A,  // p q r s t u v (c d e) w
+    0x76, 0x6E, 0x5B, 0x39, 0x30, 0x0F, 0x01,        // x y z { (as [) | } (as ]) ~ (a)
 };
 
 TEST(Ascii, OneEntryForEachPrintableCharacter) {
@@ -175,11 +285,16 @@ TEST(Ascii, OneEntryForEachPrintableCharacter) {
     EXPECT_NE(r.out.find("const unsigned char duan_yin[95]={"), std::string::npos);
     EXPECT_EQ(array_list(r.out, "duan_yin"), hex_list(codes));
 
-    // --glyph overrides its entry only; --dp lights every entry.
-    codes['c' - 0x20] = 0x58;
-    codes['~' - 0x20] = 0x01;
+    // --glyph overrides its entry, and the other case's where that has no
+    // form of its own; --dp lights every entry.
+    codes['c' - 0x20] = 0x39;  // a d e f
+    codes['~' - 0x20] = 0x40;  // g
+    codes['X' - 0x20] = 0x49;  // a d g
+    codes['x' - 0x20] = 0x49;
+    codes['V' - 0x20] = 0x22;  // b f
     for (unsigned& code : codes) code |= 0x80;
-    const auto mine = gen({"--ascii", "--glyph", "c=deg", "--glyph", "~=a", "--dp"});
+    const auto mine = gen({"--ascii", "--glyph", "c=adef", "--glyph", "~=g", "--glyph", "X=adg",
+                           "--glyph", "V=bf", "--dp"});
     EXPECT_EQ(array_list(mine.out, "duan_yin"), hex_list(codes));
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gbk.h"
@@ -39,10 +40,17 @@ const std::string kReversedYin =
 const std::string kReversedYang =
     "0x03,0x9F,0x25,0x0D,0x99,0x49,0x41,0x1F,0x01,0x09,0x11,0xC1,0x63,0x85,0x61,0x71";
 
+// A comment line of the window's in C89's form, as SDCC's gets it.
+std::string c89_comment(const std::string& line) {
+    return "/*" + line.substr(2, line.size() - 4) + "*/\r\n";
+}
+
 // Both arrays with their comment lines, declared as `type` name[16].
 std::string table(const std::string& yin, const std::string& yang,
                   const std::string& type = "unsigned char code ") {
-    return kCathodeHeader + type + "duan_yin[16]={" + yin + "};\r\n\r\n\r\n" + kAnodeHeader + type +
+    const bool sdcc = type == "unsigned char __code ";
+    return (sdcc ? c89_comment(kCathodeHeader) : kCathodeHeader) + type + "duan_yin[16]={" + yin +
+           "};\r\n\r\n\r\n" + (sdcc ? c89_comment(kAnodeHeader) : kAnodeHeader) + type +
            "duan_yang[16]={" + yang + "};";
 }
 
@@ -70,7 +78,9 @@ TEST(KaveloGen, PrintsTheTableAndCrLf) {
     EXPECT_EQ(gen({"--encoding", "gbk", "--pins", "53172064"}).out.size(), 462U + 2U);
 }
 
-TEST(KaveloGen, DialectsChangeOnlyTheDeclarations) {
+// The declarations change with the dialect, and SDCC's comment lines are
+// C89's; the rest stays the window's.
+TEST(KaveloGen, DialectsChangeTheDeclarations) {
     struct Case {
         Args args;
         std::string expected;
@@ -373,7 +383,7 @@ TEST(KaveloGen, DisplayRefusalsInChinese) {
         {{"--names", "a,b,c"}, "--names：第三个名字属于 --digits N 的位选表"},
         {{"--ascii", "--chars", "12"}, "--ascii：这张表已含全部字符；请去掉 --chars"},
         {{"--scan", "--digits", "1", "--refresh", "1"},
-         "--refresh：定时器 0 给不出晶振 12 MHz 下1 位以 1 Hz 刷新（每秒 1 次中断）：每次中断要 "
+         "--refresh：定时器 0 给不出晶振 12 MHz 下 1 位以 1 Hz 刷新（每秒 1 次中断）：每次中断要 "
          "1000000 个机器周期；定时器 0 最多计 65536 个"},
         {{"--scan", "--digits", "4", "--names", "display_tick,b"},
          "--scan：display_tick 会同时命名两样东西"},
@@ -385,6 +395,36 @@ TEST(KaveloGen, DisplayRefusalsInChinese) {
         EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "kavelo-gen: " + c.line);
         EXPECT_EQ(r.out, "");
     }
+}
+
+// The reason a file cannot be written is kavelo-gen's own text, in the
+// user's language like the rest of the line.
+TEST(KaveloGen, FileErrorsInChinese) {
+    namespace fs = std::filesystem;
+    test::ScratchDir dir;
+    test::write_file(dir / "kept.h", "old");
+    fs::create_directory(dir / "folder");
+    fs::create_symlink("loop.h", dir / "loop.h");
+    const std::pair<std::string, std::string> cases[] = {
+        {dir / "missing/x.h", "没有这个文件或文件夹"},
+        {dir / "folder", "这是一个文件夹"},
+        {dir / "kept.h/x.h", "路径中有一项不是文件夹"},
+        {dir / "loop.h", "符号链接的层数太多"},
+    };
+    const std::vector<std::string> zh = {"LANG=zh_CN.UTF-8"};
+    for (const auto& [path, reason] : cases) {
+        const auto r = test::run_program_in(zh, KAVELO_GEN_PATH, {"--output", path});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, "kavelo-gen: 无法写入 \"" + path + "\"：" + reason + "\n");
+    }
+    // The header's failure too, and standard output's.
+    const auto header = test::run_program_in(zh, KAVELO_GEN_PATH,
+                                             {"--header", dir / "folder", "--output", dir / "x.c"});
+    EXPECT_EQ(header.err, "kavelo-gen: 无法写入 \"" + dir / "folder" + "\"：这是一个文件夹\n");
+    EXPECT_EQ(
+        test::run_program_in(zh, "/bin/sh", {"-c", "exec \"$0\" > /dev/full", KAVELO_GEN_PATH}).err,
+        "kavelo-gen: 无法写入标准输出\n");
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"folder", "kept.h", "loop.h"}));
 }
 
 TEST(KaveloGen, HelpAndVersion) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "language.h"
+#include "messages.h"
 
 namespace kavelo::cli {
 namespace {
@@ -40,6 +43,17 @@ TEST(Language, WindowsLanguageIds) {
     EXPECT_EQ(language_of_langid(0x1004), Language::kChinese);  // zh-SG
     EXPECT_EQ(language_of_langid(0x0404), Language::kEnglish);  // zh-TW
     EXPECT_EQ(language_of_langid(0x0409), Language::kEnglish);  // en-US
+}
+
+// Errors kavelo-gen has no words for still say which they are.
+TEST(Language, FileErrorsWithoutWordsGiveTheirNumber) {
+    EXPECT_EQ(file_error_reason(Language::kEnglish, {ENOSPC}), "No space left on device");
+    EXPECT_EQ(file_error_reason(Language::kChinese, {ENOSPC}), "磁盘空间不足");
+    EXPECT_EQ(file_error_reason(Language::kEnglish, {EDOM}),
+              "system error " + std::to_string(EDOM));
+    EXPECT_EQ(file_error_reason(Language::kChinese, {EDOM}), "系统错误 " + std::to_string(EDOM));
+    EXPECT_EQ(file_error_reason(Language::kEnglish, {0, 1392}), "Windows error 1392");
+    EXPECT_EQ(file_error_reason(Language::kChinese, {0, 1392}), "Windows 错误 1392");
 }
 
 }  // namespace

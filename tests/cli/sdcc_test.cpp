@@ -96,5 +96,53 @@ TEST(Sdcc, OtherCharactersAndNames) {
                 yin, yang);
 }
 
+// SDCC's C89 modes know no // comment: the sdcc dialect's tables, with the
+// marks of the table for text in their comment lines, compile in them, each
+// with its header, which the definitions include so that the compiler checks
+// the declarations against them. Every dialect's header compiles there too
+// (Keil's code read as SDCC's __code); the keil and c tables keep the window's
+// // lines, for C51 and C99, and compile in SDCC's own mode.
+TEST(Sdcc, C89ModesTakeTheTablesAndHeaders) {
+    if (std::string(KAVELO_SDCC_PATH).empty()) GTEST_SKIP() << "sdcc is not installed";
+    struct Case {
+        const char* dialect;
+        std::vector<std::string> args;
+        bool c89;  // the definitions as well as the header
+    };
+    const Case cases[] = {
+        {"sdcc", {"--encoding", "gbk"}, true},
+        {"sdcc", {"--ascii", "--dp", "--digits", "4"}, true},
+        {"sdcc",
+         {"--chars", "'*/", "--glyph", "*=g", "--glyph", "/=beg", "--only", "anode", "--digits",
+          "2"},
+         true},
+        {"keil", {"--ascii", "--digits", "3"}, false},
+        {"c", {"--chars", "HLPU-", "--only", "cathode"}, false},
+    };
+    const std::string main_program =
+        "#include \"seg.h\"\n#include \"seg.h\"\n\nvoid main(void) {\n}\n";
+    for (const Case& c : cases) {
+        for (const char* mode : {"--std-c89", "--std-sdcc89"}) {
+            SCOPED_TRACE(std::string(c.dialect) + " " + c.args[0] + " " + mode);
+            test::ScratchDir dir;
+            std::vector<std::string> args = {"--dialect",   c.dialect,  "--header",
+                                             dir / "seg.h", "--output", dir / "seg.c"};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const auto written = run_program(KAVELO_GEN_PATH, args);
+            ASSERT_EQ(written.status, 0) << written.err;
+            test::write_file(dir / "main.c", main_program);
+            const auto compile = [&](const std::string& file, const std::string& std) {
+                return run_program(KAVELO_SDCC_PATH,
+                                   {"-mmcs51", std, "-Dcode=__code", "-c", "-I" + dir.path(),
+                                    dir / file, "-o", dir / ""});
+            };
+            const auto header = compile("main.c", mode);
+            EXPECT_EQ(header.status, 0) << header.err;
+            const auto definitions = compile("seg.c", c.c89 ? mode : "--std-sdcc11");
+            EXPECT_EQ(definitions.status, 0) << definitions.err;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kavelo

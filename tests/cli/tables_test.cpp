@@ -81,7 +81,7 @@ TEST(Tables, StandardCharactersGiveTheDefaultTableByteForByte) {
 }
 
 // The layout of a table of five characters: each label stands above the "x"
-// of its entry in the Keil declaration.
+// of its entry in the Keil declaration. SDCC's comment lines are C89's.
 TEST(Tables, LayoutOfOtherCharactersAndNames) {
     struct Case {
         Args args;
@@ -95,9 +95,9 @@ TEST(Tables, LayoutOfOtherCharactersAndNames) {
          "unsigned char code duan_yang[5]={0x89,0xC7,0x8C,0xC1,0xBF};\r\n"},
         // A degree sign takes two columns, as in a GBK editor.
         {{"--chars", "°C", "--names", "k,a", "--dialect", "sdcc", "--pins", "76543210"},
-         "//定义【共阴数码管段码】数组 °   C \r\n"
+         "/*定义【共阴数码管段码】数组 °   C */\r\n"
          "unsigned char __code k[2]={0xC6,0x9C};\r\n\r\n\r\n"
-         "//定义【共阳数码管段码】数组 °   C \r\n"
+         "/*定义【共阳数码管段码】数组 °   C */\r\n"
          "unsigned char __code a[2]={0x39,0x63};\r\n"},
         {{"--chars", "1r", "--glyph", "1=ef", "--glyph=r=egdp", "--names",
           "mirrored_cathode,mirrored_anode", "--dialect", "c"},
