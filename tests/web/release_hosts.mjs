@@ -32,6 +32,9 @@ const work = mkdtempSync(join(tmpdir(), 'kavelo-releases-'));
 const releases = makeReleases(resolve(site), work);
 const [A, B] = releases;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// A is published long before B, as releases are (a host's ETag of time and
+// size would otherwise take B for A when both land within one second).
+const monthAgo = new Date(Date.now() - 30 * 24 * 3600 * 1000);
 
 async function visit(page, url) {
   await page.goto(url);
@@ -84,7 +87,7 @@ async function holds(page, scope, what) {
 // One host between the visitor and B: `deploy` puts B (or part of it) on the
 // host, `mend` (when given) gives the host the whole of B afterwards.
 // `atOnce`: whether the visit after `deploy` can already be offered B.
-async function play(what, {hostOptions, deploy, mend = null, atOnce, mtime = null}) {
+async function play(what, {hostOptions, deploy, mend = null, atOnce, mtime = monthAgo}) {
   const root = join(work, what.replace(/\W+/g, '-'));
   A.deploy(root, {mtime});
   const host = new ReleaseHost({mounts: {'/': root}, ...hostOptions});
@@ -95,7 +98,9 @@ async function play(what, {hostOptions, deploy, mend = null, atOnce, mtime = nul
     await visit(page, url);
     await page.waitForFunction(() => !!navigator.serviceWorker.controller, {timeout: 20000});
     checks.say((await running(page, releases)) === 'A', `${what}: the first visit runs A`);
-    const twice = host.sent.filter((p, i) => host.sent.indexOf(p) !== i);
+    // The page, as its folder or by name, is one file.
+    const sent = host.sent.map((p) => p.replace(/\/$/, '/index.html'));
+    const twice = sent.filter((p, i) => sent.indexOf(p) !== i);
     checks.say(twice.length === 0, `${what}: the first visit fetches no file twice`, twice.join(' '));
 
     deploy(host, root);
@@ -110,7 +115,8 @@ async function play(what, {hostOptions, deploy, mend = null, atOnce, mtime = nul
     await holds(page, url, `${what}, the next visit`);
     if (offered) {
       await takeBar(page);
-      await holds(page, url, `${what}, after the bar's reload`);
+      const after = await holds(page, url, `${what}, after the bar's reload`);
+      checks.say(after.runs === 'B', `${what}: the bar's reload runs B`, after.runs);
     } else {
       await page.reload();
       await waitForWindow(page);
@@ -133,8 +139,11 @@ async function play(what, {hostOptions, deploy, mend = null, atOnce, mtime = nul
 
     await host.stop();
     const offline = await openPage(browser);
-    await visit(offline, url);
-    checks.say((await running(offline, releases)) === 'B', `${what}: offline, a new tab runs B`);
+    const runs = await visit(offline, url).then(
+      () => running(offline, releases),
+      (e) => e.message,
+    );
+    checks.say(runs === 'B', `${what}: offline, a new tab runs B`, runs);
     checks.say(
       page.errors.length === 0 && offline.errors.length === 0,
       `${what}: the pages logged no errors`,
@@ -152,8 +161,8 @@ async function play(what, {hostOptions, deploy, mend = null, atOnce, mtime = nul
 async function twoCopies() {
   const what = 'two copies on one origin';
   const [dirA, dirB] = [join(work, 'copy-a'), join(work, 'copy-b')];
-  A.deploy(dirA);
-  B.deploy(dirB);
+  A.deploy(dirA, {mtime: monthAgo});
+  B.deploy(dirB, {mtime: monthAgo});
   const host = new ReleaseHost({mounts: {'/a/': dirA, '/b/': dirB}});
   const origin = await host.start();
   const [urlA, urlB] = [`${origin}/a/`, `${origin}/b/`];
@@ -193,8 +202,11 @@ async function twoCopies() {
     await host.stop();
     for (const url of [urlA, urlB]) {
       const offline = await openPage(browser);
-      await visit(offline, url);
-      checks.say((await running(offline, releases)) === 'A', `${what}: offline, ${url.slice(origin.length)} runs A`);
+      const runs = await visit(offline, url).then(
+        () => running(offline, releases),
+        (e) => e.message,
+      );
+      checks.say(runs === 'A', `${what}: offline, ${url.slice(origin.length)} runs A`, runs);
     }
   } catch (e) {
     checks.say(false, `${what}: the checks ran to their end`, e.stack);
