@@ -16,7 +16,7 @@ if (!site) {
 const budget = Number(option('--kilobytes', '200')) * 1024;
 const checks = new Checks();
 const worker = readFileSync(join(resolve(site), 'sw.js'), 'utf8');
-const list = /const FILES = \{([^}]*)\}/.exec(worker);
+const list = /const FILES = [^{]*\{([^}]*)\}/.exec(worker);
 if (!list) {
   checks.say(false, "sw.js lists the site's files");
   process.exit(checks.finish());

@@ -19,7 +19,11 @@ await run.checked(async () => {
   const style = readFileSync(join(resolve(run.site), 'style.css'), 'utf8');
   const named = [...style.matchAll(/url\("?([^")]+)"?\)/g)].map((m) => m[1]).filter((u) => !u.startsWith('data:'));
   const missing = named.filter((u) => !existsSync(join(resolve(run.site), u)));
-  checks.say(named.length > 0 && missing.length === 0, 'every file the style sheet names is in the site', missing.join(' '));
+  checks.say(
+    named.length > 0 && missing.length === 0,
+    'every file the style sheet names is in the site',
+    missing.join(' '),
+  );
 
   const page = await openPage(browser);
   await page.goto(url);

@@ -19,7 +19,12 @@ class Release {
     this.caption = caption;
     this.files = readdirSync(dir, {recursive: true}).filter((f) => statSync(join(dir, f)).isFile());
     this.hashes = new Map(
-      this.files.map((f) => [f, createHash('sha256').update(readFileSync(join(dir, f))).digest('hex')]),
+      this.files.map((f) => [
+        f,
+        createHash('sha256')
+          .update(readFileSync(join(dir, f)))
+          .digest('hex'),
+      ]),
     );
   }
 
@@ -50,7 +55,11 @@ export function makeReleases(site, work) {
   cpSync(site, b, {recursive: true});
   replaceOnce(join(b, 'kavelo.wasm'), 'Kavelo v1.0', 'Kavelo v2.0');
   replaceOnce(join(b, 'index.html'), 'Kavelo v1.0', 'Kavelo v2.0');
-  replaceOnce(join(b, 'index.html'), '<meta name="theme-color" content="#0054e3">', '<meta name="theme-color" content="#0054e4">');
+  replaceOnce(
+    join(b, 'index.html'),
+    '<meta name="theme-color" content="#0054e3">',
+    '<meta name="theme-color" content="#0054e4">',
+  );
   execFileSync('cmake', [
     `-DSITE=${b}`,
     `-DSOURCE=${join(root, 'window', 'web', 'site')}`,
