@@ -2,16 +2,15 @@
 # then writes the service worker with the list of the site's files and a
 # version taken from their content.
 #   cmake -DSITE=... -DSOURCE=... -DPROGRAM_DIR=... -DFONT_DIR=... -DARPHIC_DOCS=...
-#         -DICONS=... -DDESCRIPTION=... -DXP_CSS=... -DXP_DATA_CSS=... -DNODE=... -DPRERENDER=... -P site.cmake
+#         -DICONS=... -DDESCRIPTION=... -DXP_CSS=... -DNODE=... -DPRERENDER=... -P site.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
 file(COPY ${SOURCE}/index.html ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
-# The colours written from the core's table and the XP look's part sizes come
-# first in the page's one style sheet.
+# The XP look's colours and part sizes, written from its data
+# (window/xp_look/xp_look.json), come first in the page's one style sheet.
 file(READ ${XP_CSS} xp_css)
-file(READ ${XP_DATA_CSS} xp_data_css)
 file(READ ${SOURCE}/style.css style)
-file(WRITE ${SITE}/style.css "${xp_css}${xp_data_css}${style}")
+file(WRITE ${SITE}/style.css "${xp_css}${style}")
 # The page fits phones' viewports to the window's outer size, from its description.
 file(READ ${DESCRIPTION} description)
 string(JSON KAVELO_FRAME_WIDTH GET "${description}" window width)
