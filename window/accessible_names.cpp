@@ -116,7 +116,10 @@ std::vector<AccessibleControl> accessible_controls(const WindowDescription& desc
                 const Record* label = row_label(description, r);
                 all.push_back({AccessibleRole::combo_box,
                                label != nullptr ? label_name(label->text) : Text(),
-                               {}});
+                               {},
+                               label != nullptr ? static_cast<std::size_t>(
+                                                      label - description.records.data())
+                                                : 0});
                 break;
             }
             case ControlKind::picture_button:
