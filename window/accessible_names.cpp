@@ -117,9 +117,9 @@ std::vector<AccessibleControl> accessible_controls(const WindowDescription& desc
                 all.push_back({AccessibleRole::combo_box,
                                label != nullptr ? label_name(label->text) : Text(),
                                {},
-                               label != nullptr ? static_cast<std::size_t>(
-                                                      label - description.records.data())
-                                                : 0});
+                               label != nullptr
+                                   ? static_cast<std::size_t>(label - description.records.data())
+                                   : 0});
                 break;
             }
             case ControlKind::picture_button:

@@ -7,10 +7,11 @@
 namespace kavelo {
 namespace {
 
-std::optional<std::size_t> index_named(const WindowDescription& description, std::string_view name) {
+std::optional<std::size_t> index_named(const WindowDescription& description,
+                                       std::string_view name) {
     const auto& records = description.records;
-    const auto found =
-        std::find_if(records.begin(), records.end(), [&](const Record& r) { return r.name == name; });
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&](const Record& r) { return r.name == name; });
     if (found == records.end()) return std::nullopt;
     return static_cast<std::size_t>(found - records.begin());
 }

@@ -15,7 +15,7 @@
 namespace kavelo {
 
 struct SegmentBox {
-    std::size_t box = 0;                   // the shape box that holds them
+    std::size_t box = 0;                    // the shape box that holds them
     std::array<std::size_t, 8> segments{};  // the buttons of segments a .. dp
 
     // The segment's place in segments, or nullopt for another control.

@@ -57,9 +57,9 @@ TEST_F(MainSegmentBox, HoldsTheEightButtonsInLetterOrder) {
 // code box, which stays first.
 TEST_F(MainSegmentBox, IsOneTabStopInReadingOrderTheOthersUnchanged) {
     const std::vector<const char*> names = {
-        "编辑框_共阴", "编辑框_共阴2", "组合框1", "编辑框_共阳", "编辑框_共阳2",
-        "按钮_生成断码表", "按钮_修改", "编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5",
-        "编辑框6", "编辑框7", "编辑框8", "按钮_确认", "编辑框_常用", "图形按钮1"};
+        "编辑框_共阴", "编辑框_共阴2", "组合框1", "编辑框_共阳", "编辑框_共阳2", "按钮_生成断码表",
+        "按钮_修改",   "编辑框1",      "编辑框2", "编辑框3",     "编辑框4",      "编辑框5",
+        "编辑框6",     "编辑框7",      "编辑框8", "按钮_确认",   "编辑框_常用",  "图形按钮1"};
     std::vector<std::size_t> expected;
     for (const char* n : names) expected.push_back(index(description, n));
     const auto order = tab_order(description);
@@ -87,11 +87,11 @@ TEST_F(MainSegmentBox, ArrowsWalkTheLettersRoundSpaceToggles) {
         A action;
         const char* to;
     } cases[] = {
-        {"a", SegmentKey::right, A::move, "b"},     {"b", SegmentKey::down, A::move, "c"},
-        {"g", SegmentKey::right, A::move, "dp"},    {"dp", SegmentKey::right, A::move, "a"},
-        {"a", SegmentKey::left, A::move, "dp"},     {"c", SegmentKey::up, A::move, "b"},
-        {"e", SegmentKey::home, A::move, "a"},      {"e", SegmentKey::end, A::move, "dp"},
-        {"f", SegmentKey::space, A::toggle, "f"},   {"f", SegmentKey::other, A::pass_on, nullptr},
+        {"a", SegmentKey::right, A::move, "b"},   {"b", SegmentKey::down, A::move, "c"},
+        {"g", SegmentKey::right, A::move, "dp"},  {"dp", SegmentKey::right, A::move, "a"},
+        {"a", SegmentKey::left, A::move, "dp"},   {"c", SegmentKey::up, A::move, "b"},
+        {"e", SegmentKey::home, A::move, "a"},    {"e", SegmentKey::end, A::move, "dp"},
+        {"f", SegmentKey::space, A::toggle, "f"}, {"f", SegmentKey::other, A::pass_on, nullptr},
     };
     for (const auto& c : cases) {
         const SegmentKeyAnswer answer = segment_key_pressed(box, segment(c.from), {c.key});

@@ -160,7 +160,10 @@ await run.checked(async () => {
   // The keyboard: Tab from the output box to the digit, Right, Space.
   await page.mouse.click(...at('编辑框_常用'));
   await page.keyboard.press('Tab');
-  const focusedName = () => page.evaluate(() => document.activeElement?.dataset?.name || document.activeElement?.closest('[data-name]')?.dataset.name);
+  const focusedName = () =>
+    page.evaluate(
+      () => document.activeElement?.dataset?.name || document.activeElement?.closest('[data-name]')?.dataset.name,
+    );
   checks.say((await focusedName()) === '图形按钮1', 'Tab from the output box reaches segment a', await focusedName());
   await page.keyboard.press('ArrowRight');
   checks.say((await focusedName()) === '图形按钮2', 'Right moves to segment b', await focusedName());

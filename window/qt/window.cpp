@@ -397,10 +397,10 @@ std::size_t QtWindow::index_of_widget(const QObject* w) const {
 bool QtWindow::segment_key(QObject* watched, const QKeyEvent& key) {
     const std::size_t segment = index_of_widget(watched);
     const Qt::KeyboardModifiers m = key.modifiers();
-    const SegmentKeyAnswer answer = segment_key_pressed(
-        *segment_box_, segment,
-        {segment_key_of(key.key()), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier),
-         m.testFlag(Qt::MetaModifier)});
+    const SegmentKeyAnswer answer =
+        segment_key_pressed(*segment_box_, segment,
+                            {segment_key_of(key.key()), m.testFlag(Qt::ControlModifier),
+                             m.testFlag(Qt::AltModifier), m.testFlag(Qt::MetaModifier)});
     switch (answer.action) {
         case SegmentKeyAnswer::Action::pass_on:
             return false;
@@ -428,8 +428,7 @@ void QtWindow::segment_focus(QObject* watched, bool in) {
 
 void QtWindow::move_focus(bool backwards) {
     const auto next = next_tab_stop(tab_order_, tab_stop_of(segment_box_, focused().value_or(0)),
-                                    backwards,
-                                    [this](std::size_t i) { return can_take_focus(i); });
+                                    backwards, [this](std::size_t i) { return can_take_focus(i); });
     if (!next) return;
     QWidget* w = widgets_[*next];
     w->setFocus(Qt::OtherFocusReason);
@@ -470,8 +469,7 @@ void QtWindow::apply_accessible(std::size_t control) {
     // Qt on Linux gives a combo box's current item as its name; its label
     // reaches AT-SPI as the labelled-by relation instead.
     if (a.labelled_by != 0 && a.labelled_by < widgets_.size())
-        if (auto* label = qobject_cast<QLabel*>(widgets_[a.labelled_by].data()))
-            label->setBuddy(w);
+        if (auto* label = qobject_cast<QLabel*>(widgets_[a.labelled_by].data())) label->setBuddy(w);
     if (a.role == AccessibleRole::toggle_button) {
         auto* b = static_cast<PictureButton*>(w);
         b->set_toggle(true);

@@ -1,8 +1,8 @@
 // The window system's platform services in the browser. The page has no
 // message loop that blocks: events come from the page's scripts through the exported
 // kavelo_web_* functions, each handled to its end before the next.
-#include <array>
 #include <emscripten/emscripten.h>
+#include <array>
 
 #include <memory>
 
@@ -93,8 +93,8 @@ EMSCRIPTEN_KEEPALIVE int kavelo_web_tab(int window, int from, int shift, int ctr
 // A key on segment `segment` of window `window`, by its KeyboardEvent.key:
 // -1 when it is not the drawn digit's, else the segment to give the focus
 // to, plus 0x10000 when the segment is to toggle (segment_box.h).
-EMSCRIPTEN_KEEPALIVE int kavelo_web_segment_key(int window, int segment, int key, int ctrl,
-                                                int alt, int meta) {
+EMSCRIPTEN_KEEPALIVE int kavelo_web_segment_key(int window, int segment, int key, int ctrl, int alt,
+                                                int meta) {
     const kavelo::WebWindow* w = kavelo::web_window(window);
     if (w == nullptr) return -1;
     // The page's numbers for the keys: 1 .. 7 Left, Right, Up, Down, Home, End, Space.
@@ -102,9 +102,9 @@ EMSCRIPTEN_KEEPALIVE int kavelo_web_segment_key(int window, int segment, int key
         kavelo::SegmentKey::other, kavelo::SegmentKey::left, kavelo::SegmentKey::right,
         kavelo::SegmentKey::up,    kavelo::SegmentKey::down, kavelo::SegmentKey::home,
         kavelo::SegmentKey::end,   kavelo::SegmentKey::space};
-    const kavelo::SegmentKey k =
-        key > 0 && key < static_cast<int>(keys.size()) ? keys.at(static_cast<std::size_t>(key))
-                                                       : kavelo::SegmentKey::other;
+    const kavelo::SegmentKey k = key > 0 && key < static_cast<int>(keys.size())
+                                     ? keys.at(static_cast<std::size_t>(key))
+                                     : kavelo::SegmentKey::other;
     return w->segment_key(segment, {k, ctrl != 0, alt != 0, meta != 0});
 }
 

@@ -68,9 +68,9 @@ bool Win32Window::segment_key(std::size_t segment, WPARAM key, bool repeat) {
             break;
     }
     const auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
-    const SegmentKeyAnswer answer = segment_key_pressed(
-        *segment_box_, segment,
-        {k, down(VK_CONTROL), down(VK_MENU), down(VK_LWIN) || down(VK_RWIN)});
+    const SegmentKeyAnswer answer =
+        segment_key_pressed(*segment_box_, segment,
+                            {k, down(VK_CONTROL), down(VK_MENU), down(VK_LWIN) || down(VK_RWIN)});
     switch (answer.action) {
         case SegmentKeyAnswer::Action::pass_on:
             return false;
