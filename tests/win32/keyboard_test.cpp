@@ -79,16 +79,17 @@ const char* const kPinBoxes[] = {"编辑框1", "编辑框2", "编辑框3", "编�
 TEST_F(Keyboard, TabVisitsEnabledFocusControlsInReadingOrder) {
     focus(hwnd("按钮_确认"));
     std::vector<Text> visited;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         key(VK_TAB);
         visited.push_back(focused_control());
     }
     // The pin boxes are disabled at start and are skipped.
-    // In reading order: top to bottom, left to right.
+    // In reading order: top to bottom, left to right; the drawn digit (top
+    // left) is one stop, at its segment a, before the first code box.
     const std::vector<Text> expected = {
-        gbk("编辑框_常用"), gbk("编辑框_共阴"),  gbk("编辑框_共阴2"),    gbk("组合框1"),
-        gbk("编辑框_共阳"), gbk("编辑框_共阳2"), gbk("按钮_生成断码表"), gbk("按钮_修改"),
-        gbk("按钮_确认"),   gbk("编辑框_常用"),
+        gbk("编辑框_常用"), gbk("图形按钮1"),   gbk("编辑框_共阴"),     gbk("编辑框_共阴2"),
+        gbk("组合框1"),     gbk("编辑框_共阳"), gbk("编辑框_共阳2"),    gbk("按钮_生成断码表"),
+        gbk("按钮_修改"),   gbk("按钮_确认"),   gbk("编辑框_常用"),
     };
     EXPECT_EQ(visited, expected);
     key(VK_TAB, {VK_SHIFT});
@@ -97,7 +98,7 @@ TEST_F(Keyboard, TabVisitsEnabledFocusControlsInReadingOrder) {
     focus(hwnd("编辑框_常用"));
     const Text before = window->text(gbk("编辑框_常用"));
     key(VK_TAB);
-    EXPECT_EQ(focused_control(), gbk("编辑框_共阴"));
+    EXPECT_EQ(focused_control(), gbk("图形按钮1"));
     key(VK_TAB, {VK_SHIFT});
     EXPECT_EQ(focused_control(), gbk("编辑框_常用"));
     EXPECT_EQ(window->text(gbk("编辑框_常用")), before);
