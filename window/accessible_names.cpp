@@ -80,7 +80,8 @@ AccessibleControl edit_box(const WindowDescription& description, const Record& r
                  : position == 1 ? join(head, window_texts::kPortBits)
                                  : head;
     } else {
-        a.name = head;
+        // The output box has no label: it is named for what it holds.
+        a.name = head.empty() && r.multi_line ? Text(window_texts::kCodeTable) : head;
     }
     return a;
 }
@@ -92,7 +93,8 @@ AccessibleControl picture_button(const Record& r) {
             constexpr std::array<SegmentShape, 8> shapes = {
                 SegmentShape::hbar, SegmentShape::vbar, SegmentShape::vbar, SegmentShape::hbar,
                 SegmentShape::vbar, SegmentShape::vbar, SegmentShape::hbar, SegmentShape::dot};
-            return {AccessibleRole::toggle_button, Text(kSegmentLetters.at(i)), shapes.at(i)};
+            return {AccessibleRole::toggle_button,
+                    join(Text(window_texts::kSegment), kSegmentLetters.at(i)), shapes.at(i)};
         }
     return {AccessibleRole::push_button, {}, {}};
 }
@@ -114,7 +116,10 @@ std::vector<AccessibleControl> accessible_controls(const WindowDescription& desc
                 const Record* label = row_label(description, r);
                 all.push_back({AccessibleRole::combo_box,
                                label != nullptr ? label_name(label->text) : Text(),
-                               {}});
+                               {},
+                               label != nullptr
+                                   ? static_cast<std::size_t>(label - description.records.data())
+                                   : 0});
                 break;
             }
             case ControlKind::picture_button:

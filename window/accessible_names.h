@@ -25,6 +25,10 @@ struct AccessibleControl {
     Text name;
     // Toggle buttons: the shape whose lit picture means pressed.
     std::optional<SegmentShape> toggle_shape;
+    // The label beside it that names it (its record's index), 0 for none: a
+    // platform that names a control by its label (a combo box over AT-SPI)
+    // ties the two.
+    std::size_t labelled_by = 0;
 };
 
 // One entry per record of the description, in record order (the window's own

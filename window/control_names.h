@@ -47,5 +47,9 @@ inline constexpr std::string_view kOk = "\xc8\xb7\xb6\xa8";  // 确定
 inline constexpr std::string_view kClose = "\xb9\xd8\xb1\xd5";                     // 关闭
 inline constexpr std::string_view kCodeText = "\xca\xae\xc1\xf9\xbd\xf8\xd6\xc6";  // 十六进制
 inline constexpr std::string_view kPortBits = "\xb6\xfe\xbd\xf8\xd6\xc6";          // 二进制
+// A segment button is "段 a" .. "段 dp"; the output box holds the code table.
+inline constexpr std::string_view kSegment = "\xb6\xce";  // 段
+inline constexpr std::string_view kCodeTable =
+    "\xc9\xfa\xb3\xc9\xb5\xc4\xb6\xce\xc2\xeb\xb1\xed";  // 生成的段码表
 
 }  // namespace kavelo::window_texts

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "segment_box.h"
+
 namespace kavelo {
 namespace {
 
@@ -42,10 +44,21 @@ std::vector<std::size_t> tab_order(const WindowDescription& description) {
         order.push_back(i);
         places[i] = place_in_window(description.records, i);
     }
+    // The drawn digit is one stop, at its box's place, entered at segment a.
+    const auto box = segment_box(description);
+    if (box) {
+        order.push_back(box->segments[0]);
+        places[box->segments[0]] = place_in_window(description.records, box->box);
+    }
     std::stable_sort(order.begin(), order.end(), [&places](std::size_t a, std::size_t b) {
         if (places[a].top != places[b].top) return places[a].top < places[b].top;
         return places[a].left < places[b].left;
     });
+    // The ring stays in reading order, but the digit does not start it: the
+    // first stop, which Tab from nowhere and a lost focus go to, stays a
+    // control the user types into or presses.
+    if (order.size() > 1 && box && order.front() == box->segments[0])
+        std::rotate(order.begin(), order.begin() + 1, order.end());
     return order;
 }
 

@@ -11,10 +11,15 @@
 
 namespace kavelo {
 
-// The controls that carry the focus flag in reading order: by their top edge
-// in the window's client area, then by their left edge, then in description
-// order. For the main window: 共阴 and 共阴2, the list, 共阳 and 共阳2, the
-// generate button, 修改, the pin boxes a to dp, 确认, the output box.
+// The controls that carry the focus flag, and the segment box as one stop
+// (segment_box.h: its segment a stands for it, at the box's place), in
+// reading order: by their top edge in the window's client area, then by their
+// left edge, then in description order; the box is never first, the ring
+// turned to start after it. For the main window: 共阴 and 共阴2, the list, 共阳
+// and 共阳2, the generate button, 修改, the pin boxes a to dp, 确认, the output
+// box, the segments (top left, so back to 共阴). A back end asks next_tab_stop from
+// tab_stop_of(the focused control), so that Tab leaves the box from any
+// segment.
 std::vector<std::size_t> tab_order(const WindowDescription& description);
 
 // The control that Tab (or Shift+Tab, `backwards`) moves the focus to from

@@ -41,6 +41,7 @@ std::unique_ptr<Window> Window::build(const WindowDescription& description, Hand
     window->handlers_ = std::move(handlers);
     window->records_ = description.records;
     window->tab_order_ = tab_order(description);
+    window->segment_box_ = segment_box(description);
     std::string message;
     std::optional<WindowPlan> plan = plan_window(description, message);
     if (plan && !platform::initialised()) {
@@ -110,7 +111,8 @@ std::optional<std::size_t> Window::focus_within(std::size_t control) const {
 void Window::move_focus_on(std::optional<std::size_t> had) {
     if (!had || native_->can_take_focus(*had)) return;
     const auto can_take_focus = [this](std::size_t i) { return native_->can_take_focus(i); };
-    if (const auto to = focus_after_losing(*had, tab_order_, can_take_focus))
+    if (const auto to =
+            focus_after_losing(tab_stop_of(segment_box_, *had), tab_order_, can_take_focus))
         native_->set_focus(*to);
 }
 

@@ -43,6 +43,7 @@
 
 #include "description.h"
 #include "native_window.h"
+#include "segment_box.h"
 
 namespace kavelo {
 
@@ -152,6 +153,7 @@ class Window final : private WindowEvents {
 
     std::vector<Record> records_;  // description order, the window first
     std::vector<std::size_t> tab_order_;
+    std::optional<SegmentBox> segment_box_;
     HandlerTable handlers_;
     std::unique_ptr<NativeWindow> native_;
 };

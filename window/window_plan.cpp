@@ -33,6 +33,7 @@ std::optional<WindowPlan> plan_window(const WindowDescription& description, std:
     plan.client = client_size(records.front().width, records.front().height);
     plan.tab_order = tab_order(description);
     plan.accessible = accessible_controls(description);
+    plan.segment_box = segment_box(description);
 
     std::vector<std::size_t> parents(records.size(), 0);
     for (std::size_t i = 1; i < records.size(); ++i) {

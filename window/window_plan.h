@@ -11,6 +11,7 @@
 
 #include "accessible_names.h"
 #include "description.h"
+#include "segment_box.h"
 
 namespace kavelo {
 
@@ -46,6 +47,7 @@ struct WindowPlan {
     Size client;                                // the window's client area
     std::vector<std::size_t> tab_order;         // see focus_order.h
     std::vector<AccessibleControl> accessible;  // one per record
+    std::optional<SegmentBox> segment_box;      // the drawn digit's keys
 };
 
 // The plan of a description, or nullopt and a message naming the record at

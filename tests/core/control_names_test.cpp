@@ -23,6 +23,8 @@ TEST(ControlNames, EachConstantIsTheGbkFormOfItsReadableText) {
     EXPECT_EQ(window_texts::kClose, test::gbk("关闭"));
     EXPECT_EQ(window_texts::kCodeText, test::gbk("十六进制"));
     EXPECT_EQ(window_texts::kPortBits, test::gbk("二进制"));
+    EXPECT_EQ(window_texts::kSegment, test::gbk("段"));
+    EXPECT_EQ(window_texts::kCodeTable, test::gbk("生成的段码表"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
+#include <string>
 
 #include "message_box_answerer.h"
 #include "segment_images.h"
@@ -36,8 +37,10 @@ TEST_F(Accessibility, ControlsHaveRolesAndChineseNames) {
         {"按钮_确认", QAccessible::Button, "确认"},
         {"按钮_生成断码表", QAccessible::Button, "生成断码表"},
         {"组合框1", QAccessible::ComboBox, "显示字符"},
-        {"图形按钮1", QAccessible::Button, "a"},
-        {"图形按钮8", QAccessible::Button, "dp"},
+        {"编辑框_常用", QAccessible::EditableText, "生成的段码表"},
+        // Two-state, as Qt's AT-SPI bridge can carry it (a Button is a push button there).
+        {"图形按钮1", QAccessible::CheckBox, "段 a"},
+        {"图形按钮8", QAccessible::CheckBox, "段 dp"},
     };
     for (const auto& e : expected) {
         QAccessibleInterface* a = accessible(widget(e.control));
@@ -52,6 +55,37 @@ TEST_F(Accessibility, ControlsHaveRolesAndChineseNames) {
     }
     // The list's current item is its value.
     EXPECT_EQ(accessible(widget("组合框1"))->text(QAccessible::Value), QStringLiteral("8"));
+}
+
+// Qt on Linux names a combo box by its current item; a screen reader finds
+// its label through the labelled-by relation.
+TEST_F(Accessibility, TheListIsLabelledByItsLabel) {
+    QAccessibleInterface* list = accessible(widget("组合框1"));
+    ASSERT_NE(list, nullptr);
+    const auto labels = list->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->object(), widget("标签1"));
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("显示字符："));
+}
+
+// Every segment can be pressed or toggled by assistive technology, and is
+// reached from the keyboard alone (a click does not give it the focus).
+TEST_F(Accessibility, SegmentsAreOperatedByTheirActions) {
+    for (int n = 1; n <= 8; ++n) {
+        const std::string name = "图形按钮" + std::to_string(n);
+        QWidget* w = widget(name.c_str());
+        EXPECT_EQ(w->focusPolicy(), Qt::TabFocus) << name;
+        QAccessibleInterface* a = accessible(w);
+        ASSERT_NE(a, nullptr);
+        QAccessibleActionInterface* actions = a->actionInterface();
+        ASSERT_NE(actions, nullptr) << name;
+        EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        const std::size_t before = raised.size();
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_EQ(raised.size(), before + 2) << name;
+        EXPECT_EQ(raised.back(), (Raised{"toggle_segment", gbk(name.c_str())})) << name;
+    }
 }
 
 TEST_F(Accessibility, SegmentButtonsAreTogglesCheckedWhenLit) {

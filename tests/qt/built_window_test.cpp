@@ -65,7 +65,10 @@ TEST_F(BuiltWindow, EveryControlAsDescribed) {
         EXPECT_EQ(w->geometry(), QRect(e.left, e.top, e.width, e.height));
         EXPECT_EQ(!w->isHidden(), (e.flags & V) != 0);
         EXPECT_EQ(w->isEnabled(), (e.flags & D) == 0);
-        EXPECT_EQ(w->focusPolicy(), (e.flags & F) != 0 ? Qt::StrongFocus : Qt::NoFocus);
+        // The segments take the focus from the keyboard only (segment_box.h).
+        EXPECT_EQ(w->focusPolicy(), (e.flags & F) != 0                      ? Qt::StrongFocus
+                                    : e.kind == ControlKind::picture_button ? Qt::TabFocus
+                                                                            : Qt::NoFocus);
         if (e.kind != ControlKind::picture_button && e.kind != ControlKind::shape_box &&
             e.text != nullptr) {
             EXPECT_EQ(shown_text(w), QString::fromUtf8(e.text));

@@ -24,7 +24,8 @@ const expected = [
   ['button', '生成断码表'],
   ['button', '关闭'],
   ['combobox', '显示字符'],
-  ...segments.map((s) => ['toggle', s]),
+  ['textbox', '生成的段码表'],
+  ...segments.map((s) => ['toggle', `段 ${s}`]),
 ];
 
 const run = await siteRun('accessibility.mjs');
@@ -44,6 +45,7 @@ await run.checked(async () => {
         role: n.role?.value,
         name: n.name?.value ?? '',
         description: n.description?.value ?? '',
+        value: n.value?.value ?? '',
         props: Object.fromEntries((n.properties || []).map((p) => [p.name, p.value?.value])),
       }));
   };
@@ -67,7 +69,7 @@ await run.checked(async () => {
     missing.map((m) => m.join(' ')).join(', '),
   );
   checks.say(!nodes.some((n) => /^close$/i.test(n.name)), 'nothing is labelled in English "Close"');
-  const pressed = (ns) => segments.map((s) => find(ns, 'toggle', s)[0]?.props.pressed);
+  const pressed = (ns) => segments.map((s) => find(ns, 'toggle', `段 ${s}`)[0]?.props.pressed);
   checks.say(
     pressed(nodes).every((p) => p === 'true'),
     'the segments start lit, pressed',
@@ -131,6 +133,44 @@ await run.checked(async () => {
     'the message box is an alert dialog, named by its caption, described by its text',
     JSON.stringify(alert && {name: alert.name, description: alert.description}),
   );
+  await page.keyboard.press('Enter'); // the box
+  // Afresh, with the pin map valid.
+  await page.reload();
+  await waitForWindow(page);
+  await page.mouse.click(...at('图形按钮1'));
+  await sleep(100);
+
+  // Assistive technology's click() on a segment toggles it, as a press on its pixels does.
+  const before = pressed(await tree()).join();
+  await page.evaluate(() => document.querySelector('[data-name="图形按钮2"]').click());
+  await sleep(100);
+  nodes = await tree();
+  checks.say(pressed(nodes).join() !== before, "an element's click() toggles the segment", pressed(nodes).join());
+  // The code boxes keep their names once the program has written them; the
+  // closed list has its value; the output box its name.
+  const codeNames = ['共阴段码 十六进制', '共阴段码 二进制', '共阳段码 十六进制', '共阳段码 二进制'];
+  const lost = codeNames.filter((n) => find(nodes, 'textbox', n).length !== 1);
+  checks.say(!lost.length, 'the code boxes keep their names after a write', lost.join(', '));
+  const list = find(nodes, 'combobox', '显示字符')[0];
+  checks.say(list?.value === '8', 'the closed list has its choice as its value', JSON.stringify(list));
+  const live = nodes.some((n) => n.role === 'status');
+  const said = await page.$eval('.kv-live', (el) => el.textContent).catch(() => '');
+  checks.say(live && /共阴段码 十六进制 0x/.test(said), 'the codes written are read out from a live region', said);
+
+  // The keyboard: Tab from the output box to the digit, Right, Space.
+  await page.mouse.click(...at('编辑框_常用'));
+  await page.keyboard.press('Tab');
+  const focusedName = () =>
+    page.evaluate(
+      () => document.activeElement?.dataset?.name || document.activeElement?.closest('[data-name]')?.dataset.name,
+    );
+  checks.say((await focusedName()) === '图形按钮1', 'Tab from the output box reaches segment a', await focusedName());
+  await page.keyboard.press('ArrowRight');
+  checks.say((await focusedName()) === '图形按钮2', 'Right moves to segment b', await focusedName());
+  const b = pressed(await tree())[1];
+  await page.keyboard.press(' ');
+  await sleep(100);
+  checks.say(pressed(await tree())[1] !== b, 'Space toggles the focused segment', pressed(await tree()).join());
   checks.say(!page.errors.length, 'the page logged no errors', page.errors.join('; '));
   await page.close();
 });

@@ -108,8 +108,8 @@ TEST_F(Accessibility, ControlsHaveRolesAndChineseNames) {
         {"编辑框_共阳2", ROLE_SYSTEM_TEXT, L"共阳段码 二进制"},
         {"按钮_生成断码表", ROLE_SYSTEM_PUSHBUTTON, L"生成断码表"},
         {"组合框1", ROLE_SYSTEM_COMBOBOX, L"显示字符"},
-        {"图形按钮1", ROLE_SYSTEM_PUSHBUTTON, L"a"},
-        {"图形按钮8", ROLE_SYSTEM_PUSHBUTTON, L"dp"},
+        {"图形按钮1", ROLE_SYSTEM_PUSHBUTTON, L"段 a"},
+        {"图形按钮8", ROLE_SYSTEM_PUSHBUTTON, L"段 dp"},
     };
     for (const auto& e : expected) {
         const Read r = read(hwnd(e.control));

@@ -3,6 +3,7 @@
 // qt_widget() and qt_top_level().
 #pragma once
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -52,12 +53,18 @@ class QtWindow final : public NativeWindow {
     QWidget* make_widget(const Record& record, const Picture& picture, QWidget* parent);
     void connect_events(std::size_t control, QWidget* widget);
     void apply_accessible(std::size_t control);
+    [[nodiscard]] std::size_t index_of_widget(const QObject* w) const;
+    // A key on a segment button: true when the drawn digit took it.
+    bool segment_key(QObject* watched, const QKeyEvent& key);
+    // A segment button took or lost the focus: its box shows the mark or not.
+    void segment_focus(QObject* watched, bool in);
     [[nodiscard]] QWidget* widget_named(const Text& name) const;
 
     WindowEvents& events_;
     std::vector<Record> records_;
     std::vector<AccessibleControl> accessible_;
     std::vector<std::size_t> tab_order_;
+    std::optional<SegmentBox> segment_box_;
     std::vector<QPointer<QWidget>> widgets_;
     std::unique_ptr<QWidget> top_level_;
 };

@@ -73,6 +73,58 @@ class WindowKeys : public QObject {
     std::function<void(bool)> tab_;
 };
 
+// The drawn digit's keys and focus mark, as the core decides them
+// (segment_box.h): installed on the segment buttons after WindowKeys, so it
+// sees their keys first and leaves Tab and Esc to it.
+class SegmentKeys : public QObject {
+  public:
+    SegmentKeys(QObject* parent, std::function<bool(QObject*, const QKeyEvent&)> key,
+                std::function<void(QObject*, bool)> focus)
+        : QObject(parent), key_(std::move(key)), focus_(std::move(focus)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                return key_(watched, *static_cast<QKeyEvent*>(event));
+            case QEvent::KeyRelease:
+                // The button's own Space would click on release.
+                return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+                focus_(watched, event->type() == QEvent::FocusIn);
+                return false;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    std::function<bool(QObject*, const QKeyEvent&)> key_;
+    std::function<void(QObject*, bool)> focus_;
+};
+
+SegmentKey segment_key_of(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return SegmentKey::left;
+        case Qt::Key_Right:
+            return SegmentKey::right;
+        case Qt::Key_Up:
+            return SegmentKey::up;
+        case Qt::Key_Down:
+            return SegmentKey::down;
+        case Qt::Key_Home:
+            return SegmentKey::home;
+        case Qt::Key_End:
+            return SegmentKey::end;
+        case Qt::Key_Space:
+            return SegmentKey::space;
+        default:
+            return SegmentKey::other;
+    }
+}
+
 void set_text_colours(QWidget* widget, const Record& record) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, to_qcolor(record.text_colour));
@@ -168,6 +220,17 @@ std::optional<std::size_t> QtWindow::build(const WindowPlan& plan) {
     auto* filter = new WindowKeys(top_level_.get(), window_record.esc_closes,
                                   [this](bool backwards) { move_focus(backwards); });
     for (QWidget* w : widgets_) w->installEventFilter(filter);
+    segment_box_ = plan.segment_box;
+    if (segment_box_) {
+        auto* keys = new SegmentKeys(
+            top_level_.get(),
+            [this](QObject* watched, const QKeyEvent& key) { return segment_key(watched, key); },
+            [this](QObject* watched, bool in) { segment_focus(watched, in); });
+        for (const std::size_t s : segment_box_->segments) {
+            widgets_[s]->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it is
+            widgets_[s]->installEventFilter(keys);
+        }
+    }
     return std::nullopt;
 }
 
@@ -326,9 +389,46 @@ bool QtWindow::can_take_focus(std::size_t control) const {
     return w != nullptr && w->isEnabled() && w->isVisibleTo(top_level_.get());
 }
 
+std::size_t QtWindow::index_of_widget(const QObject* w) const {
+    const auto found = std::find(widgets_.begin(), widgets_.end(), w);
+    return found == widgets_.end() ? 0 : static_cast<std::size_t>(found - widgets_.begin());
+}
+
+bool QtWindow::segment_key(QObject* watched, const QKeyEvent& key) {
+    const std::size_t segment = index_of_widget(watched);
+    const Qt::KeyboardModifiers m = key.modifiers();
+    const SegmentKeyAnswer answer =
+        segment_key_pressed(*segment_box_, segment,
+                            {segment_key_of(key.key()), m.testFlag(Qt::ControlModifier),
+                             m.testFlag(Qt::AltModifier), m.testFlag(Qt::MetaModifier)});
+    switch (answer.action) {
+        case SegmentKeyAnswer::Action::pass_on:
+            return false;
+        case SegmentKeyAnswer::Action::move:
+            widgets_[answer.to]->setFocus(Qt::OtherFocusReason);
+            return true;
+        case SegmentKeyAnswer::Action::toggle:
+            // One toggle a press: a held key does not flicker the segment.
+            if (!key.isAutoRepeat()) events_.raise(segment, 0);
+            return true;
+    }
+    return false;
+}
+
+void QtWindow::segment_focus(QObject* watched, bool in) {
+    auto* box = qobject_cast<ShapeBox*>(widgets_[segment_box_->box].data());
+    if (box == nullptr) return;
+    const std::size_t segment = index_of_widget(watched);
+    if (in) {
+        box->set_focus_mark(segment_focus_rect(WindowDescription{records_}, segment));
+    } else if (!widgets_[segment]->hasFocus()) {
+        box->set_focus_mark(std::nullopt);
+    }
+}
+
 void QtWindow::move_focus(bool backwards) {
-    const auto next = next_tab_stop(tab_order_, focused().value_or(0), backwards,
-                                    [this](std::size_t i) { return can_take_focus(i); });
+    const auto next = next_tab_stop(tab_order_, tab_stop_of(segment_box_, focused().value_or(0)),
+                                    backwards, [this](std::size_t i) { return can_take_focus(i); });
     if (!next) return;
     QWidget* w = widgets_[*next];
     w->setFocus(Qt::OtherFocusReason);
@@ -366,6 +466,10 @@ void QtWindow::apply_accessible(std::size_t control) {
     QWidget* w = widgets_.at(control);
     if (a.role == AccessibleRole::none) return;
     w->setAccessibleName(from_gbk(a.name));
+    // Qt on Linux gives a combo box's current item as its name; its label
+    // reaches AT-SPI as the labelled-by relation instead.
+    if (a.labelled_by != 0 && a.labelled_by < widgets_.size())
+        if (auto* label = qobject_cast<QLabel*>(widgets_[a.labelled_by].data())) label->setBuddy(w);
     if (a.role == AccessibleRole::toggle_button) {
         auto* b = static_cast<PictureButton*>(w);
         b->set_toggle(true);

@@ -38,7 +38,6 @@ mergeInto(LibraryManager.library, {
       c.list.id = base + '-list';
       c.list.setAttribute('role', 'listbox');
       c.list.setAttribute('aria-label', label);
-      c.field.setAttribute('aria-hidden', 'true');
       for (var i = 0; i < c.rows.length; ++i) {
         c.rows[i].id = base + '-item-' + i;
         c.rows[i].setAttribute('role', 'option');
@@ -52,6 +51,53 @@ mergeInto(LibraryManager.library, {
   kv_set_pressed__deps: ['$KV'],
   kv_set_pressed: function (id, index, pressed) {
     KV.windows[id].controls[index].el.setAttribute('aria-pressed', pressed ? 'true' : 'false');
+  },
+
+  // A segment of the drawn digit: focusable from the keyboard (the one that
+  // stands for the box in sequential order at 0, the others at -1), and
+  // operated by assistive technology's click(), which carries no pointer
+  // (detail 0): a real press goes by the pixels it lands on (mouse.js).
+  kv_set_segment__deps: ['$KV'],
+  kv_set_segment: function (id, index, box, tabStop) {
+    var win = KV.windows[id];
+    var c = win.controls[index];
+    c.segmentBox = box;
+    c.el.tabIndex = tabStop ? 0 : -1;
+    c.el.addEventListener('click', function (e) {
+      if (e.detail === 0 && !KV.boxShown && !KV.stopped && c.enabled) KV.raise(win, index, 0);
+    });
+    c.el.addEventListener('focus', function () {
+      Module['_kavelo_web_segment_focus'](id, index, 1);
+    });
+    c.el.addEventListener('blur', function () {
+      Module['_kavelo_web_segment_focus'](id, index, 0);
+    });
+  },
+
+  // The dotted focus mark, every other pixel from the top left corner, as
+  // the desktop looks draw it (xp::dotted_rect).
+  kv_set_focus_mark__deps: ['$KV'],
+  kv_set_focus_mark: function (id, index, left, top, right, bottom) {
+    var c = KV.windows[id].controls[index];
+    if (!c.mark) {
+      c.mark = document.createElement('canvas');
+      c.mark.className = 'kv-focus-mark';
+      c.mark.setAttribute('aria-hidden', 'true');
+      c.el.append(c.mark);
+    }
+    var w = right - left;
+    var h = bottom - top;
+    c.mark.hidden = w <= 0 || h <= 0;
+    if (c.mark.hidden) return;
+    c.mark.style.left = left + 'px';
+    c.mark.style.top = top + 'px';
+    c.mark.width = w;
+    c.mark.height = h;
+    var g = c.mark.getContext('2d');
+    g.fillStyle = '#000';
+    for (var x = 0; x < w; ++x)
+      for (var y = 0; y < h; ++y)
+        if ((x === 0 || y === 0 || x === w - 1 || y === h - 1) && (x + y) % 2 === 0) g.fillRect(x, y, 1, 1);
   },
 
   kv_set_close_name__deps: ['$KV'],

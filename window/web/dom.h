@@ -68,6 +68,11 @@ void kv_set_look(int scheme);
 // name, a toggle button's pressed state, the close button's name.
 void kv_set_accessible(int id, int index, const char* role, const char* name, std::size_t length);
 void kv_set_pressed(int id, int index, int pressed);
+// The drawn digit: segment `index` is a segment of the box `box` (its
+// keys reach kavelo_web_segment_key); the box's focus mark, a dotted
+// rectangle (right and bottom exclusive), or none when `right` <= `left`.
+void kv_set_segment(int id, int index, int box, int tab_stop);
+void kv_set_focus_mark(int id, int box, int left, int top, int right, int bottom);
 void kv_set_close_name(int id, const char* name, std::size_t length);
 
 // A message box and the page's state. `copy` is what Ctrl+C copies from the

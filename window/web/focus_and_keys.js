@@ -12,12 +12,34 @@ mergeInto(LibraryManager.library, {
       return c.kind === 'combo_box' ? c.el : c.input || c.el;
     },
 
+    // The drawn digit's keys, as the program answers them (segment_box.h).
+    segmentKey: function (win, c, e) {
+      var keys = ['', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', ' '];
+      var key = keys.indexOf(e.key);
+      if (key <= 0) return false;
+      var to = Module['_kavelo_web_segment_key'](win.id, c.index, key, +e.ctrlKey, +e.altKey, +e.metaKey);
+      if (to < 0) return false;
+      // One toggle a press: a held Space does not flicker the segment.
+      if (to >> 16) {
+        if (!e.repeat) KV.raise(win, c.index, 0);
+      } else {
+        var next = win.controls[to];
+        if (next) next.el.focus();
+      }
+      return true;
+    },
+
     onKeyDown: function (e) {
       if (KV.boxShown || KV.stopped) return;
       var win = KV.winOf(e.target) || KV.onlyWindow();
       if (!win) return;
       var focused = win.focused();
       if (focused && focused.kind === 'combo_box' && KVComboBox.comboKey(win, focused, e)) {
+        e.preventDefault();
+        e.stopPropagation();
+        return;
+      }
+      if (focused && focused.segmentBox !== undefined && KVFocus.segmentKey(win, focused, e)) {
         e.preventDefault();
         e.stopPropagation();
         return;

@@ -53,6 +53,11 @@ class WebWindow final : public NativeWindow {
         return kavelo::tab_selects_text(records_.at(control));
     }
     [[nodiscard]] bool esc_closes() const { return records_.front().esc_closes; }
+    // A key on segment `segment` (segment_box.h): -1 when it is not the
+    // digit's, else the segment to focus, plus 0x10000 when it is to toggle.
+    [[nodiscard]] int segment_key(int segment, SegmentKeyPress press) const;
+    // Segment `segment` took (`in`) or lost the focus: its box's mark follows.
+    void segment_focus(int segment, bool in) const;
     // Whether control `control` is a combo box; its items; its list as the
     // page reports it, with the page's numbers (widgets/list_combo_box.cpp).
     [[nodiscard]] bool is_combo_box(int control) const {
@@ -70,6 +75,7 @@ class WebWindow final : public NativeWindow {
     int id_;  // the page's name for this window
     std::vector<Record> records_;
     std::vector<std::size_t> tab_order_;
+    std::optional<SegmentBox> segment_box_;
     std::vector<Geometry> geometry_;
     std::vector<bool> visible_;
     std::vector<EditBoxText> edit_texts_;

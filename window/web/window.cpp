@@ -114,6 +114,11 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
         const AccessibleControl& a = accessible_.at(i);
         kv_set_accessible(id_, index, aria_role(a.role), a.name.data(), a.name.size());
     }
+    segment_box_ = plan.segment_box;
+    if (segment_box_)
+        for (const std::size_t s : segment_box_->segments)
+            kv_set_segment(id_, static_cast<int>(s), static_cast<int>(segment_box_->box),
+                           tab_stop_of(segment_box_, s) == s ? 1 : 0);
     return std::nullopt;
 }
 
@@ -183,9 +188,38 @@ Text WebWindow::edit_box_text(int control) const {
 }
 
 std::size_t WebWindow::next_tab_stop(int from, bool backwards) const {
-    return kavelo::next_tab_stop(tab_order_, from < 0 ? 0 : static_cast<std::size_t>(from),
-                                 backwards, [this](std::size_t i) { return can_take_focus(i); })
+    return kavelo::next_tab_stop(
+               tab_order_, tab_stop_of(segment_box_, from < 0 ? 0 : static_cast<std::size_t>(from)),
+               backwards, [this](std::size_t i) { return can_take_focus(i); })
         .value_or(0);
+}
+
+int WebWindow::segment_key(int segment, SegmentKeyPress press) const {
+    if (!segment_box_ || segment < 0) return -1;
+    const SegmentKeyAnswer answer =
+        segment_key_pressed(*segment_box_, static_cast<std::size_t>(segment), press);
+    switch (answer.action) {
+        case SegmentKeyAnswer::Action::pass_on:
+            return -1;
+        case SegmentKeyAnswer::Action::move:
+            return static_cast<int>(answer.to);
+        case SegmentKeyAnswer::Action::toggle:
+            return static_cast<int>(answer.to) | 0x10000;
+    }
+    return -1;
+}
+
+void WebWindow::segment_focus(int segment, bool in) const {
+    if (!segment_box_ || segment < 0 || !segment_box_->position(static_cast<std::size_t>(segment)))
+        return;
+    const int box = static_cast<int>(segment_box_->box);
+    if (!in) {
+        kv_set_focus_mark(id_, box, 0, 0, 0, 0);
+        return;
+    }
+    const xp::PixelRect r =
+        segment_focus_rect(WindowDescription{records_}, static_cast<std::size_t>(segment));
+    kv_set_focus_mark(id_, box, r.left, r.top, r.right, r.bottom);
 }
 
 Picture WebWindow::picture(std::size_t button) const { return pictures_.at(button); }

@@ -2,6 +2,7 @@
 // message loop that blocks: events come from the page's scripts through the exported
 // kavelo_web_* functions, each handled to its end before the next.
 #include <emscripten/emscripten.h>
+#include <array>
 
 #include <memory>
 
@@ -87,6 +88,29 @@ EMSCRIPTEN_KEEPALIVE int kavelo_web_tab(int window, int from, int shift, int ctr
     if (w == nullptr || answer == kavelo::TabAnswer::pass_on) return -1;
     const std::size_t to = w->next_tab_stop(from, answer == kavelo::TabAnswer::backwards);
     return static_cast<int>(to) | (to != 0 && w->tab_selects_text(to) ? 0x10000 : 0);
+}
+
+// A key on segment `segment` of window `window`, by its KeyboardEvent.key:
+// -1 when it is not the drawn digit's, else the segment to give the focus
+// to, plus 0x10000 when the segment is to toggle (segment_box.h).
+EMSCRIPTEN_KEEPALIVE int kavelo_web_segment_key(int window, int segment, int key, int ctrl, int alt,
+                                                int meta) {
+    const kavelo::WebWindow* w = kavelo::web_window(window);
+    if (w == nullptr) return -1;
+    // The page's numbers for the keys: 1 .. 7 Left, Right, Up, Down, Home, End, Space.
+    constexpr std::array<kavelo::SegmentKey, 8> keys = {
+        kavelo::SegmentKey::other, kavelo::SegmentKey::left, kavelo::SegmentKey::right,
+        kavelo::SegmentKey::up,    kavelo::SegmentKey::down, kavelo::SegmentKey::home,
+        kavelo::SegmentKey::end,   kavelo::SegmentKey::space};
+    const kavelo::SegmentKey k = key > 0 && key < static_cast<int>(keys.size())
+                                     ? keys.at(static_cast<std::size_t>(key))
+                                     : kavelo::SegmentKey::other;
+    return w->segment_key(segment, {k, ctrl != 0, alt != 0, meta != 0});
+}
+
+// Segment `segment` of window `window` took (1) or lost (0) the focus.
+EMSCRIPTEN_KEEPALIVE void kavelo_web_segment_focus(int window, int segment, int in) {
+    if (const kavelo::WebWindow* w = kavelo::web_window(window)) w->segment_focus(segment, in != 0);
 }
 
 // Esc in window `window`, with Ctrl, Alt or Meta held, while its list is

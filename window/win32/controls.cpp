@@ -141,6 +141,8 @@ HWND Win32Window::make_control(std::size_t index, HWND parent, const Picture& pi
             control = button->create(parent, r, {s.left, s.top, s.left + s.width, s.top + s.height},
                                      dpi_, instance_);
             if (control != nullptr) button->set_picture(picture);
+            button->set_key_handler(
+                [this, index](WPARAM key, bool repeat) { return segment_key(index, key, repeat); });
             picture_buttons_[index] = std::move(button);
             break;
         }

@@ -30,13 +30,59 @@ void Win32Window::set_focus(std::size_t control) {
 }
 
 bool Win32Window::move_focus(bool backwards, std::size_t from) {
-    const auto next = next_tab_stop(tab_order_, from, backwards,
+    const auto next = next_tab_stop(tab_order_, tab_stop_of(segment_box_, from), backwards,
                                     [this](std::size_t i) { return can_take_focus(i); });
     if (!next) return false;
     HWND w = hwnds_[*next];
     SetFocus(w);
     if (tab_selects_text(records_[*next])) SendMessageW(w, EM_SETSEL, 0, -1);
     return true;
+}
+
+bool Win32Window::segment_key(std::size_t segment, WPARAM key, bool repeat) {
+    if (!segment_box_) return false;
+    SegmentKey k = SegmentKey::other;
+    switch (key) {
+        case VK_LEFT:
+            k = SegmentKey::left;
+            break;
+        case VK_RIGHT:
+            k = SegmentKey::right;
+            break;
+        case VK_UP:
+            k = SegmentKey::up;
+            break;
+        case VK_DOWN:
+            k = SegmentKey::down;
+            break;
+        case VK_HOME:
+            k = SegmentKey::home;
+            break;
+        case VK_END:
+            k = SegmentKey::end;
+            break;
+        case VK_SPACE:
+            k = SegmentKey::space;
+            break;
+        default:
+            break;
+    }
+    const auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
+    const SegmentKeyAnswer answer =
+        segment_key_pressed(*segment_box_, segment,
+                            {k, down(VK_CONTROL), down(VK_MENU), down(VK_LWIN) || down(VK_RWIN)});
+    switch (answer.action) {
+        case SegmentKeyAnswer::Action::pass_on:
+            return false;
+        case SegmentKeyAnswer::Action::move:
+            SetFocus(hwnds_[answer.to]);
+            return true;
+        case SegmentKeyAnswer::Action::toggle:
+            // One toggle a press: a held Space does not flicker the segment.
+            if (!repeat) events_.raise(segment, 0);
+            return true;
+    }
+    return false;
 }
 
 void Win32Window::focus_first() {

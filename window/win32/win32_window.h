@@ -14,6 +14,7 @@
 #include "accessible_names.h"
 #include "look.h"
 #include "native_window.h"
+#include "segment_box.h"
 #include "window.h"
 
 namespace kavelo {
@@ -85,6 +86,8 @@ class Win32Window final : public NativeWindow {
     // Moves the focus to the next control in the order from `from` (a control
     // index; one outside the order starts before the first or after the last).
     bool move_focus(bool backwards, std::size_t from);
+    // A key on segment `segment` (segment_box.h): true when the digit took it.
+    bool segment_key(std::size_t segment, WPARAM key, bool repeat);
     bool move_focus(bool backwards) { return move_focus(backwards, control_of(GetFocus())); }
     // Esc with `modifiers` (kEscape*): closes the window when the core says so.
     bool close_by_escape(WPARAM modifiers);
@@ -95,6 +98,7 @@ class Win32Window final : public NativeWindow {
     std::vector<Record> records_;
     Size client_;                         // the client area in 96-DPI pixels
     std::vector<std::size_t> tab_order_;  // the core's Tab order
+    std::optional<SegmentBox> segment_box_;
     std::vector<AccessibleControl> accessible_;
     std::unique_ptr<AccessibleAnnotations> annotations_;
     std::vector<HWND> hwnds_;

@@ -58,6 +58,7 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
     records_ = plan.records;
     client_ = plan.client;
     tab_order_ = plan.tab_order;
+    segment_box_ = plan.segment_box;
     accessible_ = plan.accessible;
     annotations_ = std::make_unique<AccessibleAnnotations>();
     hwnds_.assign(records_.size(), nullptr);

@@ -13,7 +13,15 @@ class PictureButtonAccessible final : public QAccessibleWidget {
     explicit PictureButtonAccessible(PictureButton* button)
         : QAccessibleWidget(button, QAccessible::Button) {}
 
-    // A checkable button is what AT-SPI and MSAA call a toggle button.
+    // Qt's AT-SPI bridge has no toggle-button role: every Button reaches it as
+    // a push button, checkable or not. A check box is the two-state control
+    // it does carry, and it reports checked as a screen reader reads it.
+    [[nodiscard]] QAccessible::Role role() const override {
+        return static_cast<const PictureButton*>(widget())->toggle() ? QAccessible::CheckBox
+                                                                     : QAccessible::Button;
+    }
+
+    // A toggle's checked state is whether it is lit.
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         const auto* button = static_cast<const PictureButton*>(widget());
@@ -26,11 +34,17 @@ class PictureButtonAccessible final : public QAccessibleWidget {
     }
 
     [[nodiscard]] QStringList actionNames() const override {
-        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::pressAction();
+        QStringList names = QAccessibleWidget::actionNames()
+                            << QAccessibleActionInterface::pressAction();
+        if (static_cast<const PictureButton*>(widget())->toggle())
+            names << QAccessibleActionInterface::toggleAction();
+        return names;
     }
 
+    // Pressed or toggled by assistive technology: as a click on the picture.
     void doAction(const QString& name) override {
-        if (name == QAccessibleActionInterface::pressAction())
+        if (name == QAccessibleActionInterface::pressAction() ||
+            name == QAccessibleActionInterface::toggleAction())
             static_cast<PictureButton*>(widget())->click();
         else
             QAccessibleWidget::doAction(name);

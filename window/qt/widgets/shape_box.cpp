@@ -3,6 +3,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "segment_box.h"
+#include "xp_look/painter_canvas.h"
+#include "xp_look/xp_shapes.h"
+
 namespace kavelo {
 
 ShapeBox::ShapeBox(QColor outline, int outline_width, QColor fill, QWidget* parent)
@@ -22,6 +26,16 @@ void ShapeBox::paintEvent(QPaintEvent* /*event*/) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
     }
+    if (focus_mark_) {
+        PainterCanvas canvas(painter);
+        xp::dotted_rect(canvas, *focus_mark_, kSegmentFocusColour);
+    }
+}
+
+void ShapeBox::set_focus_mark(std::optional<xp::PixelRect> mark) {
+    if (mark == focus_mark_) return;
+    focus_mark_ = mark;
+    update();
 }
 
 }  // namespace kavelo

@@ -102,6 +102,35 @@ mergeInto(LibraryManager.library, {
     // A program write: the whole text goes into a new field, so that the
     // browser's undo has no step back into the old text. The focus and the
     // scroll position follow.
+    // The program's writes into one-line boxes (the codes after a click or a
+    // choice) read out together once the handler is done, in a live region.
+    announce: function (c, field) {
+      var win = c.win || KV.winOf(c.el);
+      if (!win) return;
+      if (!win.live) {
+        win.live = document.createElement('div');
+        win.live.className = 'kv-live';
+        win.live.setAttribute('role', 'status');
+        win.live.setAttribute('aria-live', 'polite');
+        win.client.append(win.live);
+      }
+      win.liveTexts = win.liveTexts || {};
+      win.liveTexts[c.index] = field.getAttribute('aria-label') + ' ' + field.value;
+      if (win.liveTimer) return;
+      win.liveTimer = setTimeout(function () {
+        win.liveTimer = null;
+        var order = Object.keys(win.liveTexts).sort(function (a, b) {
+          return a - b;
+        });
+        win.live.textContent = order
+          .map(function (i) {
+            return win.liveTexts[i];
+          })
+          .join('，');
+        win.liveTexts = {};
+      }, 0);
+    },
+
     write: function (c, value) {
       var old = c.input;
       var field = KVEditBox.makeField(c);
@@ -110,7 +139,12 @@ mergeInto(LibraryManager.library, {
       c.input = field;
       c.written = field.value; // as the field keeps it: line ends as LF
       var focused = document.activeElement === old;
+      // What assistive technology knows of the box goes with it.
+      ['aria-label', 'aria-readonly'].forEach(function (name) {
+        if (old.hasAttribute(name)) field.setAttribute(name, old.getAttribute(name));
+      });
       old.replaceWith(field);
+      if (!c.multiLine && field.getAttribute('aria-label')) KVEditBox.announce(c, field);
       if (focused) field.focus({preventScroll: true});
       return field;
     },

@@ -166,6 +166,9 @@ LRESULT PictureButton::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             if (inside && IsWindowEnabled(hwnd_) != FALSE && clicked_) clicked_();
             return 0;
         }
+        case WM_KEYDOWN:
+            if (key_ && key_(wparam, (lparam & (1 << 30)) != 0)) return 0;
+            break;
         case WM_CAPTURECHANGED:
         case WM_CANCELMODE:
         case WM_ENABLE:

@@ -27,6 +27,10 @@ class PictureButton {
 
     static bool register_class(HINSTANCE instance);
 
+    // A key pressed while the button has the focus: `key` answers whether it
+    // took it (the virtual key, and whether it is a held key's repeat).
+    void set_key_handler(std::function<bool(WPARAM, bool)> key) { key_ = std::move(key); }
+
     // Creates the window at `place` (the record's place and size at `dpi`),
     // hidden and without shape; nullptr on failure.
     HWND create(HWND parent, const Record& record, const RECT& place, UINT dpi, HINSTANCE instance);
@@ -50,6 +54,7 @@ class PictureButton {
 
     COLORREF transparent_;
     std::function<void()> clicked_;
+    std::function<bool(WPARAM, bool)> key_;
     HWND hwnd_ = nullptr;
     Picture bytes_;
     std::optional<BmpImage> image_;  // as drawn on the screen
