@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "assembler_syntax.h"
 #include "buffer_plan.h"
 #include "buffer_routines.h"
-#include "instruction_text.h"
 #include "module_comments.h"
 
 namespace kavelo::board {
@@ -242,8 +242,11 @@ void tick_sdcc(const TickPlan& plan, const ModuleText& text, Lines& out) {
             out.comment(restore_said(), "    ");
         }
         const Instruction& instruction = routine[i];
-        if (instruction.label != 0) out.add(label_text(instruction.label, Toolchain::kSdcc));
-        out.add(instruction_text(instruction, Toolchain::kSdcc));
+        if (instruction.label != 0) {
+            out.add(syntax_label(kSdccInlineSyntax, kTickName, instruction.label) +
+                    std::string(kSdccInlineSyntax.label_suffix));
+        }
+        out.add(syntax_instruction(kSdccInlineSyntax, instruction, kTickName));
     }
     out.add("    __endasm;");
     out.add("}");
