@@ -68,8 +68,8 @@ std::string operand_text(const AssemblerSyntax& syntax, const Operand& o,
 
 }  // namespace
 
-const AssemblerSyntax& assembler_syntax(Toolchain toolchain) {
-    return toolchain == Toolchain::kSdcc ? kSdasSyntax : kA51Syntax;
+const AssemblerSyntax& assembler_syntax(Dialect toolchain) {
+    return toolchain == Dialect::kSdcc ? kSdasSyntax : kA51Syntax;
 }
 
 std::string syntax_byte(const AssemblerSyntax& syntax, unsigned value) {

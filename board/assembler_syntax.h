@@ -21,7 +21,10 @@ struct AssemblerSyntax {
     std::size_t byte_directive_columns = 0;  // the directive padded to this width
     std::string_view byte_separator;         // between the bytes of one directive
     std::string_view space_directive;        // data memory reserved
-    std::string_view hex_prefix;             // a byte: prefix, two hex digits, suffix
+    // The directive that opens code in a relocatable assembler ("" where code
+    // goes in the absolute code segment unasked).
+    std::string_view code_area;
+    std::string_view hex_prefix;  // a byte: prefix, two hex digits, suffix
     std::string_view hex_suffix;
     std::string_view symbol_prefix;       // before the name of an object C sees
     std::string_view register_prefix;     // before a register's or a bit's name
@@ -34,6 +37,7 @@ struct AssemblerSyntax {
     // their routine.
     bool numbered_labels = false;
     bool upper_case = false;  // mnemonics, registers and names
+    bool folds_case = false;  // reads DISPLAY_PUT and display_put as one name
 };
 
 // A51 as Keil's assembler and MCU 8051 IDE's read it: "03FH", DB, DS, names as
@@ -45,6 +49,7 @@ inline constexpr AssemblerSyntax kA51Syntax{.comment = ";",
                                             .byte_directive_columns = 8,
                                             .byte_separator = ",",
                                             .space_directive = "DS",
+                                            .code_area = "",
                                             .hex_prefix = "0",
                                             .hex_suffix = "H",
                                             .symbol_prefix = "",
@@ -53,7 +58,8 @@ inline constexpr AssemblerSyntax kA51Syntax{.comment = ";",
                                             .bank0_r0 = "000H",
                                             .unnamed_by_address = true,
                                             .numbered_labels = false,
-                                            .upper_case = true};
+                                            .upper_case = true,
+                                            .folds_case = true};
 
 // sdas8051: "0x3F", .db, .ds, global labels with "::" and C's names with
 // SDCC's leading underscore.
@@ -64,6 +70,7 @@ inline constexpr AssemblerSyntax kSdasSyntax{.comment = ";",
                                              .byte_directive_columns = 8,
                                              .byte_separator = ",",
                                              .space_directive = ".ds",
+                                             .code_area = ".area CSEG (CODE)",
                                              .hex_prefix = "0x",
                                              .hex_suffix = "",
                                              .symbol_prefix = "_",
@@ -84,6 +91,7 @@ inline constexpr AssemblerSyntax kSdccInlineSyntax{.comment = ";",
                                                    .byte_directive_columns = 4,
                                                    .byte_separator = ", ",
                                                    .space_directive = ".ds",
+                                                   .code_area = ".area CSEG (CODE)",
                                                    .hex_prefix = "0x",
                                                    .hex_suffix = "",
                                                    .symbol_prefix = "_",
@@ -95,7 +103,7 @@ inline constexpr AssemblerSyntax kSdccInlineSyntax{.comment = ";",
                                                    .upper_case = false};
 
 // The standalone assembler of a toolchain: A51 or sdas8051.
-const AssemblerSyntax& assembler_syntax(Toolchain toolchain);
+const AssemblerSyntax& assembler_syntax(Dialect toolchain);
 
 // "03FH" or "0x3F".
 std::string syntax_byte(const AssemblerSyntax& syntax, unsigned value);

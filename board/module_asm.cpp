@@ -59,7 +59,7 @@ class AsmLines {
     std::string out_;
 };
 
-bool sdas(const ModuleText& text) { return text.toolchain == Toolchain::kSdcc; }
+bool sdas(const ModuleText& text) { return text.toolchain == Dialect::kSdcc; }
 
 // "0x000B": a code address as the 8051's books write it.
 std::string hex_address(unsigned value) {
