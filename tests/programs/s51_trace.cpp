@@ -7,7 +7,7 @@
 #include "run_program.h"
 #include "scratch_dir.h"
 
-namespace kavelo::board_model {
+namespace kavelo::test {
 namespace {
 
 // s51's expressions are 32-bit signed: its clock count compares right up to
@@ -32,6 +32,18 @@ std::string report(unsigned mark) {
     return "expr " + std::to_string(mark) +
            ";expr /u sim_ticks"
            ";expr /0 port0_odr*16777216+port1_odr*65536+port2_odr*256+port3_odr;cont";
+}
+
+// An interrupt's report has a fourth line: the registers asked for, packed as
+// the latches are.
+std::string interrupt_report(unsigned vector, const std::vector<unsigned>& sfrs) {
+    std::string packed = "0";
+    for (std::size_t k = 0; k < sfrs.size() && k < 4; ++k) {
+        packed += "+sfr[" + hex(sfrs[k]) + "]*" + std::to_string(1U << (24 - 8 * k));
+    }
+    std::string text = report(vector);
+    text.insert(text.size() - std::string_view(";cont").size(), ";expr /0 " + packed);
+    return text;
 }
 
 // One event breakpoint a byte write (sfr) or a bit write (bits: SETB, CLR,
@@ -67,7 +79,9 @@ std::string simulator_script(const TraceOptions& options) {
     }
     // Breakpoints are numbered from 1 in the order they are set.
     for (std::size_t k = 0; k < watches.size(); ++k) {
-        script += "commands " + std::to_string(k + 1) + " " + report(watches[k].mark) + "\n";
+        const unsigned mark = watches[k].mark;
+        script += "commands " + std::to_string(k + 1) + " " +
+                  (mark < 4 ? report(mark) : interrupt_report(mark, options.sfrs)) + "\n";
     }
     for (const auto& watch : writes) {
         script += "break " + watch.where + " 1 if sim_ticks>=" + end + "\n";
@@ -91,7 +105,7 @@ bool eight_hex_digits(const std::string& word) {
     return true;
 }
 
-// Each report is three lines (see report()). Between them s51 says
+// Each report is three lines (see report()), an interrupt's four. Between them s51 says
 // "Simulation started, PC=..." at each go; a line out of turn starts over.
 void parse_reports(const std::string& output, Trace& trace) {
     unsigned mark = 0;
@@ -108,15 +122,19 @@ void parse_reports(const std::string& output, Trace& trace) {
             field = 2;
         } else if (field == 2 && eight_hex_digits(line)) {
             const auto value = std::stoul(line.substr(2), nullptr, 16);
+            Latches bytes{};
+            for (unsigned k = 0; k < 4; ++k) bytes[k] = (value >> (24 - 8 * k)) & 0xFFU;
             if (mark < 4) {
-                PortWrite write{mark, clock, {}};
-                for (unsigned port = 0; port < 4; ++port) {
-                    write.latches[port] = (value >> (24 - 8 * port)) & 0xFFU;
-                }
-                trace.writes.push_back(write);
+                trace.writes.push_back({mark, clock, bytes});
+                field = 0;
             } else {
-                trace.interrupts.push_back({mark, clock});
+                field = 3;
             }
+        } else if (field == 3 && eight_hex_digits(line)) {
+            const auto value = std::stoul(line.substr(2), nullptr, 16);
+            InterruptEntry entry{mark, clock, {}};
+            for (unsigned k = 0; k < 4; ++k) entry.sfrs[k] = (value >> (24 - 8 * k)) & 0xFFU;
+            trace.interrupts.push_back(entry);
             field = 0;
         } else if (!line.starts_with("Simulation started")) {
             field = 0;
@@ -129,13 +147,12 @@ void parse_reports(const std::string& output, Trace& trace) {
 Trace trace_ports(const std::string& hex_file, const TraceOptions& options,
                   const std::string& script_file) {
     if (options.until_clock > kLongestRun) throw std::invalid_argument("trace too long for s51");
-    test::write_file(script_file, simulator_script(options));
+    write_file(script_file, simulator_script(options));
     // timeout ends a program that stopped writing the ports, instead of the test.
-    const test::ProgramResult run =
-        test::run_program(KAVELO_TIMEOUT_PATH,
-                          {"60", KAVELO_S51_PATH, "-t", "8051", "-X",
-                           std::to_string(options.crystal_hz), "-b", hex_file},
-                          script_file);
+    const ProgramResult run = run_program(KAVELO_TIMEOUT_PATH,
+                                          {"60", KAVELO_S51_PATH, "-t", "8051", "-X",
+                                           std::to_string(options.crystal_hz), "-b", hex_file},
+                                          script_file);
     Trace trace;
     trace.log = run.out + run.err;
     parse_reports(run.out, trace);
@@ -143,4 +160,4 @@ Trace trace_ports(const std::string& hex_file, const TraceOptions& options,
     return trace;
 }
 
-}  // namespace kavelo::board_model
+}  // namespace kavelo::test
