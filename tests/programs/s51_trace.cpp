@@ -3,6 +3,8 @@
 #include <cctype>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "run_program.h"
 #include "scratch_dir.h"
@@ -28,11 +30,14 @@ constexpr std::array<unsigned, 2> kTimerVectors{0x0B, 0x1B};
 // the vector's address), the clock (decimal) and the latches ("0x" and eight
 // hex digits, P0 first). The latches are s51's output registers: P0 .. P3
 // themselves read the pins, as MOV A,P1 does.
-std::string report(unsigned mark) {
+std::string shown(unsigned mark) {
     return "expr " + std::to_string(mark) +
            ";expr /u sim_ticks"
-           ";expr /0 port0_odr*16777216+port1_odr*65536+port2_odr*256+port3_odr;cont";
+           ";expr /0 port0_odr*16777216+port1_odr*65536+port2_odr*256+port3_odr";
 }
+
+// A report, and the simulation goes on.
+std::string report(unsigned mark) { return shown(mark) + ";cont"; }
 
 // An interrupt's report has a fourth line: the registers asked for, packed as
 // the latches are.
@@ -41,9 +46,7 @@ std::string interrupt_report(unsigned vector, const std::vector<unsigned>& sfrs)
     for (std::size_t k = 0; k < sfrs.size() && k < 4; ++k) {
         packed += "+sfr[" + hex(sfrs[k]) + "]*" + std::to_string(1U << (24 - 8 * k));
     }
-    std::string text = report(vector);
-    text.insert(text.size() - std::string_view(";cont").size(), ";expr /0 " + packed);
-    return text;
+    return shown(vector) + ";expr /0 " + packed + ";cont";
 }
 
 // One event breakpoint a byte write (sfr) or a bit write (bits: SETB, CLR,
@@ -74,17 +77,39 @@ std::string simulator_script(const TraceOptions& options) {
             script += "expr pins" + std::to_string(port) + "=" + hex(options.pulled[port]) + "\n";
         }
     }
-    for (const auto& watch : watches) {
-        script += "break " + watch.where + " 1 if sim_ticks<" + end + "\n";
+    // Breakpoints are numbered from 1 in the order they are set; of two on
+    // one event only the first set that holds acts, so the last write's,
+    // which reports and stops, comes first.
+    std::vector<std::pair<std::string, std::string>> breaks;  // where and condition, commands
+    std::string counted;
+    std::string count;
+    if (options.max_writes != 0) {
+        script += "var kavelo_writes\nexpr kavelo_writes=0\n";
+        const std::string last = std::to_string(options.max_writes - 1);
+        for (const auto& watch : writes) {
+            if (((options.counted_ports >> watch.mark) & 1U) == 0) continue;
+            breaks.emplace_back(watch.where + " 1 if kavelo_writes>=" + last, shown(watch.mark));
+        }
+        counted = "&&kavelo_writes<" + last;
+        // In hex, which the reports' reader passes over.
+        count = ";expr /0 kavelo_writes=kavelo_writes+1";
     }
-    // Breakpoints are numbered from 1 in the order they are set.
-    for (std::size_t k = 0; k < watches.size(); ++k) {
-        const unsigned mark = watches[k].mark;
-        script += "commands " + std::to_string(k + 1) + " " +
-                  (mark < 4 ? report(mark) : interrupt_report(mark, options.sfrs)) + "\n";
+    for (const auto& watch : watches) {
+        const bool write = watch.mark < 4;
+        const bool counts = write && ((options.counted_ports >> watch.mark) & 1U) != 0;
+        const std::string commands = write ? shown(watch.mark) + (counts ? count : "") + ";cont"
+                                           : interrupt_report(watch.mark, options.sfrs);
+        breaks.emplace_back(watch.where + " 1 if sim_ticks<" + end + (counts ? counted : ""),
+                            commands);
     }
     for (const auto& watch : writes) {
-        script += "break " + watch.where + " 1 if sim_ticks>=" + end + "\n";
+        breaks.emplace_back(watch.where + " 1 if sim_ticks>=" + end, "");
+    }
+    for (std::size_t k = 0; k < breaks.size(); ++k) {
+        script += "break " + breaks[k].first + "\n";
+        if (!breaks[k].second.empty()) {
+            script += "commands " + std::to_string(k + 1) + " " + breaks[k].second + "\n";
+        }
     }
     return script + "run\nquit\n";
 }

@@ -36,12 +36,16 @@ struct TraceOptions {
     // Up to four special function registers (by address, AUXR at 0x8E, say)
     // read at each interrupt entry.
     std::vector<unsigned> sfrs;
+    // For a program that goes idle: stop at the port write with this number
+    // (from 1), however soon (0: run until until_clock).
+    std::size_t max_writes = 0;
+    unsigned counted_ports = 0xF;  // the ports whose writes count (bit k: Pk)
 };
 
 struct Trace {
     std::vector<PortWrite> writes;
     std::vector<InterruptEntry> interrupts;  // of the timers
-    bool complete = false;                   // s51 ran until until_clock
+    bool complete = false;                   // s51 ran until until_clock or max_writes
     std::string log;                         // s51's output, for a failure's message
 };
 
