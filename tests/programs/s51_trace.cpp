@@ -36,9 +36,6 @@ std::string shown(unsigned mark) {
            ";expr /0 port0_odr*16777216+port1_odr*65536+port2_odr*256+port3_odr";
 }
 
-// A report, and the simulation goes on.
-std::string report(unsigned mark) { return shown(mark) + ";cont"; }
-
 // An interrupt's report has a fourth line: the registers asked for, packed as
 // the latches are.
 std::string interrupt_report(unsigned vector, const std::vector<unsigned>& sfrs) {
@@ -130,7 +127,7 @@ bool eight_hex_digits(const std::string& word) {
     return true;
 }
 
-// Each report is three lines (see report()), an interrupt's four. Between them s51 says
+// Each report is three lines (see shown()), an interrupt's four. Between them s51 says
 // "Simulation started, PC=..." at each go; a line out of turn starts over.
 void parse_reports(const std::string& output, Trace& trace) {
     unsigned mark = 0;
