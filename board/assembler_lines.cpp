@@ -1,7 +1,5 @@
 #include "assembler_lines.h"
 
-#include <cctype>
-
 #include "generated_text.h"
 
 namespace kavelo::board {
@@ -19,30 +17,26 @@ std::string padded(std::string text, std::size_t width) {
 
 }  // namespace
 
-std::string AssemblerLines::spelled(std::string_view lowercase) const {
-    std::string text(lowercase);
-    if (!sdas()) {
-        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 void AssemblerLines::comment(std::string_view text) {
-    text_ += line(text.empty() ? std::string(";") : "; " + std::string(text));
+    const std::string marker(syntax_.comment);
+    text_ += line(text.empty() ? marker : marker + " " + std::string(text));
 }
 
 void AssemblerLines::blank() { text_ += kLineEnd; }
 
-void AssemblerLines::label(std::string_view name) { text_ += line(spelled(name) + ":"); }
+void AssemblerLines::label(std::string_view name) {
+    text_ += line(syntax_word(syntax_, name) + std::string(syntax_.label_suffix));
+}
 
 void AssemblerLines::entry(std::string_view c_name) {
-    text_ += line(sdas() ? symbol(c_name) + "::" : spelled(c_name) + ":");
+    text_ += line(symbol(c_name) + std::string(syntax_.global_suffix));
 }
 
 void AssemblerLines::op(std::string_view mnemonic, std::string_view operands,
                         std::string_view note) {
-    std::string text = std::string(kIndent) + spelled(mnemonic);
-    if (!operands.empty()) text = padded(text, kIndent.size() + kMnemonicWidth) + spelled(operands);
+    std::string text = std::string(kIndent) + syntax_word(syntax_, mnemonic);
+    if (!operands.empty())
+        text = padded(text, kIndent.size() + kMnemonicWidth) + syntax_word(syntax_, operands);
     if (!note.empty()) text = padded(text + " ", kNoteColumn) + "; " + std::string(note);
     text_ += line(text);
 }
@@ -57,7 +51,7 @@ std::string AssemblerLines::byte(unsigned value) const {
 }
 
 std::string AssemblerLines::symbol(std::string_view c_name) const {
-    return sdas() ? "_" + std::string(c_name) : spelled(c_name);
+    return syntax_symbol(syntax_, c_name);
 }
 
 std::string AssemblerLines::address(std::string_view c_name, int offset) const {

@@ -9,15 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "assembler_syntax.h"
 #include "dialect.h"
 
 namespace kavelo::board {
 
 class AssemblerLines {
   public:
-    explicit AssemblerLines(Toolchain toolchain) : toolchain_(toolchain) {}
+    explicit AssemblerLines(Dialect toolchain)
+        : toolchain_(toolchain), syntax_(assembler_syntax(toolchain)) {}
 
-    bool sdas() const { return toolchain_ == Toolchain::kSdcc; }
+    bool sdas() const { return toolchain_ == Dialect::kSdcc; }
 
     // A line "; text" (a blank comment line for an empty text).
     void comment(std::string_view text);
@@ -41,9 +43,8 @@ class AssemblerLines {
     const std::string& text() const { return text_; }
 
   private:
-    std::string spelled(std::string_view lowercase) const;
-
-    Toolchain toolchain_;
+    Dialect toolchain_;
+    const AssemblerSyntax& syntax_;
     std::string text_;
 };
 

@@ -19,10 +19,18 @@ struct UnnamedRegister {
 constexpr std::array<UnnamedRegister, 1> kUnnamed = {{{"AUXR", 0x8E}}};
 
 std::string sfr_text(const AssemblerSyntax& syntax, const std::string& name) {
-    for (const UnnamedRegister& r : kUnnamed) {
-        if (r.name == name) return syntax_byte(syntax, r.address);
+    if (syntax.unnamed_by_address) {
+        for (const UnnamedRegister& r : kUnnamed) {
+            if (r.name == name) return syntax_byte(syntax, r.address);
+        }
     }
-    return name;
+    return std::string(syntax.register_prefix) + name;
+}
+
+std::string bit_text(const AssemblerSyntax& syntax, const Operand& o) {
+    if (!o.name.empty()) return std::string(syntax.register_prefix) + o.name;
+    return std::string(syntax.register_prefix) + "P" + std::to_string(o.pin.port) +
+           std::string(syntax.port_bit_separator) + std::to_string(o.pin.bit);
 }
 
 std::string operand_text(const AssemblerSyntax& syntax, const Operand& o,
@@ -41,8 +49,7 @@ std::string operand_text(const AssemblerSyntax& syntax, const Operand& o,
         case Operand::Kind::kSfr:
             return sfr_text(syntax, o.name);
         case Operand::Kind::kBit:
-            if (!o.name.empty()) return o.name;
-            return "P" + std::to_string(o.pin.port) + "." + std::to_string(o.pin.bit);
+            return bit_text(syntax, o);
         case Operand::Kind::kImmediate:
             return "#" + syntax_byte(syntax, o.value);
         case Operand::Kind::kAddressOf:
@@ -50,10 +57,10 @@ std::string operand_text(const AssemblerSyntax& syntax, const Operand& o,
         case Operand::Kind::kVariable:
             return syntax_symbol(syntax, o.name);
         case Operand::Kind::kLabel:
-            return syntax_symbol(syntax, routine_label(routine, o.value));
+            return syntax_label(syntax, routine, o.value);
         case Operand::Kind::kSaved:
             // Bank 0's R0 by its address: PUSH takes a direct address only.
-            if (o.name == "r0") return syntax_byte(syntax, 0);
+            if (o.name == "r0") return std::string(syntax.bank0_r0);
             return syntax_word(syntax, o.name == "acc" ? "acc" : "psw");
     }
     return "";
@@ -61,8 +68,8 @@ std::string operand_text(const AssemblerSyntax& syntax, const Operand& o,
 
 }  // namespace
 
-const AssemblerSyntax& assembler_syntax(Toolchain toolchain) {
-    return toolchain == Toolchain::kSdcc ? kSdasSyntax : kA51Syntax;
+const AssemblerSyntax& assembler_syntax(Dialect toolchain) {
+    return toolchain == Dialect::kSdcc ? kSdasSyntax : kA51Syntax;
 }
 
 std::string syntax_byte(const AssemblerSyntax& syntax, unsigned value) {
@@ -86,8 +93,14 @@ std::string syntax_word(const AssemblerSyntax& syntax, std::string_view lower_ca
     return word;
 }
 
-std::string routine_label(std::string_view routine, unsigned number) {
-    return std::string(routine) + "_" + std::to_string(number);
+std::string syntax_label(const AssemblerSyntax& syntax, std::string_view routine, unsigned number) {
+    const std::string digits = std::to_string(number);
+    if (syntax.numbered_labels) {
+        constexpr std::size_t kLabelDigits = 5;
+        return std::string(kLabelDigits - std::min(kLabelDigits, digits.size()), '0') + digits +
+               "$";
+    }
+    return syntax_symbol(syntax, std::string(routine) + "_" + digits);
 }
 
 std::string syntax_instruction(const AssemblerSyntax& syntax, const Instruction& instruction,
@@ -95,9 +108,9 @@ std::string syntax_instruction(const AssemblerSyntax& syntax, const Instruction&
     std::string text(kIndent);
     if (instruction.mnemonic == "db") {
         text += syntax.byte_directive;
-        text.resize(kIndent.size() + kMnemonicColumns, ' ');
+        text.resize(kIndent.size() + syntax.byte_directive_columns, ' ');
         for (std::size_t i = 0; i < instruction.bytes.size(); ++i) {
-            if (i != 0) text += ",";
+            if (i != 0) text += syntax.byte_separator;
             text += syntax_byte(syntax, instruction.bytes[i]);
         }
         return text;

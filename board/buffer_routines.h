@@ -37,7 +37,7 @@ struct BufferRoutinesPlan {
 // compile (the same text for both: it names no memory type; the arrays are
 // the module's). The second parameter of display_code is named `segments`:
 // `code` is a keyword of C51, so the header must not name it so either.
-std::string buffer_routines_c(const BufferRoutinesPlan& plan, Toolchain toolchain);
+std::string buffer_routines_c(const BufferRoutinesPlan& plan, Dialect toolchain);
 
 // The same routines in the toolchain's assembler, to paste into code memory.
 // The buffer must be in internal RAM (the routines reach it with @R0), the
@@ -54,6 +54,6 @@ std::string buffer_routines_c(const BufferRoutinesPlan& plan, Toolchain toolchai
 //   directive, so the text goes wherever the module's code is.
 // Both work in whichever register bank is selected and may change A, B, DPTR,
 // R0..R7 and the flags (each routine's comment lists what it uses).
-std::string buffer_routines_asm(const BufferRoutinesPlan& plan, Toolchain toolchain);
+std::string buffer_routines_asm(const BufferRoutinesPlan& plan, Dialect toolchain);
 
 }  // namespace kavelo::board

@@ -458,7 +458,7 @@ void sdas_prologue(AssemblerLines& out, const BufferRoutinesPlan& plan) {
 
 }  // namespace
 
-std::string buffer_routines_asm(const BufferRoutinesPlan& plan, Toolchain toolchain) {
+std::string buffer_routines_asm(const BufferRoutinesPlan& plan, Dialect toolchain) {
     AssemblerLines out(toolchain);
     if (out.sdas()) sdas_prologue(out, plan);
     put_routine(out, plan);

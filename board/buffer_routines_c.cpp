@@ -302,7 +302,7 @@ std::string text_routine(const BufferRoutinesPlan& plan, const Words& w) {
 
 }  // namespace
 
-std::string buffer_routines_c(const BufferRoutinesPlan& plan, Toolchain /*toolchain*/) {
+std::string buffer_routines_c(const BufferRoutinesPlan& plan, Dialect /*toolchain*/) {
     const Words w = words_of(plan);
     std::string text;
     text += put_routine(plan, w) + std::string(kLineEnd);

@@ -48,7 +48,7 @@ class AsmLines {
         add(line + std::string(syntax_.space_directive) + " " + std::to_string(bytes));
     }
     void instruction(const Instruction& i, std::string_view routine) {
-        if (i.label != 0) label(syntax_symbol(syntax_, routine_label(routine, i.label)));
+        if (i.label != 0) label(syntax_label(syntax_, routine, i.label));
         add(syntax_instruction(syntax_, i, routine));
     }
     std::string take() { return std::move(out_); }
@@ -59,7 +59,7 @@ class AsmLines {
     std::string out_;
 };
 
-bool sdas(const ModuleText& text) { return text.toolchain == Toolchain::kSdcc; }
+bool sdas(const ModuleText& text) { return text.toolchain == Dialect::kSdcc; }
 
 // "0x000B": a code address as the 8051's books write it.
 std::string hex_address(unsigned value) {

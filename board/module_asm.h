@@ -16,7 +16,7 @@ namespace kavelo::board {
 
 // The toolchain whose timing and comments fit a tick written in assembler:
 // SDCC's C module has the same routine inline.
-inline constexpr Toolchain kAssemblerTick = Toolchain::kSdcc;
+inline constexpr Dialect kAssemblerTick = Dialect::kSdcc;
 
 // Where A51's module keeps the buffer and the position in data memory: above
 // the register banks and the bit-addressable bytes.

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "assembler_syntax.h"
 #include "buffer_plan.h"
 #include "buffer_routines.h"
-#include "instruction_text.h"
 #include "module_comments.h"
 
 namespace kavelo::board {
@@ -49,21 +49,18 @@ class Lines {
     std::string out_;
 };
 
-bool sdcc(const ModuleText& text) { return text.toolchain == Toolchain::kSdcc; }
+const DialectChoices& choices(const ModuleText& text) { return dialect_choices(text.toolchain); }
 
-std::string_view code_type(const ModuleText& text) {
-    return sdcc(text) ? "unsigned char __code " : "unsigned char code ";
-}
+std::string code_type(const ModuleText& text) { return std::string(choices(text).code_type); }
 
 // The buffer and the position in data memory, where the routine reaches
 // them through R0 and direct addresses whatever the memory model.
-std::string data_type(const ModuleText& text) {
-    return sdcc(text) ? "unsigned char __data " : "unsigned char data ";
-}
+std::string data_type(const ModuleText& text) { return std::string(choices(text).data_type); }
 
 std::string interrupt_attribute(const TickPlan& plan, const ModuleText& text) {
-    const std::string number = std::to_string(interrupt_number(plan));
-    return sdcc(text) ? " __interrupt(" + number + ") __naked" : " interrupt " + number;
+    const DialectChoices& c = choices(text);
+    return std::string(c.interrupt_open) + std::to_string(interrupt_number(plan)) +
+           std::string(c.interrupt_close);
 }
 
 std::string buffer_at(std::string_view array) {
@@ -205,7 +202,7 @@ void start_c(const Board& board, const TickPlan& plan, const ModuleText& text, L
     (void)text;
 }
 
-void tick_keil(const Board& board, const TickPlan& plan, const ModuleText& text, Lines& out) {
+void tick_c(const Board& board, const TickPlan& plan, const ModuleText& text, Lines& out) {
     out.add("void " + std::string(kTickName) + "(void)" + interrupt_attribute(plan, text));
     out.add("{");
     out.add("    unsigned int display_count;");
@@ -216,7 +213,7 @@ void tick_keil(const Board& board, const TickPlan& plan, const ModuleText& text,
 }
 
 // SDCC: the routine in assembler, so its cycles are the ones counted.
-void tick_sdcc(const TickPlan& plan, const ModuleText& text, Lines& out) {
+void tick_inline_asm(const TickPlan& plan, const ModuleText& text, Lines& out) {
     out.add("void " + std::string(kTickName) + "(void)" + interrupt_attribute(plan, text));
     out.add("{");
     out.add("    __asm");
@@ -242,8 +239,11 @@ void tick_sdcc(const TickPlan& plan, const ModuleText& text, Lines& out) {
             out.comment(restore_said(), "    ");
         }
         const Instruction& instruction = routine[i];
-        if (instruction.label != 0) out.add(label_text(instruction.label, Toolchain::kSdcc));
-        out.add(instruction_text(instruction, Toolchain::kSdcc));
+        if (instruction.label != 0) {
+            out.add(syntax_label(kSdccInlineSyntax, kTickName, instruction.label) +
+                    std::string(kSdccInlineSyntax.label_suffix));
+        }
+        out.add(syntax_instruction(kSdccInlineSyntax, instruction, kTickName));
     }
     out.add("    __endasm;");
     out.add("}");
@@ -262,10 +262,10 @@ std::string figures_list(const Board& board) {
 
 std::string module_includes(const Board& board, const ModuleText& text) {
     Lines out(text);
-    out.add(sdcc(text) ? "#include <8051.h>" : "#include <reg51.h>");
+    out.add("#include <" + std::string(choices(text).register_header) + ">");
     if (board.cycle == 1) {
         out.comment(auxr_said());
-        out.add(sdcc(text) ? "__sfr __at(0x8E) AUXR;" : "sfr AUXR = 0x8E;");
+        out.add(std::string(choices(text).auxr_declaration));
     }
     return out.take();
 }
@@ -273,7 +273,7 @@ std::string module_includes(const Board& board, const ModuleText& text) {
 std::string module_c(const Board& board, const TickPlan& plan, const Timing& timing,
                      const ModuleText& text) {
     Lines out(text);
-    const Toolchain toolchain = text.toolchain;
+    const Dialect toolchain = text.toolchain;
     out.blank();
     out.blank();
     out.block(summary_said(board, plan, timing, toolchain));
@@ -294,10 +294,10 @@ std::string module_c(const Board& board, const TickPlan& plan, const Timing& tim
     start_c(board, plan, text, rest);
     rest.blank();
     rest.comment(tick_said(plan, timing, toolchain));
-    if (sdcc(text)) {
-        tick_sdcc(plan, text, rest);
+    if (choices(text).tick_in_assembler) {
+        tick_inline_asm(plan, text, rest);
     } else {
-        tick_keil(board, plan, text, rest);
+        tick_c(board, plan, text, rest);
     }
     return text_out + rest.take();
 }
@@ -313,7 +313,7 @@ std::string module_declarations(const Board& board, const TickPlan& plan, const 
     out.add("void display_clear(void);");
     out.add("void display_number(long value, unsigned char decimals);");
     if (board.table.ascii) out.add("void display_text(const char *text);");
-    if (sdcc(text)) {
+    if (choices(text).interrupt_prototype) {
         out.comment(prototype_said());
         out.add("void " + std::string(kTickName) + "(void)" + interrupt_attribute(plan, text) +
                 ";");
@@ -338,7 +338,7 @@ std::vector<std::string> module_names(const Board& board) {
     return names;
 }
 
-bool register_header_defines(std::string_view name, Toolchain toolchain) {
+bool register_header_defines(std::string_view name, Dialect toolchain) {
     // reg51.h and SDCC's 8051.h: the registers and bits of the 8051.
     static constexpr std::array<std::string_view, 66> kCommon = {
         "P0",  "SP",   "DPL",  "DPH", "PCON", "TCON", "TMOD", "TL0", "TL1",  "TH0", "TH1",
@@ -354,7 +354,7 @@ bool register_header_defines(std::string_view name, Toolchain toolchain) {
         "T1_M0", "T1_M1", "T1_CT", "T1_GATE", "T0_MASK", "T1_MASK", "IE0_VECTOR", "TF0_VECTOR",
     };
     if (std::find(kCommon.begin(), kCommon.end(), name) != kCommon.end()) return true;
-    if (toolchain != Toolchain::kSdcc) return false;
+    if (toolchain != Dialect::kSdcc) return false;
     if (std::find(kSdccOnly.begin(), kSdccOnly.end(), name) != kSdccOnly.end()) return true;
     if (name == "IE1_VECTOR" || name == "TF1_VECTOR" || name == "SI0_VECTOR" ||
         name == "REG8051_H") {

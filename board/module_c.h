@@ -14,7 +14,7 @@
 namespace kavelo::board {
 
 struct ModuleText {
-    Toolchain toolchain = Toolchain::kSdcc;
+    Dialect toolchain = Dialect::kSdcc;
     CommentLanguage language = CommentLanguage::kBoth;
     std::string line_end = "\r\n";
 };
@@ -34,6 +34,6 @@ std::string module_declarations(const Board& board, const TickPlan& plan, const 
 std::vector<std::string> module_names(const Board& board);
 
 // The names the dialect's register header defines (reg51.h or 8051.h).
-bool register_header_defines(std::string_view name, Toolchain toolchain);
+bool register_header_defines(std::string_view name, Dialect toolchain);
 
 }  // namespace kavelo::board

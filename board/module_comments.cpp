@@ -223,9 +223,9 @@ Said prototype_said() {
                 "SDCC 在 main 所在的文件里放中断向量：那里必须看得到这个原型。");
 }
 
-Said tick_said(const TickPlan& plan, const Timing& timing, Toolchain toolchain) {
+Said tick_said(const TickPlan& plan, const Timing& timing, Dialect toolchain) {
     const std::string t = std::to_string(plan.timer);
-    if (toolchain == Toolchain::kSdcc) {
+    if (toolchain == Dialect::kSdcc) {
         return said("Timer {0} interrupt, one digit a tick, in assembler: {1} machine cycles.",
                     "定时器 {0} 中断，每次显示一位，用汇编写成：{1} 个机器周期。",
                     {t, std::to_string(timing.cost)});
@@ -239,7 +239,7 @@ Said flicker_said(const Timing& timing) {
 }
 
 std::vector<Said> summary_said(const Board& board, const TickPlan& plan, const Timing& timing,
-                               Toolchain toolchain) {
+                               Dialect toolchain) {
     std::vector<Said> out;
     const std::string digits = std::to_string(board.digits);
     const bool cathode = board.common == Common::kCathode;
@@ -278,7 +278,7 @@ std::vector<Said> summary_said(const Board& board, const TickPlan& plan, const T
         "所以中断响应的延迟不会拉长间隔。",
         {hex16(timing.reload), std::to_string(timing.counts), std::to_string(timing.stopped)}));
     const std::string share = tenths(timing.cpu_tenths_percent);
-    if (toolchain == Toolchain::kSdcc) {
+    if (toolchain == Dialect::kSdcc) {
         out.push_back(
             said("The routine takes {0} machine cycles a tick (longest path, with the call of the "
                  "interrupt): {1} percent of the CPU.",

@@ -34,11 +34,11 @@ Said figures_said();
 Said buffer_said(const Board& board);
 Said auxr_said();
 Said prototype_said();
-Said tick_said(const TickPlan& plan, const Timing& timing, Toolchain toolchain);
+Said tick_said(const TickPlan& plan, const Timing& timing, Dialect toolchain);
 
 // The module's head: the board, the digit order, the timing, how to use it.
 std::vector<Said> summary_said(const Board& board, const TickPlan& plan, const Timing& timing,
-                               Toolchain toolchain);
+                               Dialect toolchain);
 
 // The warning of a display redrawn under 60 times a second, for standard error too.
 Said flicker_said(const Timing& timing);

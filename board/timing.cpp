@@ -15,16 +15,16 @@ std::uint64_t rounded(std::uint64_t numerator, std::uint64_t denominator) {
 
 }  // namespace
 
-unsigned stopped_counts(Toolchain toolchain) {
+unsigned stopped_counts(Dialect toolchain) {
     // SDCC: six instructions of one cycle between CLR TRx and SETB TRx, and
     // SETB's own. C51: MOV TLx,R7 takes two.
     constexpr unsigned kSdcc = 7;
     constexpr unsigned kKeil = 9;
-    return toolchain == Toolchain::kSdcc ? kSdcc : kKeil;
+    return toolchain == Dialect::kSdcc ? kSdcc : kKeil;
 }
 
 std::variant<Timing, TimingFault> tick_timing(const Board& board, const TickPlan& plan,
-                                              Toolchain toolchain) {
+                                              Dialect toolchain) {
     const std::uint64_t ticks_a_second = std::uint64_t{board.refresh_hz} * board.digits;
     const std::uint64_t divisor = std::uint64_t{board.cycle} * ticks_a_second;
     if (divisor == 0) return TimingFault{TimingFault::Kind::kZero, 0, 0};

@@ -16,7 +16,7 @@ namespace kavelo::board {
 // CLR TRx to SETB TRx), which the reload adds back so that the tick stays
 // exact: counted on SDCC's assembler (measured in s51), assumed for the code
 // C51 makes of the C statements.
-unsigned stopped_counts(Toolchain toolchain);
+unsigned stopped_counts(Dialect toolchain);
 
 // The fewest counts a tick may take whatever the routine: the main program
 // needs some time of its own.
@@ -45,7 +45,7 @@ struct TimingFault {
 // The tick for `board` and the routine of `plan`: counts = crystal / cycle /
 // (refresh x digits), rounded; or why the timer cannot give it.
 std::variant<Timing, TimingFault> tick_timing(const Board& board, const TickPlan& plan,
-                                              Toolchain toolchain);
+                                              Dialect toolchain);
 
 // The crystal frequency in MHz as typed ("12", "11.0592").
 std::string megahertz(std::uint64_t crystal_hz);

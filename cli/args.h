@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "dialect.h"
 #include "display_options.h"
 #include "language.h"
 
@@ -14,12 +15,8 @@ namespace kavelo::cli {
 
 enum class Encoding { kUtf8, kGbk };
 
-// How the table declares its arrays, for the compiler that reads it.
-enum class Dialect {
-    kKeil,  // unsigned char code
-    kSdcc,  // unsigned char __code
-    kC,     // const unsigned char
-};
+// The compiler the text is written for (dialect.h holds each one's choices).
+using kavelo::Dialect;
 
 // What the table is written in: C arrays, or labelled byte tables for the
 // dialect's assembler (A51 for keil, sdas8051 for sdcc).

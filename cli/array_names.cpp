@@ -5,6 +5,8 @@
 #include <cctype>
 #include <span>
 
+#include "assembler_syntax.h"
+
 namespace kavelo::cli {
 namespace {
 
@@ -134,7 +136,9 @@ std::optional<Message> array_name_problem(std::string_view name, Format format, 
 }
 
 bool same_symbol(std::string_view a, std::string_view b, Format format, Dialect dialect) {
-    if (format == Format::kAsm && dialect == Dialect::kKeil) return lower(a) == lower(b);
+    if (format == Format::kAsm && board::assembler_syntax(dialect).folds_case) {
+        return lower(a) == lower(b);
+    }
     return a == b;
 }
 

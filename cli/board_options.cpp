@@ -13,6 +13,7 @@
 #include "module_c.h"
 #include "program_c.h"
 #include "quoted.h"
+#include "run_arrays.h"
 #include "tick_plan.h"
 #include "timing.h"
 #include "wirings.h"
@@ -297,10 +298,6 @@ std::optional<UsageError> check_pins(const DisplayArgs& args, const Board& b,
     return std::nullopt;
 }
 
-board::Toolchain toolchain_of(const Options& options) {
-    return options.dialect == Dialect::kSdcc ? board::Toolchain::kSdcc : board::Toolchain::kKeil;
-}
-
 // Why the timer cannot redraw the display as often as asked, naming the
 // option that puts it out of reach.
 std::string timing_fault(const DisplayArgs& args, const Board& b, const board::TimingFault& fault) {
@@ -326,8 +323,7 @@ std::string timing_fault(const DisplayArgs& args, const Board& b, const board::T
 std::optional<UsageError> check_timing(DisplayArgs& args, const Options& options, const Board& b) {
     const board::TickPlan plan = board::make_plan(b);
     // An assembler module has the same tick whichever the dialect.
-    const board::Toolchain tick =
-        options.format == Format::kAsm ? board::kAssemblerTick : toolchain_of(options);
+    const Dialect tick = options.format == Format::kAsm ? board::kAssemblerTick : options.dialect;
     const auto timing = board::tick_timing(b, plan, tick);
     if (const auto* fault = std::get_if<board::TimingFault>(&timing)) {
         const std::string_view option = args.crystal_hz && !args.refresh_hz ? "--crystal"
@@ -342,15 +338,10 @@ std::optional<UsageError> check_timing(DisplayArgs& args, const Options& options
 
 // A name the register header defines would name two things in the module.
 std::optional<UsageError> check_names(const DisplayArgs& args, const Options& options) {
-    const board::Toolchain toolchain = toolchain_of(options);
-    const std::string header = toolchain == board::Toolchain::kSdcc ? "8051.h" : "reg51.h";
-    const DisplayOptions& display = args.options;
-    std::vector<std::string> names = {display.digits.name};
-    if (writes_cathode(display)) names.push_back(options.cathode_name);
-    if (writes_anode(display)) names.push_back(options.anode_name);
-    for (const std::string& name : names) {
-        if (board::register_header_defines(name, toolchain)) {
-            return refuse(args, Message::kNameOfRegisterHeader, {name, header});
+    const std::string header(dialect_choices(options.dialect).register_header);
+    for (const RunArray& array : run_arrays(options, args.options)) {
+        if (board::register_header_defines(array.name, options.dialect)) {
+            return refuse(args, Message::kNameOfRegisterHeader, {array.name, header});
         }
     }
     return std::nullopt;
@@ -394,6 +385,20 @@ std::optional<UsageError> check_module(const DisplayArgs& args, const Options& o
     return std::nullopt;
 }
 
+// The module reads the run's segment array (the one of the board's kind,
+// with --scan) and its digit-select array by their names.
+void name_tables(const Options& options, DisplayOptions& display) {
+    Board& b = display.board;
+    for (const RunArray& array : run_arrays(options, display)) {
+        if (array.kind == ArrayKind::kDigitSelect) {
+            b.select_table = array.name;
+        } else if ((array.kind == ArrayKind::kAnode) == (b.common == board::Common::kAnode)) {
+            b.table.name = array.name;
+            b.table.length = array.length;
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<UsageError> resolve_board(DisplayArgs& args, const Options& options) {
@@ -433,15 +438,13 @@ std::optional<UsageError> resolve_board(DisplayArgs& args, const Options& option
     if (args.crystal_hz) b.crystal_hz = *args.crystal_hz;
     if (args.cycle) b.cycle = *args.cycle;
     if (args.timer) b.timer = *args.timer;
-    b.select_table = display.digits.name;
-    b.table.name = b.common == board::Common::kCathode ? options.cathode_name : options.anode_name;
-    b.table.length = options.entries.size();
     b.table.ascii = display.ascii;
     b.table.figures = args.figures;
     display.board = b;
+    name_tables(options, display);
     if (!display.scan.enabled) return std::nullopt;
-    if (auto error = check_pins(args, b, wiring)) return error;
-    if (auto error = check_timing(args, options, b)) return error;
+    if (auto error = check_pins(args, display.board, wiring)) return error;
+    if (auto error = check_timing(args, options, display.board)) return error;
     return check_names(args, options);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialect.h"
+#include "run_arrays.h"
 #include "scan_text.h"
 
 namespace kavelo::cli {
@@ -38,16 +39,6 @@ std::string guard(const std::string& header_path) {
     return g;
 }
 
-// The arrays --output defines, with their lengths.
-std::vector<std::pair<std::string, std::size_t>> arrays(const Options& options) {
-    std::vector<std::pair<std::string, std::size_t>> list;
-    const DisplayOptions& display = options.display;
-    if (writes_cathode(display)) list.emplace_back(options.cathode_name, options.entries.size());
-    if (writes_anode(display)) list.emplace_back(options.anode_name, options.entries.size());
-    if (display.digits.count != 0) list.emplace_back(display.digits.name, display.digits.count);
-    return list;
-}
-
 }  // namespace
 
 std::string header_include_name(const std::string& header_path) {
@@ -58,13 +49,14 @@ std::string header_include_name(const std::string& header_path) {
 std::string header_text(const Options& options) {
     const std::string g = guard(options.display.header);
     std::string text = line("#ifndef " + g) + line("#define " + g) + std::string(kEnd);
-    for (const auto& [name, length] : arrays(options)) {
-        text += line("#define " + length_macro(name) + " " + std::to_string(length));
+    const std::vector<RunArray> arrays = run_arrays(options);
+    for (const RunArray& array : arrays) {
+        text += line("#define " + length_macro(array.name) + " " + std::to_string(array.length));
     }
     text += std::string(kEnd);
-    for (const auto& [name, length] : arrays(options)) {
-        text += line("extern " + std::string(array_type(options.dialect)) + name + "[" +
-                     length_macro(name) + "];");
+    const std::string type(dialect_choices(options.dialect).code_type);
+    for (const RunArray& array : arrays) {
+        text += line("extern " + type + array.name + "[" + length_macro(array.name) + "];");
     }
     if (options.display.scan.enabled) text += std::string(kEnd) + scan_declarations(options);
     return text + std::string(kEnd) + line("#endif");
@@ -74,9 +66,9 @@ std::optional<std::string> header_name_clash(const Options& options) {
     const bool header = !options.display.header.empty();
     std::vector<std::string> names;
     if (header) names.push_back(guard(options.display.header));
-    for (const auto& [name, length] : arrays(options)) {
-        names.push_back(name);
-        if (header) names.push_back(length_macro(name));
+    for (const RunArray& array : run_arrays(options)) {
+        names.push_back(array.name);
+        if (header) names.push_back(length_macro(array.name));
     }
     if (options.display.scan.enabled) {
         for (std::string& name : scan_names(options)) names.push_back(std::move(name));

@@ -12,19 +12,15 @@
 namespace kavelo::cli {
 namespace {
 
-board::Toolchain toolchain_of(const Options& options) {
-    return options.dialect == Dialect::kSdcc ? board::Toolchain::kSdcc : board::Toolchain::kKeil;
-}
-
 // The toolchain whose timing fits the tick as written: an assembler module's
 // is the same routine whichever the dialect.
-board::Toolchain tick_toolchain(const Options& options) {
-    return options.format == Format::kAsm ? board::kAssemblerTick : toolchain_of(options);
+Dialect tick_toolchain(const Options& options) {
+    return options.format == Format::kAsm ? board::kAssemblerTick : options.dialect;
 }
 
 board::ModuleText module_text(const Options& options) {
     board::ModuleText text;
-    text.toolchain = toolchain_of(options);
+    text.toolchain = options.dialect;
     return text;
 }
 

@@ -7,13 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "assembler_syntax.h"
+#include "c_array.h"
 #include "dialect.h"
 #include "gbk_codec.h"
 #include "gbk_texts.h"
+#include "generated_text.h"
 #include "glyphs.h"
 #include "header_text.h"
 #include "module_comments.h"
 #include "radix.h"
+#include "run_arrays.h"
 #include "scan_text.h"
 #include "zero_fill.h"
 
@@ -24,12 +28,6 @@ using encoding::gbk_to_utf8;
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// The comment marker "//" (or "/*") and 定义【共阴数码管段码】数组, 13
-// characters of two columns each, as the window writes them.
-constexpr std::size_t kCommentMarkerBytes = 2;
-constexpr std::size_t kTitleColumns = 28;
-// A label and its blanks take the five columns of an entry "0x3F,".
-constexpr std::size_t kEntryColumns = 5;
 // sdas8051 drops what follows the 128th byte of a line, so an assembler table
 // gets a line of at most 16 entries.
 constexpr std::size_t kEntriesPerAsmLine = 16;
@@ -37,197 +35,142 @@ constexpr std::size_t kEntriesPerAsmLine = 16;
 constexpr std::string_view kAsmIndent = "        ";
 constexpr std::size_t kAsmEntryColumn = 16;
 
-// One array of the output: its comment title, name, labels and entries.
-struct Array {
-    std::string title;  // UTF-8, without the comment marker
-    std::size_t title_columns = kTitleColumns;
-    std::string name;
-    std::vector<TableEntry> labels;      // the characters above the entries
-    std::vector<std::string> hex_pairs;  // two uppercase hex digits each
-    std::string note;                    // assembler: a second comment line under the title
+// One array of the output: its comment title, name, labels and entries, and
+// in assembler a second comment line under the title.
+struct Table {
+    CArray array;
+    std::string note;
 };
-
-// 定义【共阴数码管段码】数组 or 定义【共阳数码管段码】数组, in UTF-8.
-std::string title(bool anode) {
-    const std::string_view header = anode ? gbk::kAnodeHeader : gbk::kCathodeHeader;
-    return gbk_to_utf8(header.substr(kCommentMarkerBytes, kTitleColumns - kCommentMarkerBytes));
-}
 
 // The digit-select table's title, 12 characters of two columns.
 constexpr std::string_view kDigitTitle = "定义【数码管位选码】数组";
-constexpr std::size_t kDigitTitleColumns = kCommentMarkerBytes + 24;
+constexpr std::size_t kDigitTitleColumns = 2 + 24;
 
-std::string hex_pair(unsigned code) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    return {kDigits[(code >> 4) & 0xFU], kDigits[code & 0xFU]};
+std::string hex_pair(unsigned code) { return board::hex_byte(code).substr(2); }
+
+std::vector<std::string> characters(std::span<const TableEntry> entries) {
+    std::vector<std::string> list;
+    for (const TableEntry& entry : entries) list.push_back(entry.character);
+    return list;
 }
 
-// The window's mapping (map_segments and the radix conversion) for each entry:
-// the cathode array and the anode array.
-std::array<Array, 2> segment_arrays(const Options& options, const PinMap& pins) {
-    std::array<Array, 2> arrays;
+// The window's mapping (map_segments and the radix conversion) for each
+// entry, in the cathode array or the anode array.
+Table segment_table(const Options& options, const PinMap& pins, const RunArray& run) {
+    const bool anode = run.kind == ArrayKind::kAnode;
+    Table table;
+    table.array.title = gbk_to_utf8(anode ? gbk::kAnodeTitle : gbk::kCathodeTitle);
+    table.array.title_columns = gbk::kTitleColumns;
+    table.array.name = run.name;
+    table.array.labels = characters(options.entries);
     SegmentCodes bits;
     for (const TableEntry& entry : options.entries) {
         map_segments(pins, segment_string(entry.code), bits);
-        arrays[0].hex_pairs.push_back(zero_filled(convert_radix(bits.cathode_bits, 2, 16), 2));
-        arrays[1].hex_pairs.push_back(zero_filled(convert_radix(bits.anode_bits, 2, 16), 2));
+        Text& port_bits = anode ? bits.anode_bits : bits.cathode_bits;
+        table.array.hex_pairs.push_back(zero_filled(convert_radix(port_bits, 2, 16), 2));
     }
-    arrays[0].title = title(false);
-    arrays[0].name = options.cathode_name;
-    arrays[1].title = title(true);
-    arrays[1].name = options.anode_name;
-    for (Array& array : arrays) array.labels = options.entries;
-    return arrays;
+    return table;
 }
 
-Array digit_array(const DisplayOptions& display) {
-    Array array;
-    array.title = kDigitTitle;
-    array.title_columns = kDigitTitleColumns;
-    array.name = display.digits.name;
+Table digit_table(const DisplayOptions& display, const RunArray& run) {
+    Table table;
+    table.array.title = kDigitTitle;
+    table.array.title_columns = kDigitTitleColumns;
+    table.array.name = run.name;
     const std::vector<unsigned> codes = board::select_bytes(display.board);
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        array.labels.push_back({std::to_string(i + 1), 0});
-        array.hex_pairs.push_back(hex_pair(codes[i]));
+        table.array.labels.push_back(std::to_string(i + 1));
+        table.array.hex_pairs.push_back(hex_pair(codes[i]));
     }
-    return array;
+    return table;
 }
 
-// The arrays the options ask for, in order: cathode, anode, digit select.
-std::vector<Array> arrays_of(const Options& options, const PinMap& pins) {
-    const DisplayOptions& display = options.display;
-    auto segments = segment_arrays(options, pins);
-    std::vector<Array> arrays;
-    if (writes_cathode(display)) arrays.push_back(std::move(segments[0]));
-    if (writes_anode(display)) arrays.push_back(std::move(segments[1]));
-    if (display.digits.count != 0) arrays.push_back(digit_array(display));
-    return arrays;
+// The arrays of the run, in its order.
+std::vector<Table> tables_of(const Options& options, const PinMap& pins) {
+    std::vector<Table> tables;
+    for (const RunArray& run : run_arrays(options)) {
+        tables.push_back(run.kind == ArrayKind::kDigitSelect ? digit_table(options.display, run)
+                                                             : segment_table(options, pins, run));
+    }
+    return tables;
 }
 
 // The figures of display_number, 0 to 9 and the minus sign, which the
 // assembler module has among its tables.
-Array figures_array(const Options& options) {
-    Array array;
+Table figures_table(const Options& options) {
+    Table table;
     const board::Said said = board::figures_said();
-    array.title = said.english;
-    array.note = said.chinese;
-    array.name = std::string(board::kFiguresName);
+    table.array.title = said.english;
+    table.note = said.chinese;
+    table.array.name = std::string(board::kFiguresName);
     const std::vector<unsigned> bytes = scan_figures(options);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        array.labels.push_back({i < 10 ? std::to_string(i) : "-", 0});
-        array.hex_pairs.push_back(hex_pair(bytes[i]));
+        table.array.labels.push_back(i < 10 ? std::to_string(i) : "-");
+        table.array.hex_pairs.push_back(hex_pair(bytes[i]));
     }
-    return array;
-}
-
-// Columns a character takes in an editor: two for any but ASCII, as in GBK.
-std::size_t columns(std::string_view character) {
-    return static_cast<unsigned char>(character[0]) < 0x80 ? 1 : 2;
-}
-
-// The characters, each standing above its entry of five columns.
-std::string labels(std::span<const TableEntry> entries) {
-    std::string line;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        line += entries[i].character;
-        if (i + 1 < entries.size()) line.append(kEntryColumns - columns(entries[i].character), ' ');
-    }
-    return line;
-}
-
-std::string joined(std::span<const std::string> hex_pairs, std::string_view prefix,
-                   std::string_view suffix) {
-    std::string list;
-    for (std::size_t i = 0; i < hex_pairs.size(); ++i) {
-        if (i != 0) list += ',';
-        list.append(prefix).append(hex_pairs[i]).append(suffix);
-    }
-    return list;
+    return table;
 }
 
 // --- C ---------------------------------------------------------------------
 
-// The comment line, the array and its ";".
-std::string c_array(const Options& options, const Array& array) {
-    const std::string declarator =
-        array.name + "[" + std::to_string(array.hex_pairs.size()) + "]={";
-    // Each label stands above the "x" of its entry in the Keil declaration, in
-    // every dialect, as the window's comment lines do.
-    const std::size_t keil_head = array_type(Dialect::kKeil).size() + declarator.size();
-    const std::size_t blanks =
-        keil_head > array.title_columns ? keil_head + 1 - array.title_columns : 1;
+std::string c_table(const Options& options, std::span<const Table> tables) {
+    const DialectChoices& dialect = dialect_choices(options.dialect);
     // The scan module compiles as C89, which has no // comments, whatever the dialect.
-    const CommentMarks marks = options.display.scan.enabled ? comment_marks(Dialect::kSdcc)
-                                                            : comment_marks(options.dialect);
-    std::string text = std::string(marks.open) + array.title;
-    text.append(blanks, ' ').append(labels(array.labels)).append(" ").append(marks.close);
-    text.append(kLineEnd);
-    text.append(array_type(options.dialect)).append(declarator);
-    text.append(joined(array.hex_pairs, "0x", "")).append("};");
-    return text;
-}
-
-std::string c_table(const Options& options, std::span<const Array> arrays) {
+    const CommentMarks marks = options.display.scan.enabled ? kC89Comments : dialect.comments;
     std::string text = scan_includes(options);
     if (!options.display.header.empty()) {
         text.append("#include \"").append(header_include_name(options.display.header));
         text.append("\"").append(kLineEnd);
     }
     if (!text.empty()) text.append(kLineEnd);
-    for (std::size_t i = 0; i < arrays.size(); ++i) {
+    for (std::size_t i = 0; i < tables.size(); ++i) {
         if (i != 0) text.append("\r\n\r\n\r\n");
-        text.append(c_array(options, arrays[i]));
+        text.append(c_array_text(tables[i].array, dialect.code_type, marks));
     }
     return text + std::string(kLineEnd);
 }
 
 // --- assembler -------------------------------------------------------------
 
-struct AsmSyntax {
-    std::string_view preamble;     // before the first table
-    std::string_view label_colon;  // after a label
-    std::string_view byte_directive;
-    std::string_view entry_prefix;
-    std::string_view entry_suffix;
-    std::string_view symbol_prefix;  // before each table's name
-};
-
-// A51: a label with ":", DB and hex numbers in H that start with a digit.
-constexpr AsmSyntax kA51{"", ":", "DB", "0", "H", ""};
-// sdas8051: the code area, global labels with "::", .db and C's hex numbers.
-constexpr AsmSyntax kSdas{"        .area CSEG (CODE)\r\n\r\n", "::", ".db", "0x", "", ""};
-// The tables of the sdas8051 module, in the code area the module opened,
-// under the names SDCC gives C's arrays.
-constexpr AsmSyntax kSdasModule{"", "::", ".db", "0x", "", "_"};
-
-std::string asm_array(const AsmSyntax& syntax, const Array& array) {
+// The tables in the dialect's assembler; in the module, under the names its
+// C side gives them (SDCC's leading underscore).
+std::string asm_array(const board::AssemblerSyntax& syntax, bool module, const Table& table) {
+    const CArray& array = table.array;
     std::string text = ";" + array.title + std::string(kLineEnd);
-    if (!array.note.empty()) text.append(";").append(array.note).append(kLineEnd);
-    text.append(syntax.symbol_prefix).append(array.name).append(syntax.label_colon);
-    text.append(kLineEnd);
-    const std::span<const TableEntry> entries = array.labels;
+    if (!table.note.empty()) text.append(";").append(table.note).append(kLineEnd);
+    if (module) text.append(syntax.symbol_prefix);
+    text.append(array.name).append(syntax.global_suffix).append(kLineEnd);
+    const std::span<const std::string> labels = array.labels;
     const std::span<const std::string> hex_pairs = array.hex_pairs;
     for (std::size_t first = 0; first < hex_pairs.size(); first += kEntriesPerAsmLine) {
         const std::size_t count = std::min(kEntriesPerAsmLine, hex_pairs.size() - first);
         // The labels stand above the first hex digit of their entries.
         text.append(";").append(kAsmEntryColumn, ' ');
-        text.append(labels(entries.subspan(first, count))).append(kLineEnd);
+        text.append(entry_labels(labels.subspan(first, count))).append(kLineEnd);
         std::string directive(kAsmIndent);
         directive.append(syntax.byte_directive);
         directive.resize(kAsmEntryColumn, ' ');
         text.append(directive);
-        text.append(
-            joined(hex_pairs.subspan(first, count), syntax.entry_prefix, syntax.entry_suffix));
+        for (std::size_t i = first; i < first + count; ++i) {
+            if (i != first) text.append(syntax.byte_separator);
+            text.append(syntax.hex_prefix).append(hex_pairs[i]).append(syntax.hex_suffix);
+        }
         text.append(kLineEnd);
     }
     return text;
 }
 
-std::string asm_table(const AsmSyntax& syntax, std::span<const Array> arrays) {
-    std::string text(syntax.preamble);
-    for (std::size_t i = 0; i < arrays.size(); ++i) {
+std::string asm_table(const board::AssemblerSyntax& syntax, bool module,
+                      std::span<const Table> tables) {
+    std::string text;
+    // Alone, the tables open the code area a relocatable assembler needs; in
+    // the module, they stand in the one it opened.
+    if (!module && !syntax.code_area.empty()) {
+        text.append(kAsmIndent).append(syntax.code_area).append(kLineEnd).append(kLineEnd);
+    }
+    for (std::size_t i = 0; i < tables.size(); ++i) {
         if (i != 0) text.append(kLineEnd);
-        text.append(asm_array(syntax, arrays[i]));
+        text.append(asm_array(syntax, module, tables[i]));
     }
     return text;
 }
@@ -235,14 +178,14 @@ std::string asm_table(const AsmSyntax& syntax, std::span<const Array> arrays) {
 }  // namespace
 
 std::string table_text(const Options& options, const PinMap& pins) {
-    std::vector<Array> arrays = arrays_of(options, pins);
-    const bool sdcc = options.dialect == Dialect::kSdcc;
-    if (options.format == Format::kAsm && options.display.scan.enabled) {
-        arrays.push_back(figures_array(options));
-        return scan_module_asm(options, asm_table(sdcc ? kSdasModule : kA51, arrays));
+    std::vector<Table> tables = tables_of(options, pins);
+    if (options.format == Format::kAsm) {
+        const board::AssemblerSyntax& syntax = board::assembler_syntax(options.dialect);
+        if (!options.display.scan.enabled) return asm_table(syntax, false, tables);
+        tables.push_back(figures_table(options));
+        return scan_module_asm(options, asm_table(syntax, true, tables));
     }
-    if (options.format == Format::kAsm) return asm_table(sdcc ? kSdas : kA51, arrays);
-    std::string text = c_table(options, arrays);
+    std::string text = c_table(options, tables);
     if (options.display.scan.enabled) text += scan_routines(options);
     return text;
 }

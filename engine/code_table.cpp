@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "c_array.h"
 #include "gbk_texts.h"
 #include "radix.h"
 #include "zero_fill.h"
@@ -12,13 +13,10 @@
 namespace kavelo {
 namespace {
 
-constexpr std::string_view kCathodeArrayHead = "unsigned char code duan_yin[16]={";
-constexpr std::string_view kAnodeArrayHead = "unsigned char code duan_yang[16]={";
-// Each array ends as a complete declaration, so the text compiles as pasted.
-constexpr std::string_view kArrayTail = "};";
 constexpr std::string_view kGap = "\r\n\r\n\r\n";
-// 16 entries "0xHH" and 15 commas.
-constexpr std::size_t kListBytes = 16 * 4 + 15;
+// The characters of the standard codes, above their entries.
+constexpr std::array<std::string_view, 16> kLabels = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                                      "8", "9", "A", "b", "c", "d", "E", "F"};
 
 // The segment strings of the standard codes ("0x3F" gives 00111111). They
 // depend on nothing else, so they are worked out once.
@@ -31,35 +29,31 @@ const std::array<Text, 16>& standard_segments() {
     return segments;
 }
 
-void append_code(Text& list, Text& port_bits, bool last) {
-    list += "0x";
-    list += zero_filled(convert_radix(port_bits, 2, 16), 2);
-    if (!last) list += ',';
+CArray standard_array(std::string_view title, std::string_view name) {
+    CArray array;
+    array.title = Text(title);
+    array.title_columns = gbk::kTitleColumns;
+    array.name = Text(name);
+    for (const std::string_view label : kLabels) array.labels.emplace_back(label);
+    return array;
 }
 
 }  // namespace
 
 CodeTable code_table(const PinMap& pins, SegmentCodes& codes) {
-    Text cathode_text;
-    cathode_text.reserve(gbk::kCathodeHeader.size() + kCathodeArrayHead.size() + kListBytes +
-                         kArrayTail.size());
-    cathode_text.append(gbk::kCathodeHeader).append(kCathodeArrayHead);
-    Text anode_text;
-    anode_text.reserve(kGap.size() + gbk::kAnodeHeader.size() + kAnodeArrayHead.size() +
-                       kListBytes + kArrayTail.size());
-    anode_text.append(kGap).append(gbk::kAnodeHeader).append(kAnodeArrayHead);
-
+    CArray cathode = standard_array(gbk::kCathodeTitle, "duan_yin");
+    CArray anode = standard_array(gbk::kAnodeTitle, "duan_yang");
     // Each entry mapped as compute_codes(s, 0) maps it.
-    const auto& segments = standard_segments();
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-        const bool last = k + 1 == segments.size();
-        map_segments(pins, segments[k], codes);
-        append_code(cathode_text, codes.cathode_bits, last);
-        append_code(anode_text, codes.anode_bits, last);
+    for (const Text& segments : standard_segments()) {
+        map_segments(pins, segments, codes);
+        cathode.hex_pairs.push_back(zero_filled(convert_radix(codes.cathode_bits, 2, 16), 2));
+        anode.hex_pairs.push_back(zero_filled(convert_radix(codes.anode_bits, 2, 16), 2));
     }
-    cathode_text += kArrayTail;
-    anode_text += kArrayTail;
-    return {std::move(cathode_text), std::move(anode_text)};
+    // The window writes Keil C51, each array a complete declaration, so the
+    // text compiles as pasted.
+    const DialectChoices& keil = kKeilChoices;
+    return {c_array_text(cathode, keil.code_type, keil.comments),
+            Text(kGap) + c_array_text(anode, keil.code_type, keil.comments)};
 }
 
 }  // namespace kavelo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace kavelo::gbk {
@@ -86,5 +87,11 @@ inline constexpr std::string_view kAnodeHeader =
     "//\xb6\xa8\xd2\xe5\xa1\xbe\xb9\xb2\xd1\xf4\xca\xfd\xc2\xeb\xb9\xdc\xb6\xce\xc2\xeb\xa1\xbf"
     "\xca\xfd\xd7\xe9       0    1    2    3    4    5    6    7    8    9    A    b    c    d"
     "    E    F \r\n";
+
+// The titles of those lines, 定义【共阴数码管段码】数组 and 定义【共阳数码管段码】数组:
+// 13 characters of two columns after the two of the comment marks.
+inline constexpr std::size_t kTitleColumns = 28;
+inline constexpr std::string_view kCathodeTitle = kCathodeHeader.substr(2, kTitleColumns - 2);
+inline constexpr std::string_view kAnodeTitle = kAnodeHeader.substr(2, kTitleColumns - 2);
 
 }  // namespace kavelo::gbk

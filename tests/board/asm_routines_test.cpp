@@ -17,8 +17,6 @@
 namespace kavelo {
 namespace {
 
-using board::Toolchain;
-
 // The text in UTF-8 and in GBK.
 std::vector<std::string> encodings(const std::string& utf8) {
     const std::optional<std::string> gbk = encoding::utf8_to_gbk(utf8);
@@ -30,7 +28,7 @@ TEST(AsmRoutines, SdasCalledFromSdccC) {
     if (test::sdas_missing()) GTEST_SKIP() << "sdcc, sdas8051, s51 or timeout is missing";
     for (const test::Board& b : test::boards()) {
         SCOPED_TRACE(b.name);
-        const std::string routines = board::buffer_routines_asm(test::plan_of(b), Toolchain::kSdcc);
+        const std::string routines = board::buffer_routines_asm(test::plan_of(b), Dialect::kSdcc);
         for (const std::string& text : encodings(routines)) {
             test::ScratchDir dir;
             const test::Build build = test::build_sdas(dir, b, text, test::c_main(b));
@@ -48,7 +46,7 @@ TEST(AsmRoutines, A51CalledWithKeilRegisters) {
     if (test::a51_missing()) GTEST_SKIP() << "mcu8051ide, s51 or timeout is missing";
     for (const test::Board& b : test::boards()) {
         SCOPED_TRACE(b.name);
-        const std::string routines = board::buffer_routines_asm(test::plan_of(b), Toolchain::kKeil);
+        const std::string routines = board::buffer_routines_asm(test::plan_of(b), Dialect::kKeil);
         for (const std::string& text : encodings(routines)) {
             test::ScratchDir dir;
             const test::Build build = test::build_a51(dir, test::a51_program(b, text));
@@ -65,7 +63,7 @@ TEST(AsmRoutines, A51CalledWithKeilRegisters) {
 // read an apostrophe as the start of a character.
 TEST(AsmRoutines, LinesFitTheAssemblers) {
     for (const test::Board& b : test::boards()) {
-        for (const Toolchain toolchain : {Toolchain::kSdcc, Toolchain::kKeil}) {
+        for (const Dialect toolchain : {Dialect::kSdcc, Dialect::kKeil}) {
             const std::string text = board::buffer_routines_asm(test::plan_of(b), toolchain);
             ASSERT_TRUE(text.ends_with("\r\n"));
             std::size_t start = 0;

@@ -18,10 +18,9 @@
 namespace kavelo {
 namespace {
 
-using board::Toolchain;
 using Options = std::vector<std::string>;
 
-void check_boards(Toolchain toolchain, const Options& options) {
+void check_boards(Dialect toolchain, const Options& options) {
     for (const test::Board& b : test::boards()) {
         SCOPED_TRACE(b.name);
         test::ScratchDir dir;
@@ -38,23 +37,23 @@ void check_boards(Toolchain toolchain, const Options& options) {
 
 TEST(CRoutines, SdccSmallModel) {
     if (test::sdcc_missing()) GTEST_SKIP() << "sdcc, s51 (sdcc-ucsim) or timeout is missing";
-    check_boards(Toolchain::kSdcc, {});
+    check_boards(Dialect::kSdcc, {});
 }
 
 TEST(CRoutines, SdccLargeModel) {
     if (test::sdcc_missing()) GTEST_SKIP() << "sdcc, s51 (sdcc-ucsim) or timeout is missing";
-    check_boards(Toolchain::kSdcc, {"--model-large"});
+    check_boards(Dialect::kSdcc, {"--model-large"});
 }
 
 TEST(CRoutines, SdccC89) {
     if (test::sdcc_missing()) GTEST_SKIP() << "sdcc, s51 (sdcc-ucsim) or timeout is missing";
-    check_boards(Toolchain::kSdcc, {"--std-c89"});
-    check_boards(Toolchain::kSdcc, {"--std-c89", "--model-large"});
+    check_boards(Dialect::kSdcc, {"--std-c89"});
+    check_boards(Dialect::kSdcc, {"--std-c89", "--model-large"});
 }
 
 TEST(CRoutines, KeilTextUnderSdcc) {
     if (test::sdcc_missing()) GTEST_SKIP() << "sdcc, s51 (sdcc-ucsim) or timeout is missing";
-    check_boards(Toolchain::kKeil, {"--std-c89"});
+    check_boards(Dialect::kKeil, {"--std-c89"});
 }
 
 // A table of 256 entries or more takes any index, an empty one none: the
@@ -71,12 +70,12 @@ TEST(CRoutines, TablesOfAnyLength) {
         test::write_file(dir / "module.c", "volatile unsigned char display_buffer[4];\n" + table +
                                                "unsigned char __code display_figures[11];\n"
                                                "unsigned char __code display_ascii[95];\n" +
-                                               board::buffer_routines_c(plan, Toolchain::kSdcc));
+                                               board::buffer_routines_c(plan, Dialect::kSdcc));
         const auto compiled = test::run_program(
             KAVELO_SDCC_PATH, {"-mmcs51", "-c", dir / "module.c", "-o", dir / "module.rel"});
         EXPECT_EQ(compiled.status, 0);
         EXPECT_EQ(compiled.out + compiled.err, "");
-        test::write_file(dir / "routines.asm", board::buffer_routines_asm(plan, Toolchain::kSdcc));
+        test::write_file(dir / "routines.asm", board::buffer_routines_asm(plan, Dialect::kSdcc));
         const auto assembled = test::run_program(
             KAVELO_SDAS8051_PATH, {"-plosgff", dir / "routines.rel", dir / "routines.asm"});
         EXPECT_EQ(assembled.status, 0);
@@ -88,7 +87,7 @@ TEST(CRoutines, TablesOfAnyLength) {
 // apostrophe in a comment, which its preprocessor reads as a character.
 TEST(CRoutines, KeilTextHasNothingOfSdcc) {
     for (const test::Board& b : test::boards()) {
-        const std::string text = board::buffer_routines_c(test::plan_of(b), Toolchain::kKeil);
+        const std::string text = board::buffer_routines_c(test::plan_of(b), Dialect::kKeil);
         EXPECT_EQ(text.find("__"), std::string::npos) << text;
         EXPECT_EQ(text.find("//"), std::string::npos) << text;
         for (auto open = text.find("/*"); open != std::string::npos;
@@ -104,7 +103,7 @@ TEST(CRoutines, KeilTextHasNothingOfSdcc) {
 // Every line ends in CR LF, as kavelo-gen writes.
 TEST(CRoutines, LinesEndInCrLf) {
     const std::string text =
-        board::buffer_routines_c(test::plan_of(test::boards()[0]), Toolchain::kSdcc);
+        board::buffer_routines_c(test::plan_of(test::boards()[0]), Dialect::kSdcc);
     ASSERT_TRUE(text.ends_with("\r\n"));
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
         ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << text.substr(0, at);

@@ -19,7 +19,6 @@
 namespace kavelo {
 namespace {
 
-using board::Toolchain;
 using test::Timed;
 
 std::vector<Timed> timed_calls(unsigned digits) {
@@ -90,7 +89,7 @@ TEST(RoutineCycles, WorstCases) {
         {
             test::ScratchDir dir;
             const test::Build build =
-                test::build_c(dir, b, board::buffer_routines_c(plan, Toolchain::kSdcc), {},
+                test::build_c(dir, b, board::buffer_routines_c(plan, Dialect::kSdcc), {},
                               test::c_timing_main(b, calls));
             const std::vector<unsigned> written = run(dir, build, calls.size());
             if (written.empty()) continue;
@@ -103,7 +102,7 @@ TEST(RoutineCycles, WorstCases) {
         if (!test::sdas_missing()) {
             test::ScratchDir dir;
             const test::Build build =
-                test::build_sdas(dir, b, board::buffer_routines_asm(plan, Toolchain::kSdcc),
+                test::build_sdas(dir, b, board::buffer_routines_asm(plan, Dialect::kSdcc),
                                  test::c_timing_main(b, calls));
             const std::vector<unsigned> written = run(dir, build, calls.size());
             if (!written.empty()) flavours.push_back({"sdas8051", worst(calls, written)});
@@ -112,7 +111,7 @@ TEST(RoutineCycles, WorstCases) {
             test::ScratchDir dir;
             const test::Build build = test::build_a51(
                 dir, test::a51_timing_program(b, calls,
-                                              board::buffer_routines_asm(plan, Toolchain::kKeil)));
+                                              board::buffer_routines_asm(plan, Dialect::kKeil)));
             const std::vector<unsigned> written = run(dir, build, calls.size());
             if (!written.empty()) flavours.push_back({"A51", worst(calls, written)});
         }

@@ -11,6 +11,16 @@
 
 namespace kavelo::board_model {
 
+// The simulator's trace of the ports, shared with the other program tests.
+using test::InterruptEntry;
+using test::kClocksPerCycle;
+using test::kResetLatches;
+using test::Latches;
+using test::PortWrite;
+using test::Trace;
+using test::trace_ports;
+using test::TraceOptions;
+
 // What the board does after one write.
 struct Frame {
     // The segments each digit lights (a = bit 0 .. dp = bit 7), digit 0 the

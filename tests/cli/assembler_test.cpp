@@ -101,16 +101,16 @@ std::string name_of(const Args& args, bool anode) {
 
 // Runs the assembled image and checks the ports against the wiring.
 void check_ports(const std::string& hex_file, const Case& c, const test::ScratchDir& dir) {
-    const auto simulated = test::run_s51(hex_file, c.codes.size(), dir / "script");
-    ASSERT_EQ(simulated.status, 0) << simulated.out << simulated.err;
+    std::string log;
+    const test::Ports ports =
+        test::written_ports(hex_file, 2 * c.codes.size(), dir / "script", log);
     std::vector<unsigned> p1;
     std::vector<unsigned> p2;
     for (const unsigned code : c.codes) {
         p1.push_back(test::wired(c.pins, code));
         p2.push_back(~test::wired(c.pins, code) & 0xFFU);
     }
-    const test::Ports ports = test::dumped_ports(simulated.out);
-    EXPECT_EQ(ports.p1, p1) << simulated.out;
+    EXPECT_EQ(ports.p1, p1) << log;
     EXPECT_EQ(ports.p2, p2);
 }
 

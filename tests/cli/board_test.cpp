@@ -39,6 +39,34 @@ std::string main_program(const std::string& before, const std::vector<unsigned>&
     return text;
 }
 
+// `module_c` (a .c file) and `main_c` built into `hex_file` with SDCC, extra
+// flags such as --std-c89 for both; "" when it built, else the log.
+std::string build_sdcc(const std::string& module_c, const std::string& main_c,
+                       const std::string& hex_file, const std::vector<std::string>& flags) {
+    const std::string dir = hex_file.substr(0, hex_file.rfind('/') + 1);
+    std::vector<std::string> module_args = {"-mmcs51", "-c", module_c, "-o", dir};
+    module_args.insert(module_args.end(), flags.begin(), flags.end());
+    const auto module = test::run_program(KAVELO_SDCC_PATH, module_args);
+    if (module.status != 0) return "module: " + module.out + module.err;
+    const std::string rel = module_c.substr(0, module_c.rfind('.')) + ".rel";
+    std::vector<std::string> main_args = {"-mmcs51", main_c, rel, "-o", hex_file};
+    main_args.insert(main_args.end(), flags.begin(), flags.end());
+    const auto built = test::run_program(KAVELO_SDCC_PATH, main_args);
+    if (built.status != 0) return "main: " + built.out + built.err;
+    return "";
+}
+
+// The program `image` run in s51 for `until_clock` crystal periods.
+test::Trace run(const test::ScratchDir& dir, const std::string& image,
+                std::uint64_t until_clock = 12000000 / 10, std::uint64_t crystal_hz = 12000000,
+                const std::vector<unsigned>& sfrs = {}) {
+    test::TraceOptions options;
+    options.crystal_hz = crystal_hz;
+    options.until_clock = until_clock;
+    options.sfrs = sfrs;
+    return test::trace_ports(dir / image, options, dir / "script");
+}
+
 // The module of `args` and a main program, built into dir/main.ihx.
 void build(const test::ScratchDir& dir, const Args& args, const std::string& main_c,
            const std::vector<std::string>& flags = {}) {
@@ -49,7 +77,7 @@ void build(const test::ScratchDir& dir, const Args& args, const std::string& mai
     ASSERT_EQ(written.status, 0) << written.err;
     test::write_file(dir / "main.c", main_c);
     const std::string failed =
-        test::build_sdcc(dir / "display.c", dir / "main.c", dir / "main.ihx", flags);
+        build_sdcc(dir / "display.c", dir / "main.c", dir / "main.ihx", flags);
     ASSERT_EQ(failed, "");
 }
 
@@ -75,21 +103,24 @@ TEST(Board, TickInTheSimulatorIsTheCommentsWithinOneCycle) {
         const std::string module = test::read_file(dir / "display.c");
         EXPECT_NE(module.find("a tick of " + std::to_string(c.counts) + " counts"),
                   std::string::npos);
-        std::string log;
-        const std::size_t stops = 40;
-        const auto at = test::trace(dir / "main.ihx", {}, stops, dir / "script", log, c.crystal_hz,
-                                    static_cast<int>(c.vector));
-        ASSERT_EQ(at.size(), stops) << log;
         constexpr std::uint64_t kClocksACycle = 12;
         const std::uint64_t tick = c.counts * kClocksACycle;
+        const std::size_t stops = 40;
+        // The ticks and the start-up before them.
+        const test::Trace trace = run(dir, "main.ihx", tick * (stops + 2), c.crystal_hz);
+        std::vector<test::InterruptEntry> at;
+        for (const test::InterruptEntry& entry : trace.interrupts) {
+            if (entry.vector == c.vector && at.size() < stops) at.push_back(entry);
+        }
+        ASSERT_EQ(at.size(), stops) << trace.log;
         // Each interrupt comes when the instruction under way ends, so one
         // tick may be a cycle shorter or longer; but the ticks never drift.
         for (std::size_t i = 1; i < at.size(); ++i) {
-            const std::uint64_t between = at[i].clocks - at[i - 1].clocks;
+            const std::uint64_t between = at[i].clock - at[i - 1].clock;
             EXPECT_LE(between, tick + kClocksACycle) << i;
             EXPECT_GE(between, tick - kClocksACycle) << i;
         }
-        const std::uint64_t all = at.back().clocks - at.front().clocks;
+        const std::uint64_t all = at.back().clock - at.front().clock;
         EXPECT_LE(all, tick * (stops - 1) + kClocksACycle);
         EXPECT_GE(all, tick * (stops - 1) - kClocksACycle);
     }
@@ -103,16 +134,16 @@ TEST(Board, CycleOneSetsAuxrAndCountsAtTheCrystalRate) {
     const std::string module = test::read_file(dir / "display.c");
     EXPECT_NE(module.find("__sfr __at(0x8E) AUXR;"), std::string::npos);
     EXPECT_NE(module.find("a tick of 30000 counts"), std::string::npos);
-    std::string log;
     // At the first interrupt: the plain 8051 of s51 keeps AUXR as a byte.
-    const auto at = test::trace(dir / "main.ihx", {}, 1, dir / "script", log, 12000000, 0x0B,
-                                {0x8E, 0x8C, 0x8A});
-    ASSERT_EQ(at.size(), 1U) << log;
-    EXPECT_EQ(test::dumped_sfr(log, 0x8E, 0) & 0x80, 0x80U) << log;
+    const test::Trace trace = run(dir, "main.ihx", 30000U * 12 * 2, 12000000, {0x8E});
+    ASSERT_FALSE(trace.interrupts.empty()) << trace.log;
+    const test::InterruptEntry& first = trace.interrupts.front();
+    EXPECT_EQ(first.vector, 0x0BU);
+    EXPECT_EQ(first.sfrs[0] & 0x80, 0x80U) << trace.log;
     // s51 counts every machine cycle, so the first interrupt comes 30000
     // machine cycles after display_start loaded 0x8AD0.
-    EXPECT_GE(at[0].clocks, 30000U * 12);
-    EXPECT_LE(at[0].clocks, 30000U * 12 + 12 * 1500);
+    EXPECT_GE(first.clock, 30000U * 12);
+    EXPECT_LE(first.clock, 30000U * 12 + 12 * 1500);
 
     const auto keil = gen({"--scan", "--digits", "4", "--cycle", "1", "--timer", "1"});
     ASSERT_EQ(keil.status, 0) << keil.err;
@@ -156,21 +187,22 @@ TEST(Board, PresetsBuildAndLeaveTheMainProgramsPins) {
             build(dir, {"--board", preset.name}, main_program(preset.main_sets, {0x12, 0x34}),
                   flags);
             if (c89) continue;  // the same program
-            std::string log;
-            const auto at = test::trace(dir / "main.ihx", {0, 1, 2, 3}, 150, dir / "script", log);
+            const test::Trace trace = run(dir, "main.ihx");
+            const std::string& log = trace.log;
+            const std::vector<test::PortWrite>& at = trace.writes;
             ASSERT_GT(at.size(), 100U) << log;
             // From the main program's writes on.
             std::size_t from = 0;
             while (from < at.size() &&
-                   (at[from].ports.at(preset.port) & preset.mask) != preset.level) {
+                   (at[from].latches.at(preset.port) & preset.mask) != preset.level) {
                 ++from;
             }
             ASSERT_LT(from, 10U) << log;
             for (std::size_t i = from; i < at.size(); ++i) {
-                EXPECT_EQ(at[i].ports.at(preset.port) & preset.mask, preset.level) << i << "\n"
-                                                                                   << log;
+                EXPECT_EQ(at[i].latches.at(preset.port) & preset.mask, preset.level) << i << "\n"
+                                                                                     << log;
                 // P3 belongs to no preset.
-                EXPECT_EQ(at[i].ports[3], 0xFFU) << i;
+                EXPECT_EQ(at[i].latches[3], 0xFFU) << i;
             }
         }
     }
@@ -188,13 +220,13 @@ struct Lit {
 class Latches {
   public:
     explicit Latches(bool decoder) : decoder_(decoder) {}
-    void see(const test::Snapshot& s) {
-        const unsigned p2 = s.ports[2];
+    void see(const test::PortWrite& s) {
+        const unsigned p2 = s.latches[2];
         const unsigned output = (p2 >> 5) & 7U;
         const bool segment_open = decoder_ ? output == 7 : (p2 & 0x40) != 0;
         const bool digit_open = decoder_ ? output == 6 : (p2 & 0x80) != 0;
-        if (segment_open) segments = s.ports[0];
-        if (digit_open) digits = s.ports[0];
+        if (segment_open) segments = s.latches[0];
+        if (digit_open) digits = s.latches[0];
     }
     unsigned segments = 0xFF;
     unsigned digits = 0xFF;
@@ -227,9 +259,9 @@ TEST(Board, LatchWiringsShowEachDigitItsOwnCode) {
         }
         test::ScratchDir dir;
         build(dir, {"--board", c.board}, main_program("", codes));
-        std::string log;
-        const auto at =
-            test::trace(dir / "main.ihx", {0, 2}, 9 * c.digits * 3 + 20, dir / "script", log);
+        const test::Trace trace = run(dir, "main.ihx");
+        const std::string& log = trace.log;
+        const std::vector<test::PortWrite>& at = trace.writes;
         const unsigned blank = c.anode ? 0xFF : 0x00;
         Latches latches(c.decoder);
         std::vector<unsigned> shown(c.digits, 0);
@@ -246,8 +278,8 @@ TEST(Board, LatchWiringsShowEachDigitItsOwnCode) {
             if (c.decoder) {
                 // Between the writes the decoder is back on its idle output Y0
                 // whenever the bus changes.
-                if (i > 0 && at[i].ports[0] != at[i - 1].ports[0]) {
-                    EXPECT_EQ((at[i].ports[2] >> 5) & 7U, 0U) << i;
+                if (i > 0 && at[i].latches[0] != at[i - 1].latches[0]) {
+                    EXPECT_EQ((at[i].latches[2] >> 5) & 7U, 0U) << i;
                 }
             }
         }
@@ -271,17 +303,17 @@ TEST(Board, DemoProgramShowsTheNumberOnTheDirectBoard) {
     const auto built =
         test::run_program(KAVELO_SDCC_PATH, {"-mmcs51", dir / "demo.c", "-o", dir / "demo.ihx"});
     ASSERT_EQ(built.status, 0) << built.err;
-    std::string log;
-    const auto at = test::trace(dir / "demo.ihx", {0, 2}, 120, dir / "script", log);
+    const test::Trace trace = run(dir, "demo.ihx");
+    const std::string& log = trace.log;
     // Common anode, digits on P2.0-P2.3 lit low: "-", "1", "2." and "5".
     const std::vector<unsigned> expected = {0xFFU & ~0x40U, 0xFFU & ~0x06U, 0xFFU & ~0xDBU,
                                             0xFFU & ~0x6DU};
     std::vector<unsigned> shown(4, 0);
-    for (const test::Snapshot& s : at) {
-        if (s.ports[0] == 0xFF) continue;
+    for (const test::PortWrite& s : trace.writes) {
+        if (s.latches[0] == 0xFF) continue;
         for (unsigned line = 0; line < 4; ++line) {
-            if (((s.ports[2] >> line) & 1U) != 0) continue;
-            EXPECT_EQ(s.ports[0], expected[line]) << "digit " << line + 1 << "\n" << log;
+            if (((s.latches[2] >> line) & 1U) != 0) continue;
+            EXPECT_EQ(s.latches[0], expected[line]) << "digit " << line + 1 << "\n" << log;
             ++shown[line];
         }
     }

@@ -46,8 +46,8 @@ TEST(Simulator, PortsShowTheCodesOfTheWiring) {
             run_program(KAVELO_SDCC_PATH, {"-mmcs51", dir / "codes.c", "-o", dir / "codes.ihx"});
         ASSERT_EQ(built.status, 0) << built.err;
 
-        const auto simulated = test::run_s51(dir / "codes.ihx", 16, dir / "script");
-        ASSERT_EQ(simulated.status, 0) << simulated.out << simulated.err;
+        std::string log;
+        const test::Ports ports = test::written_ports(dir / "codes.ihx", 32, dir / "script", log);
 
         std::vector<unsigned> p1;
         std::vector<unsigned> p2;
@@ -55,8 +55,7 @@ TEST(Simulator, PortsShowTheCodesOfTheWiring) {
             p1.push_back(test::cathode_code(pins, k));
             p2.push_back(test::anode_code(pins, k));
         }
-        const test::Ports ports = test::dumped_ports(simulated.out);
-        EXPECT_EQ(ports.p1, p1) << simulated.out;
+        EXPECT_EQ(ports.p1, p1) << log;
         EXPECT_EQ(ports.p2, p2);
     }
 }

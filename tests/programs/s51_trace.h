@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kavelo::board_model {
+namespace kavelo::test {
 
 // The output latches of P0 .. P3.
 using Latches = std::array<unsigned, 4>;
@@ -20,8 +20,9 @@ struct PortWrite {
 
 // The processor taking an interrupt: its fetch from the vector.
 struct InterruptEntry {
-    unsigned vector = 0;      // 0x0B timer 0, 0x1B timer 1
-    std::uint64_t clock = 0;  // crystal periods since reset, as it fetches from the vector
+    unsigned vector = 0;             // 0x0B timer 0, 0x1B timer 1
+    std::uint64_t clock = 0;         // crystal periods since reset, as it fetches from the vector
+    std::array<unsigned, 4> sfrs{};  // the registers of TraceOptions::sfrs, in their order
 };
 
 struct TraceOptions {
@@ -32,12 +33,19 @@ struct TraceOptions {
     // button pulls its pin low): what an instruction reading the pins sees,
     // instead of the latch. 0xFF: nothing pulls.
     Latches pulled{0xFF, 0xFF, 0xFF, 0xFF};
+    // Up to four special function registers (by address, AUXR at 0x8E, say)
+    // read at each interrupt entry.
+    std::vector<unsigned> sfrs;
+    // For a program that goes idle: stop at the port write with this number
+    // (from 1), however soon (0: run until until_clock).
+    std::size_t max_writes = 0;
+    unsigned counted_ports = 0xF;  // the ports whose writes count (bit k: Pk)
 };
 
 struct Trace {
     std::vector<PortWrite> writes;
     std::vector<InterruptEntry> interrupts;  // of the timers
-    bool complete = false;                   // s51 ran until until_clock
+    bool complete = false;                   // s51 ran until until_clock or max_writes
     std::string log;                         // s51's output, for a failure's message
 };
 
@@ -53,4 +61,4 @@ inline constexpr Latches kResetLatches{0xFF, 0xFF, 0xFF, 0xFF};
 Trace trace_ports(const std::string& hex_file, const TraceOptions& options,
                   const std::string& script_file);
 
-}  // namespace kavelo::board_model
+}  // namespace kavelo::test

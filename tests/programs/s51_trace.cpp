@@ -3,11 +3,13 @@
 #include <cctype>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "run_program.h"
 #include "scratch_dir.h"
 
-namespace kavelo::board_model {
+namespace kavelo::test {
 namespace {
 
 // s51's expressions are 32-bit signed: its clock count compares right up to
@@ -28,10 +30,20 @@ constexpr std::array<unsigned, 2> kTimerVectors{0x0B, 0x1B};
 // the vector's address), the clock (decimal) and the latches ("0x" and eight
 // hex digits, P0 first). The latches are s51's output registers: P0 .. P3
 // themselves read the pins, as MOV A,P1 does.
-std::string report(unsigned mark) {
+std::string shown(unsigned mark) {
     return "expr " + std::to_string(mark) +
            ";expr /u sim_ticks"
-           ";expr /0 port0_odr*16777216+port1_odr*65536+port2_odr*256+port3_odr;cont";
+           ";expr /0 port0_odr*16777216+port1_odr*65536+port2_odr*256+port3_odr";
+}
+
+// An interrupt's report has a fourth line: the registers asked for, packed as
+// the latches are.
+std::string interrupt_report(unsigned vector, const std::vector<unsigned>& sfrs) {
+    std::string packed = "0";
+    for (std::size_t k = 0; k < sfrs.size() && k < 4; ++k) {
+        packed += "+sfr[" + hex(sfrs[k]) + "]*" + std::to_string(1U << (24 - 8 * k));
+    }
+    return shown(vector) + ";expr /0 " + packed + ";cont";
 }
 
 // One event breakpoint a byte write (sfr) or a bit write (bits: SETB, CLR,
@@ -62,15 +74,39 @@ std::string simulator_script(const TraceOptions& options) {
             script += "expr pins" + std::to_string(port) + "=" + hex(options.pulled[port]) + "\n";
         }
     }
-    for (const auto& watch : watches) {
-        script += "break " + watch.where + " 1 if sim_ticks<" + end + "\n";
+    // Breakpoints are numbered from 1 in the order they are set; of two on
+    // one event only the first set that holds acts, so the last write's,
+    // which reports and stops, comes first.
+    std::vector<std::pair<std::string, std::string>> breaks;  // where and condition, commands
+    std::string counted;
+    std::string count;
+    if (options.max_writes != 0) {
+        script += "var kavelo_writes\nexpr kavelo_writes=0\n";
+        const std::string last = std::to_string(options.max_writes - 1);
+        for (const auto& watch : writes) {
+            if (((options.counted_ports >> watch.mark) & 1U) == 0) continue;
+            breaks.emplace_back(watch.where + " 1 if kavelo_writes>=" + last, shown(watch.mark));
+        }
+        counted = "&&kavelo_writes<" + last;
+        // In hex, which the reports' reader passes over.
+        count = ";expr /0 kavelo_writes=kavelo_writes+1";
     }
-    // Breakpoints are numbered from 1 in the order they are set.
-    for (std::size_t k = 0; k < watches.size(); ++k) {
-        script += "commands " + std::to_string(k + 1) + " " + report(watches[k].mark) + "\n";
+    for (const auto& watch : watches) {
+        const bool write = watch.mark < 4;
+        const bool counts = write && ((options.counted_ports >> watch.mark) & 1U) != 0;
+        const std::string commands = write ? shown(watch.mark) + (counts ? count : "") + ";cont"
+                                           : interrupt_report(watch.mark, options.sfrs);
+        breaks.emplace_back(watch.where + " 1 if sim_ticks<" + end + (counts ? counted : ""),
+                            commands);
     }
     for (const auto& watch : writes) {
-        script += "break " + watch.where + " 1 if sim_ticks>=" + end + "\n";
+        breaks.emplace_back(watch.where + " 1 if sim_ticks>=" + end, "");
+    }
+    for (std::size_t k = 0; k < breaks.size(); ++k) {
+        script += "break " + breaks[k].first + "\n";
+        if (!breaks[k].second.empty()) {
+            script += "commands " + std::to_string(k + 1) + " " + breaks[k].second + "\n";
+        }
     }
     return script + "run\nquit\n";
 }
@@ -91,7 +127,7 @@ bool eight_hex_digits(const std::string& word) {
     return true;
 }
 
-// Each report is three lines (see report()). Between them s51 says
+// Each report is three lines (see shown()), an interrupt's four. Between them s51 says
 // "Simulation started, PC=..." at each go; a line out of turn starts over.
 void parse_reports(const std::string& output, Trace& trace) {
     unsigned mark = 0;
@@ -108,15 +144,19 @@ void parse_reports(const std::string& output, Trace& trace) {
             field = 2;
         } else if (field == 2 && eight_hex_digits(line)) {
             const auto value = std::stoul(line.substr(2), nullptr, 16);
+            Latches bytes{};
+            for (unsigned k = 0; k < 4; ++k) bytes[k] = (value >> (24 - 8 * k)) & 0xFFU;
             if (mark < 4) {
-                PortWrite write{mark, clock, {}};
-                for (unsigned port = 0; port < 4; ++port) {
-                    write.latches[port] = (value >> (24 - 8 * port)) & 0xFFU;
-                }
-                trace.writes.push_back(write);
+                trace.writes.push_back({mark, clock, bytes});
+                field = 0;
             } else {
-                trace.interrupts.push_back({mark, clock});
+                field = 3;
             }
+        } else if (field == 3 && eight_hex_digits(line)) {
+            const auto value = std::stoul(line.substr(2), nullptr, 16);
+            InterruptEntry entry{mark, clock, {}};
+            for (unsigned k = 0; k < 4; ++k) entry.sfrs[k] = (value >> (24 - 8 * k)) & 0xFFU;
+            trace.interrupts.push_back(entry);
             field = 0;
         } else if (!line.starts_with("Simulation started")) {
             field = 0;
@@ -129,13 +169,12 @@ void parse_reports(const std::string& output, Trace& trace) {
 Trace trace_ports(const std::string& hex_file, const TraceOptions& options,
                   const std::string& script_file) {
     if (options.until_clock > kLongestRun) throw std::invalid_argument("trace too long for s51");
-    test::write_file(script_file, simulator_script(options));
+    write_file(script_file, simulator_script(options));
     // timeout ends a program that stopped writing the ports, instead of the test.
-    const test::ProgramResult run =
-        test::run_program(KAVELO_TIMEOUT_PATH,
-                          {"60", KAVELO_S51_PATH, "-t", "8051", "-X",
-                           std::to_string(options.crystal_hz), "-b", hex_file},
-                          script_file);
+    const ProgramResult run = run_program(KAVELO_TIMEOUT_PATH,
+                                          {"60", KAVELO_S51_PATH, "-t", "8051", "-X",
+                                           std::to_string(options.crystal_hz), "-b", hex_file},
+                                          script_file);
     Trace trace;
     trace.log = run.out + run.err;
     parse_reports(run.out, trace);
@@ -143,4 +182,4 @@ Trace trace_ports(const std::string& hex_file, const TraceOptions& options,
     return trace;
 }
 
-}  // namespace kavelo::board_model
+}  // namespace kavelo::test
