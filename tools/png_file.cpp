@@ -87,11 +87,20 @@ void put_filtered(Bytes& out, Filter filter, const std::uint8_t* row, const std:
         const int up_left = above != nullptr && i >= pixel_bytes ? above[i - pixel_bytes] : 0;
         int prediction = 0;
         switch (filter) {
-            case none: break;
-            case sub: prediction = left; break;
-            case up: prediction = up_byte; break;
-            case average: prediction = (left + up_byte) / 2; break;
-            case paeth: prediction = paeth_predictor(left, up_byte, up_left); break;
+            case none:
+                break;
+            case sub:
+                prediction = left;
+                break;
+            case up:
+                prediction = up_byte;
+                break;
+            case average:
+                prediction = (left + up_byte) / 2;
+                break;
+            case paeth:
+                prediction = paeth_predictor(left, up_byte, up_left);
+                break;
         }
         out.push_back(static_cast<std::uint8_t>(row[i] - prediction));
     }
@@ -147,7 +156,8 @@ std::vector<std::uint8_t> encode_png(const RgbaImage& image) {
     const std::size_t length = pixel_bytes * static_cast<std::size_t>(image.width);
     Bytes pixels;
     pixels.reserve(length * static_cast<std::size_t>(image.height));
-    for (const Rgba& p : image.pixels) pixels.insert(pixels.end(), {p.rgb.r, p.rgb.g, p.rgb.b, p.a});
+    for (const Rgba& p : image.pixels)
+        pixels.insert(pixels.end(), {p.rgb.r, p.rgb.g, p.rgb.b, p.a});
 
     // Every row with one filter, and every row with its guessed one.
     std::vector<Bytes> candidates;
