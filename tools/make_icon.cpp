@@ -3,19 +3,16 @@
 // OUTPUT_DIR/icons/hicolor/<N>x<N>/apps/kavelo.png, and the maskable icon of
 // the web app, OUTPUT_DIR/icons/kavelo-maskable-512.png.
 // Usage: make-icon OUTPUT_DIR
-#include <QImage>
-#include <QString>
-
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "byte_writer.h"
 #include "ico_file.h"
 #include "icon_art.h"
+#include "png_file.h"
 
 namespace {
 
@@ -24,17 +21,8 @@ constexpr int png_sizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
 constexpr int maskable_size = 512;
 
 void write_png(const kavelo::tools::RgbaImage& image, const std::filesystem::path& path) {
-    QImage out(image.width, image.height, QImage::Format_ARGB32);
-    for (int row = 0; row < image.height; ++row) {
-        for (int col = 0; col < image.width; ++col) {
-            const auto& p = image.at(col, row);
-            out.setPixel(col, row, qRgba(p.rgb.r, p.rgb.g, p.rgb.b, p.a));
-        }
-    }
     std::filesystem::create_directories(path.parent_path());
-    if (!out.save(QString::fromStdString(path.string()), "PNG")) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
+    kavelo::tools::write_file(path, kavelo::tools::encode_png(image));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # then writes the service worker with every file's hash and a release name
 # taken from them.
 #   cmake -DSITE=... -DSOURCE=... -DPROGRAM_DIR=... -DFONT_DIR=... -DARPHIC_DOCS=...
-#         -DICONS=... -DDESCRIPTION=... -DXP_CSS=... -DNODE=... -DPRERENDER=... -P site.cmake
+#         -DICONS=... -DDESCRIPTION=... -DXP_CSS=... -DNODE=... -DNODE_MODULES=...
+#         -DJS_MINIFIER=... -DCSS_MINIFIER=... -DPRERENDER=... -P site.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
 file(COPY ${SOURCE}/index.html ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
@@ -11,6 +12,10 @@ file(COPY ${SOURCE}/index.html ${SOURCE}/manifest.webmanifest DESTINATION ${SITE
 file(READ ${XP_CSS} xp_css)
 file(READ ${SOURCE}/style.css style)
 file(WRITE ${SITE}/style.css "${xp_css}${style}")
+# The page's own text goes out without comments and the white space the
+# browser ignores: the sources keep theirs, the first visit carries less.
+execute_process(COMMAND ${NODE} ${CSS_MINIFIER} ${SITE}/style.css ${SITE}/style.css
+                COMMAND_ERROR_IS_FATAL ANY)
 # The page fits phones' viewports to the window's outer size, from its description.
 file(READ ${DESCRIPTION} description)
 string(JSON KAVELO_FRAME_WIDTH GET "${description}" window width)
@@ -18,8 +23,17 @@ string(JSON KAVELO_FRAME_HEIGHT GET "${description}" window height)
 # The page's own script goes into index.html: it runs before the first
 # paint, which a request of its own would hold up.
 configure_file(${SOURCE}/page.js.in ${SITE}/page.js @ONLY)
-file(READ ${SITE}/page.js page_script)
+# Emscripten's own printer of its output without white space (acorn and
+# terser, as the compiler runs them on kavelo.js): the same program, no names
+# changed.
+set(ENV{NODE_PATH} ${NODE_MODULES})
+execute_process(COMMAND ${NODE} ${JS_MINIFIER} ${SITE}/page.js minifyWhitespace
+                OUTPUT_VARIABLE page_script COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${SITE}/page.js)
+string(FIND "${page_script}" "</script" closes)
+if(NOT closes EQUAL -1)
+    message(FATAL_ERROR "page.js would close its own <script> element")
+endif()
 file(READ ${SITE}/index.html index)
 string(FIND "${index}" "<script src=\"page.js\"></script>" at)
 if(at EQUAL -1)
