@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <regex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +36,10 @@ struct SelfTestCase {
     std::vector<std::string> args;  // beyond --self-test, --dialect and --output
     BoardConfig board;              // the board as it is really wired
     double crystal_mhz = 12;
+    // Crystal periods a timer count, as --cycle says. s51 runs a 12-clock
+    // part, whose timers count machine cycles as a 6-clock part's do: a
+    // program made for one is the other's counts for counts, twice as slow.
+    unsigned cycle = 12;
     // The steps run through: all of them and the start of the next round,
     // unless a slow board in s51 (shift595's bits take it ten times as
     // long) checks only the first.
@@ -57,19 +61,27 @@ BoardConfig scrambled_direct() {
 
 std::vector<SelfTestCase> cases() {
     return {
-        {"direct", {"--board", "direct"}, direct_preset(), 12, {}},
+        {"direct", {"--board", "direct"}, direct_preset(), 12, 12, {}},
         {"direct_known_wiring",
          {"--board", "direct", "--pins", "75310642", "--digit-order", "3210", "--flip"},
          scrambled_direct(),
          12,
+         12,
          {}},
-        {"decoder_latch", {"--board", "decoder-latch"}, decoder_latch_preset(), 12, {}},
+        {"decoder_latch", {"--board", "decoder-latch"}, decoder_latch_preset(), 12, 12, {}},
         {"decoder_at_11_0592_mhz",
          {"--board", "decoder", "--crystal", "11.0592"},
          decoder_preset(),
          11.0592,
+         12,
          {}},
-        {"shift595_first_bits", {"--board", "shift595"}, shift595_preset(), 12, 3},
+        {"shift595_first_bits", {"--board", "shift595"}, shift595_preset(), 12, 12, 3},
+        {"direct_6_clock_first_bits",
+         {"--board", "direct", "--cycle", "6"},
+         direct_preset(),
+         12,
+         6,
+         2},
     };
 }
 
@@ -88,7 +100,8 @@ std::vector<Step> documented_steps(const BoardConfig& board) {
         for (unsigned pin = 0; pin < 8; ++pin) {
             if (board.segment_bits[pin] == bit) segment = 1U << pin;
         }
-        steps.push_back({"bit " + std::to_string(bit), std::vector<unsigned>(board.digits, segment)});
+        steps.push_back(
+            {"bit " + std::to_string(bit), std::vector<unsigned>(board.digits, segment)});
     }
     for (unsigned line = 0; line < board.digits; ++line) {
         std::vector<unsigned> lit(board.digits, 0);
@@ -102,8 +115,7 @@ std::vector<Step> documented_steps(const BoardConfig& board) {
 
 // The step a frame belongs to: the one whose pattern every lit digit shows.
 // None when all is dark; a fault when no step fits.
-std::optional<std::size_t> step_of(const Frame& frame, const std::vector<Step>& steps,
-                                   bool& fits) {
+std::optional<std::size_t> step_of(const Frame& frame, const std::vector<Step>& steps, bool& fits) {
     fits = true;
     bool dark = true;
     for (const unsigned segments : frame.lit) dark = dark && segments == 0;
@@ -177,13 +189,13 @@ TEST_P(SelfTest, LightsEachBitThenEachLineForASecond) {
     ASSERT_EQ(built.status, 0) << built.out << built.err;
 
     const auto steps = documented_steps(c.board);
-    const double second = c.crystal_mhz * 1e6 / kClocksPerCycle;  // machine cycles
-    const double redraw = second / 100;                           // the presets' 100 Hz
+    const double second = c.crystal_mhz * 1e6 / c.cycle;  // timer counts
+    const double redraw = second / 100;                   // the presets' 100 Hz
     TraceOptions options;
     options.crystal_hz = static_cast<std::uint64_t>(std::llround(c.crystal_mhz * 1e6));
     const std::size_t run = c.steps_run.value_or(steps.size());
-    options.until_clock = static_cast<std::uint64_t>(kClocksPerCycle * second *
-                                                     (static_cast<double>(run) + 0.5));
+    options.until_clock =
+        static_cast<std::uint64_t>(kClocksPerCycle * second * (static_cast<double>(run) + 0.5));
     const Trace trace = trace_ports(dir / "selftest.ihx", options, dir / "script");
     ASSERT_TRUE(trace.complete) << trace.log.substr(0, 4000);
     ASSERT_FALSE(trace.interrupts.empty());
@@ -202,24 +214,32 @@ TEST_P(SelfTest, LightsEachBitThenEachLineForASecond) {
             spans.push_back({*step, k, shown.size()});
         }
     }
-    EXPECT_EQ(part_fault(trace, shown, burst_starts(trace, static_cast<std::uint64_t>(redraw) / 16),
-                         0),
-              "");
+    EXPECT_EQ(
+        part_fault(trace, shown, burst_starts(trace, static_cast<std::uint64_t>(redraw) / 16), 0),
+        "");
+
+    // The module's tick is the one of the board's refresh rate, on average
+    // (an interrupt's latency moves each by a few cycles).
+    const auto ticks = interrupt_intervals(trace, 0x0B);
+    ASSERT_FALSE(ticks.empty());
+    double sum = 0;
+    for (const auto tick : ticks) sum += static_cast<double>(tick);
+    EXPECT_NEAR(sum / static_cast<double>(ticks.size()), redraw / c.board.digits, 1.0);
 
     // The steps in the documented order, then the first again.
-    ASSERT_GE(spans.size(), run + 1);
     for (std::size_t s = 0; s < spans.size(); ++s) {
         ASSERT_EQ(spans[s].step, s % steps.size()) << "step " << s;
     }
     // Each step's digits in every redraw, and about a second from its start
     // to the next's, by the crystal.
-    for (std::size_t s = 0; s < run; ++s) {
+    for (std::size_t s = 0; s < run && s + 1 < spans.size(); ++s) {
         EXPECT_EQ(redraw_fault(trace, shown, spans[s], steps[s], redraw), "");
         const auto cycles = static_cast<double>(trace.writes[spans[s + 1].first].clock -
                                                 trace.writes[spans[s].first].clock) /
                             kClocksPerCycle;
         EXPECT_NEAR(cycles / second, 1.0, 0.02) << "step " << steps[s].name;
     }
+    EXPECT_GE(spans.size(), run + 1) << "steps seen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SelfTest, testing::ValuesIn(cases()),
