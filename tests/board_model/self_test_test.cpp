@@ -40,10 +40,11 @@ struct SelfTestCase {
     // part, whose timers count machine cycles as a 6-clock part's do: a
     // program made for one is the other's counts for counts, twice as slow.
     unsigned cycle = 12;
-    // The steps run through: all of them and the start of the next round,
-    // unless a slow board in s51 (shift595's bits take it ten times as
-    // long) checks only the first.
-    std::optional<std::size_t> steps_run;
+    // The steps seen whole: all of them and the start of the next round,
+    // unless a board slow in s51 (shift595's bits take it ten times as long
+    // as a port's) is seen for a few steps from `from_step` on.
+    std::optional<std::size_t> steps_run = std::nullopt;
+    std::size_t from_step = 0;
 };
 
 // gtest names a case by its name, not its bytes.
@@ -61,27 +62,32 @@ BoardConfig scrambled_direct() {
 
 std::vector<SelfTestCase> cases() {
     return {
-        {"direct", {"--board", "direct"}, direct_preset(), 12, 12, {}},
-        {"direct_known_wiring",
-         {"--board", "direct", "--pins", "75310642", "--digit-order", "3210", "--flip"},
-         scrambled_direct(),
-         12,
-         12,
-         {}},
-        {"decoder_latch", {"--board", "decoder-latch"}, decoder_latch_preset(), 12, 12, {}},
-        {"decoder_at_11_0592_mhz",
-         {"--board", "decoder", "--crystal", "11.0592"},
-         decoder_preset(),
-         11.0592,
-         12,
-         {}},
-        {"shift595_first_bits", {"--board", "shift595"}, shift595_preset(), 12, 12, 3},
-        {"direct_6_clock_first_bits",
-         {"--board", "direct", "--cycle", "6"},
-         direct_preset(),
-         12,
-         6,
-         2},
+        {.name = "direct", .args = {"--board", "direct"}, .board = direct_preset()},
+        {.name = "direct_known_wiring",
+         .args = {"--board", "direct", "--pins", "75310642", "--digit-order", "3210", "--flip"},
+         .board = scrambled_direct()},
+        {.name = "decoder_latch",
+         .args = {"--board", "decoder-latch"},
+         .board = decoder_latch_preset()},
+        {.name = "decoder_at_11_0592_mhz",
+         .args = {"--board", "decoder", "--crystal", "11.0592"},
+         .board = decoder_preset(),
+         .crystal_mhz = 11.0592},
+        {.name = "shift595_first_bits",
+         .args = {"--board", "shift595"},
+         .board = shift595_preset(),
+         .steps_run = 3},
+        // The last bit, the first lines and the boundary between them.
+        {.name = "shift595_first_lines",
+         .args = {"--board", "shift595"},
+         .board = shift595_preset(),
+         .steps_run = 2,
+         .from_step = 8},
+        {.name = "direct_6_clock_first_bits",
+         .args = {"--board", "direct", "--cycle", "6"},
+         .board = direct_preset(),
+         .cycle = 6,
+         .steps_run = 2},
     };
 }
 
@@ -193,18 +199,31 @@ TEST_P(SelfTest, LightsEachBitThenEachLineForASecond) {
     const double redraw = second / 100;                   // the presets' 100 Hz
     TraceOptions options;
     options.crystal_hz = static_cast<std::uint64_t>(std::llround(c.crystal_mhz * 1e6));
+    // From half a second before the first step seen (each step starts about
+    // a whole second from reset) to half a second into the one after the last.
     const std::size_t run = c.steps_run.value_or(steps.size());
-    options.until_clock =
-        static_cast<std::uint64_t>(kClocksPerCycle * second * (static_cast<double>(run) + 0.5));
+    const auto at_second = [&](double seconds) {
+        return static_cast<std::uint64_t>(kClocksPerCycle * second * seconds);
+    };
+    const auto first = static_cast<double>(c.from_step);
+    options.from_clock = c.from_step == 0 ? 0 : at_second(first - 0.5);
+    options.until_clock = at_second(first + static_cast<double>(run) + 0.5);
     const Trace trace = trace_ports(dir / "selftest.ihx", options, dir / "script");
     ASSERT_TRUE(trace.complete) << trace.log.substr(0, 4000);
     ASSERT_FALSE(trace.interrupts.empty());
     const auto shown = frames(c.board, trace);
 
-    // From the first tick on, each frame shows one step's pattern or nothing.
+    // From the first tick on (from a redraw into the trace, when it starts
+    // late: until then the parts hold what was not recorded), each frame
+    // shows one step's pattern or nothing.
+    const std::uint64_t settled =
+        c.from_step == 0
+            ? trace.interrupts.front().clock
+            : options.from_clock + static_cast<std::uint64_t>(kClocksPerCycle * redraw);
+    std::size_t from = 0;
+    while (from < shown.size() && trace.writes[from].clock < settled) ++from;
     std::vector<Span> spans;
-    for (std::size_t k = 0; k < shown.size(); ++k) {
-        if (trace.writes[k].clock < trace.interrupts.front().clock) continue;
+    for (std::size_t k = from; k < shown.size(); ++k) {
         bool fits = true;
         const auto step = step_of(shown[k], steps, fits);
         ASSERT_TRUE(fits) << write_text(trace, k) << ": a pattern of no step";
@@ -214,9 +233,9 @@ TEST_P(SelfTest, LightsEachBitThenEachLineForASecond) {
             spans.push_back({*step, k, shown.size()});
         }
     }
-    EXPECT_EQ(
-        part_fault(trace, shown, burst_starts(trace, static_cast<std::uint64_t>(redraw) / 16), 0),
-        "");
+    EXPECT_EQ(part_fault(trace, shown, burst_starts(trace, static_cast<std::uint64_t>(redraw) / 16),
+                         from),
+              "");
 
     // The module's tick is the one of the board's refresh rate, on average
     // (an interrupt's latency moves each by a few cycles).
@@ -226,20 +245,23 @@ TEST_P(SelfTest, LightsEachBitThenEachLineForASecond) {
     for (const auto tick : ticks) sum += static_cast<double>(tick);
     EXPECT_NEAR(sum / static_cast<double>(ticks.size()), redraw / c.board.digits, 1.0);
 
-    // The steps in the documented order, then the first again.
+    // The steps in the documented order, then the first again; a late
+    // trace starts in the step before the first seen whole.
+    const std::size_t seen = c.from_step == 0 ? 0 : 1;
     for (std::size_t s = 0; s < spans.size(); ++s) {
-        ASSERT_EQ(spans[s].step, s % steps.size()) << "step " << s;
+        ASSERT_EQ(spans[s].step, (c.from_step - seen + s) % steps.size()) << "span " << s;
     }
     // Each step's digits in every redraw, and about a second from its start
     // to the next's, by the crystal.
-    for (std::size_t s = 0; s < run && s + 1 < spans.size(); ++s) {
-        EXPECT_EQ(redraw_fault(trace, shown, spans[s], steps[s], redraw), "");
+    for (std::size_t s = seen; s < seen + run && s + 1 < spans.size(); ++s) {
+        const Step& step = steps[spans[s].step];
+        EXPECT_EQ(redraw_fault(trace, shown, spans[s], step, redraw), "");
         const auto cycles = static_cast<double>(trace.writes[spans[s + 1].first].clock -
                                                 trace.writes[spans[s].first].clock) /
                             kClocksPerCycle;
-        EXPECT_NEAR(cycles / second, 1.0, 0.02) << "step " << steps[s].name;
+        EXPECT_NEAR(cycles / second, 1.0, 0.02) << "step " << step.name;
     }
-    EXPECT_GE(spans.size(), run + 1) << "steps seen";
+    EXPECT_GE(spans.size(), seen + run + 1) << "steps seen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SelfTest, testing::ValuesIn(cases()),
