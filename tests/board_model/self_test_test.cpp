@@ -45,6 +45,8 @@ struct SelfTestCase {
     // as a port's) is seen for a few steps from `from_step` on.
     std::optional<std::size_t> steps_run = std::nullopt;
     std::size_t from_step = 0;
+    // The module's timer (--timer); the wait between steps polls the other.
+    unsigned timer = 0;
 };
 
 // gtest names a case by its name, not its bytes.
@@ -83,6 +85,11 @@ std::vector<SelfTestCase> cases() {
          .board = shift595_preset(),
          .steps_run = 2,
          .from_step = 8},
+        {.name = "direct_timer_1_first_bits",
+         .args = {"--board", "direct", "--timer", "1"},
+         .board = direct_preset(),
+         .steps_run = 2,
+         .timer = 1},
         {.name = "direct_6_clock_first_bits",
          .args = {"--board", "direct", "--cycle", "6"},
          .board = direct_preset(),
@@ -239,8 +246,9 @@ TEST_P(SelfTest, LightsEachBitThenEachLineForASecond) {
 
     // The module's tick is the one of the board's refresh rate, on average
     // (an interrupt's latency moves each by a few cycles).
-    const auto ticks = interrupt_intervals(trace, 0x0B);
+    const auto ticks = interrupt_intervals(trace, c.timer == 0 ? 0x0B : 0x1B);
     ASSERT_FALSE(ticks.empty());
+    EXPECT_TRUE(interrupt_intervals(trace, c.timer == 0 ? 0x1B : 0x0B).empty());
     double sum = 0;
     for (const auto tick : ticks) sum += static_cast<double>(tick);
     EXPECT_NEAR(sum / static_cast<double>(ticks.size()), redraw / c.board.digits, 1.0);
