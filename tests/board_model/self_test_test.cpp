@@ -206,8 +206,8 @@ TEST_P(SelfTest, LightsEachBitThenEachLineForASecond) {
     const double redraw = second / 100;                   // the presets' 100 Hz
     TraceOptions options;
     options.crystal_hz = static_cast<std::uint64_t>(std::llround(c.crystal_mhz * 1e6));
-    // From half a second before the first step seen (each step starts about
-    // a whole second from reset) to half a second into the one after the last.
+    // From half a second before the first step seen (step k starts about k
+    // seconds after reset) to half a second into the one after the last.
     const std::size_t run = c.steps_run.value_or(steps.size());
     const auto at_second = [&](double seconds) {
         return static_cast<std::uint64_t>(kClocksPerCycle * second * seconds);
