@@ -68,6 +68,8 @@ std::string simulator_script(const TraceOptions& options) {
     for (const unsigned vector : kTimerVectors) watches.push_back({hex(vector), vector});
 
     const std::string end = std::to_string(options.until_clock);
+    const std::string from =
+        options.from_clock == 0 ? "" : "&&sim_ticks>=" + std::to_string(options.from_clock);
     std::string script;
     for (unsigned port = 0; port < 4; ++port) {
         if (options.pulled[port] != 0xFF) {
@@ -96,8 +98,10 @@ std::string simulator_script(const TraceOptions& options) {
         const bool counts = write && ((options.counted_ports >> watch.mark) & 1U) != 0;
         const std::string commands = write ? shown(watch.mark) + (counts ? count : "") + ";cont"
                                            : interrupt_report(watch.mark, options.sfrs);
-        breaks.emplace_back(watch.where + " 1 if sim_ticks<" + end + (counts ? counted : ""),
-                            commands);
+        std::string condition = watch.where + " 1 if sim_ticks<" + end;
+        condition += from;
+        if (counts) condition += counted;
+        breaks.emplace_back(condition, commands);
     }
     for (const auto& watch : writes) {
         breaks.emplace_back(watch.where + " 1 if sim_ticks>=" + end, "");

@@ -29,6 +29,10 @@ struct TraceOptions {
     std::uint64_t crystal_hz = 12000000;
     // How long to run, in crystal periods from reset.
     std::uint64_t until_clock = 12000000 / 10;
+    // Record from this clock on: a breakpoint whose condition fails costs
+    // s51 little, one that reports a great deal, so a late stretch of a long
+    // run is cheap to see. The parts' state before it is not recorded.
+    std::uint64_t from_clock = 0;
     // The level each port's pins are pulled to from outside (a pressed
     // button pulls its pin low): what an instruction reading the pins sees,
     // instead of the latch. 0xFF: nothing pulls.
