@@ -4,7 +4,9 @@
 # native_window.h (the shared player in the native kavelo-storm-remote), the
 # window checks (XP look pixels, shapes, list, message box,
 # keyboard, bytes), the event storm (the shared model in the native
-# kavelo-storm-remote), the offline check, updates behind caching hosts, the
+# kavelo-storm-remote), the offline check, updates behind caching hosts,
+# releases that reach the host half-uploaded, a CDN's stale copies, ETags of
+# time and size and two copies of the site on one origin, the
 # page's loading and failure notes and its language, the window drawn into the
 # page before the program and its takeover, phones and touch,
 # scrolling the output box and the open list, the segment pictures at device
@@ -51,6 +53,8 @@ run_part "the event storm in Chromium" tests/web/storm.mjs --site "$site" --remo
     --actions "${KAVELO_WEB_STORM_ACTIONS:-300}"
 run_part "the offline check in Chromium" tests/web/offline.mjs --site "$site"
 run_part "updates past caching hosts in Chromium" tests/web/update.mjs --site "$site"
+run_part "releases half-uploaded, behind a CDN, with time-and-size ETags, in two folders in Chromium" \
+    tests/web/release_hosts.mjs --site "$site"
 run_part "loading, failure and language notes in Chromium" tests/web/page_states.mjs --site "$site"
 run_part "the window drawn before the program and its takeover in Chromium" tests/web/first_paint.mjs --site "$site"
 run_part "phones and touch in Chromium" tests/web/phone.mjs --site "$site"

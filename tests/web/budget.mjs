@@ -16,16 +16,13 @@ if (!site) {
 const budget = Number(option('--kilobytes', '200')) * 1024;
 const checks = new Checks();
 const worker = readFileSync(join(resolve(site), 'sw.js'), 'utf8');
-const list = /const FILES = \[([^\]]*)\]/.exec(worker);
+const list = /const FILES = [^{]*\{([^}]*)\}/.exec(worker);
 if (!list) {
   checks.say(false, "sw.js lists the site's files");
   process.exit(checks.finish());
 }
-// './' is index.html; the worker itself comes on its own.
-const files = new Set([
-  'sw.js',
-  ...[...list[1].matchAll(/'([^']*)'/g)].map((m) => (m[1] === './' ? 'index.html' : m[1])),
-]);
+// Each file with its hash; the worker itself comes on its own.
+const files = new Set(['sw.js', ...[...list[1].matchAll(/'([^']*)':/g)].map((m) => m[1])]);
 let total = 0;
 const sizes = [];
 for (const f of files) {

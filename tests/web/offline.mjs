@@ -1,10 +1,12 @@
 // After one visit Kavelo works offline: the service worker has kept the whole
 // site, so a reload with the server stopped still shows a working window.
-// The site asks no other host for anything, and the page can be installed
+// The site asks no other host for anything, names no file it lacks, and the page can be installed
 // (it has a web app manifest with icons and a service worker), its icons fit
 // phones (192, 512 and a maskable one).
 //
 // Usage: node offline.mjs --site DIR
+import {existsSync, readFileSync} from 'node:fs';
+import {join, resolve} from 'node:path';
 import {openPage} from './lib/browser.mjs';
 import {clientOrigin, controlRects, programText, waitForWindow} from './lib/page.mjs';
 import {siteRun} from './lib/site_run.mjs';
@@ -13,6 +15,16 @@ const rects = controlRects();
 const run = await siteRun('offline.mjs');
 const {checks, url, browser, server} = run;
 await run.checked(async () => {
+  // No fallback names a file the site does not have (a font face's list).
+  const style = readFileSync(join(resolve(run.site), 'style.css'), 'utf8');
+  const named = [...style.matchAll(/url\("?([^")]+)"?\)/g)].map((m) => m[1]).filter((u) => !u.startsWith('data:'));
+  const missing = named.filter((u) => !existsSync(join(resolve(run.site), u)));
+  checks.say(
+    named.length > 0 && missing.length === 0,
+    'every file the style sheet names is in the site',
+    missing.join(' '),
+  );
+
   const page = await openPage(browser);
   await page.goto(url);
   await waitForWindow(page);

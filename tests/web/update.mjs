@@ -1,17 +1,19 @@
 // A new version reaches a returning visitor whatever caching headers the host
 // sends: build A is visited, build B (another caption) replaces it, and the
-// next visit brings B in the background, says so in a bar and offers to
-// reload; the reload runs B and the caches of A are gone. Played against a
-// host that lets the browser keep files for a year and one that sends
-// `no-cache`, both with file times a month old.
+// next visit brings B in the background, says so in a bar that covers
+// nothing of the window, and offers to reload or to put the bar away; the
+// reload runs B and the caches of A are gone. Played against a host that lets
+// the browser keep files for a year and one that sends `no-cache`, both with
+// file times a month old.
 //
 // Usage: node update.mjs --site DIR
-import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readdirSync, rmSync, statSync, utimesSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {launch, openPage} from './lib/browser.mjs';
 import {Checks, option} from './lib/checks.mjs';
 import {waitForWindow} from './lib/page.mjs';
+import {makeReleases} from './lib/releases.mjs';
 import {SiteServer} from './lib/site_server.mjs';
 
 const site = option('--site');
@@ -27,23 +29,9 @@ function touchAll(dir, days) {
   for (const name of readdirSync(dir, {recursive: true})) utimesSync(join(dir, name), when, when);
 }
 
-// Build B: the same site with another caption in the program, and the
-// worker's version changed with it, as a rebuild gives.
-function replaceOnce(buffer, from, to) {
-  const at = buffer.indexOf(from);
-  if (at < 0 || buffer.indexOf(from, at + 1) >= 0 || from.length !== to.length) throw new Error(`cannot patch ${from}`);
-  Buffer.from(to).copy(buffer, at);
-  return buffer;
-}
-const a = join(work, 'a');
-const b = join(work, 'b');
-cpSync(resolve(site), a, {recursive: true});
-cpSync(resolve(site), b, {recursive: true});
-const wasm = join(b, 'kavelo.wasm');
-writeFileSync(wasm, replaceOnce(readFileSync(wasm), 'Kavelo v1.0', 'Kavelo v2.0'));
-const worker = join(b, 'sw.js');
-const version = /kavelo-([0-9a-f]+)/.exec(readFileSync(worker, 'utf8'))[1];
-writeFileSync(worker, readFileSync(worker, 'utf8').replace(version, [...version].reverse().join('')));
+// Build B: another caption in the program, its worker written as a rebuild
+// writes it.
+const [a, b] = makeReleases(resolve(site), work).map((r) => r.dir);
 touchAll(a, 40);
 touchAll(b, 30);
 if (statSync(join(b, 'sw.js')).mtimeMs >= Date.now() - 29 * 24 * 3600 * 1000) throw new Error('old times not set');
@@ -51,7 +39,27 @@ if (statSync(join(b, 'sw.js')).mtimeMs >= Date.now() - 29 * 24 * 3600 * 1000) th
 const caption = (page) => page.$eval('.kv-caption-text', (el) => el.textContent);
 const barShown = (page) => page.$eval('#kavelo-update', (el) => !el.hidden && el.offsetHeight > 0);
 
-async function play(cacheControl) {
+// The bar leaves the whole window uncovered: the caption and its close
+// button take the mouse.
+async function barInItsPlace(page, what) {
+  const {bar, frame, close} = await page.evaluate(() => {
+    const rect = (el) => el.getBoundingClientRect().toJSON();
+    const button = document.querySelector('#kavelo-host .kv-caption-close');
+    const r = button.getBoundingClientRect();
+    return {
+      bar: rect(document.getElementById('kavelo-update')),
+      frame: rect(document.querySelector('#kavelo-host > .kv-frame')),
+      close: document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === button,
+    };
+  });
+  checks.say(
+    bar.bottom <= frame.top && close,
+    `${what}: the bar covers nothing of the window, whose close button takes the mouse`,
+    `bar ${bar.top}..${bar.bottom}, window from ${frame.top}`,
+  );
+}
+
+async function play(cacheControl, {dismiss = false} = {}) {
   const what = cacheControl || 'no Cache-Control';
   const server = new SiteServer(a, {cacheControl});
   const url = await server.start();
@@ -64,14 +72,18 @@ async function play(cacheControl) {
     await page.waitForFunction(() => !!navigator.serviceWorker.controller);
     checks.say((await caption(page)).startsWith('Kavelo v1.0'), `${what}: the first visit runs build A`);
     checks.say(!(await barShown(page)), `${what}: the first visit offers no update`);
-    const sentTwice = [...new Set(server.sent.filter((p, i) => server.sent.indexOf(p) !== i))];
+    // The page, as its folder or by name, is one file.
+    const sent = server.sent.map((p) => p.replace(/\/$/, '/index.html'));
+    const sentTwice = [...new Set(sent.filter((p, i) => sent.indexOf(p) !== i))];
     checks.say(
       sentTwice.length === 0,
       `${what}: the first visit's worker does not fetch the files again`,
       sentTwice.join(' '),
     );
 
-    // The deploy, then the next visit.
+    // The deploy, then the next visit, in a window so low that the window's
+    // caption is within the bar's height of the top.
+    await page.setViewport({width: 1024, height: 420});
     server.root = b;
     server.requests = [];
     server.sent = [];
@@ -88,11 +100,25 @@ async function play(cacheControl) {
     const words = lang === 'en' ? /new version.*Reload/s : /新版本.*重新加载/s;
     checks.say(words.test(text), `${what}: the bar speaks the page's language`, `${lang}: ${text}`);
 
-    await Promise.all([page.waitForNavigation(), page.click('#kavelo-update button')]);
+    await barInItsPlace(page, what);
+    if (dismiss) {
+      // Put away from the keyboard, by the button's name; a reload of the
+      // visitor's own then runs B.
+      const button = await page.$(`aria/${lang === 'en' ? 'Not now' : '以后再说'}[role="button"]`);
+      checks.say(!!button, `${what}: the bar has a button that puts it away, named in the page's language`);
+      await button?.focus();
+      await page.keyboard.press('Enter');
+      const gone = await page.$eval('#kavelo-update', (el) => el.hidden);
+      const back = await page.$eval('#kavelo-host', (el) => el.style.top === '');
+      checks.say(gone && back, `${what}: Enter on it hides the bar, the window back in its place`);
+      await page.reload();
+    } else {
+      await Promise.all([page.waitForNavigation(), page.click('#kavelo-update .kavelo-restart')]);
+    }
     await waitForWindow(page);
     checks.say(
       (await caption(page)).startsWith('Kavelo v2.0'),
-      `${what}: the bar's reload runs build B`,
+      `${what}: ${dismiss ? 'the next reload' : "the bar's reload"} runs build B`,
       await caption(page),
     );
     const names = await page.evaluate(() => caches.keys());
@@ -119,7 +145,7 @@ async function play(cacheControl) {
 
 try {
   await play('public, max-age=31536000');
-  await play('no-cache');
+  await play('no-cache', {dismiss: true});
 } finally {
   rmSync(work, {recursive: true, force: true});
 }

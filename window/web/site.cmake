@@ -1,6 +1,6 @@
 # Assembles the static site from the built program and the page's sources,
-# then writes the service worker with the list of the site's files and a
-# version taken from their content.
+# then writes the service worker with every file's hash and a release name
+# taken from them.
 #   cmake -DSITE=... -DSOURCE=... -DPROGRAM_DIR=... -DFONT_DIR=... -DARPHIC_DOCS=...
 #         -DICONS=... -DDESCRIPTION=... -DXP_CSS=... -DNODE=... -DPRERENDER=... -P site.cmake
 file(REMOVE_RECURSE ${SITE})
@@ -46,26 +46,6 @@ file(COPY_FILE ${ICONS}/kavelo-maskable-512.png ${SITE}/icon-maskable-512.png)
 # that the page shows it before the program has loaded.
 execute_process(COMMAND ${NODE} ${PRERENDER} ${SITE} COMMAND_ERROR_IS_FATAL ANY)
 
-file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-list(SORT files)
-# What the window never needs stays on the host and out of the worker's cache,
-# so the first visit does not carry it: the larger icons, which installing
-# fetches itself, and the fonts' licence texts, read in a browser or a copy of
-# the site. The page names the 192-pixel icon, and the browser fetches it from
-# the manifest too, offline as well: it stays.
-set(not_cached icon-128.png icon-256.png icon-512.png icon-maskable-512.png
-    fonts/LICENSE-ukai.txt fonts/LICENSE-uming.txt)
-set(hashes "")
-set(list "'./'")
-foreach(f IN LISTS files)
-    file(SHA256 ${SITE}/${f} h)
-    string(APPEND hashes "${f} ${h}\n")
-    list(FIND not_cached ${f} at)
-    if(at EQUAL -1)
-        string(APPEND list ", '${f}'")
-    endif()
-endforeach()
-string(SHA256 version "${hashes}")
-string(SUBSTRING ${version} 0 16 KAVELO_SITE_VERSION)
-set(KAVELO_SITE_FILES ${list})
-configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)
+# The service worker, written with the list of the site's files and their
+# hashes (site_worker.cmake, which the update tests run on their own copies).
+include(${CMAKE_CURRENT_LIST_DIR}/site_worker.cmake)
