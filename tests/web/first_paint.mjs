@@ -116,7 +116,8 @@ async function play(page, steps) {
 }
 
 // On the drawn window, what it does not take shows as not taken: its boxes
-// read-only under the busy cursor, none of them focused or with a selection.
+// read-only under the busy cursor, none of them focused or with a selection,
+// and the loading note up.
 const drawnRefusal = (page) =>
   page.evaluate(() => {
     const fields = [...document.querySelectorAll('#kavelo-prerendered .kv-field')];
@@ -125,6 +126,7 @@ const drawnRefusal = (page) =>
       busy: fields.every((f) => getComputedStyle(f).cursor === 'progress'),
       unfocused: document.activeElement === document.body,
       unselected: fields.every((f) => f.selectionStart === f.selectionEnd),
+      noted: getComputedStyle(document.getElementById('kavelo-loading')).opacity === '1',
     };
   });
 
@@ -237,7 +239,7 @@ try {
       ],
       taken: [enable],
     },
-    {what: 'Esc, which closes the window', steps: [{press: 'Escape'}], taken: []},
+    {what: 'Esc, which would close the window', steps: [{press: 'Escape'}], taken: []},
   ];
   for (const s of sequences) {
     const taken = s.taken || s.steps;
