@@ -1,8 +1,9 @@
 // The window drawn into the page by the build: shown, with its fonts, before
 // the program has loaded; the same pixels as the program's window, which
-// takes its place; the presses and keys made on it before then reach the
-// program as if made on its window; a program that cannot start takes the
-// drawn window away with it.
+// takes its place; the presses made on its controls before then reach the
+// program as if made on its window, while its edit boxes and the keys show
+// that they take nothing yet; a program that cannot start takes the drawn
+// window away with it.
 //
 // Usage: node first_paint.mjs --site DIR [--shots DIR]
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
@@ -83,23 +84,51 @@ const windowState = (page) =>
   });
 
 // Input on the window: presses at controls (by name, or [name, dx, dy] from
-// its corner) and typed text.
+// its corner), double presses, drags from one control to another, typed
+// text and keys (with the modifiers held: 'Shift+Home', 'Control+a').
 async function play(page, steps) {
   const f = await frameRect(page);
+  const point = (at) => {
+    const [name, dx, dy] = Array.isArray(at) ? at : [at];
+    const r = rects.get(name);
+    return [f.x + 3 + (dx === undefined ? r.midX : r.left + dx), f.y + 29 + (dy === undefined ? r.midY : r.top + dy)];
+  };
   for (const s of steps) {
     if (s.type) {
       await page.keyboard.type(s.type);
     } else if (s.press) {
-      await page.keyboard.press(s.press);
+      const keys = s.press.split('+');
+      for (const k of keys.slice(0, -1)) await page.keyboard.down(k);
+      await page.keyboard.press(keys.at(-1));
+      for (const k of keys.slice(0, -1).reverse()) await page.keyboard.up(k);
+    } else if (s.drag) {
+      const [from, to] = s.drag.map(point);
+      await page.mouse.move(...from);
+      await page.mouse.down();
+      await page.mouse.move(...to, {steps: 5});
+      await page.mouse.up();
+    } else if (s.dblclick) {
+      await page.mouse.click(...point(s.dblclick), {count: 2});
     } else {
-      const [name, dx, dy] = Array.isArray(s.click) ? s.click : [s.click];
-      const r = rects.get(name);
-      const x = f.x + 3 + (dx === undefined ? r.midX : r.left + dx);
-      const y = f.y + 29 + (dy === undefined ? r.midY : r.top + dy);
-      await page.mouse.click(x, y);
+      await page.mouse.click(...point(s.click));
     }
   }
 }
+
+// On the drawn window, what it does not take shows as not taken: its boxes
+// read-only under the busy cursor, none of them focused or with a selection,
+// and the loading note up.
+const drawnRefusal = (page) =>
+  page.evaluate(() => {
+    const fields = [...document.querySelectorAll('#kavelo-prerendered .kv-field')];
+    return {
+      readOnly: fields.every((f) => f.readOnly || f.disabled),
+      busy: fields.every((f) => getComputedStyle(f).cursor === 'progress'),
+      unfocused: document.activeElement === document.body,
+      unselected: fields.every((f) => f.selectionStart === f.selectionEnd),
+      noted: getComputedStyle(document.getElementById('kavelo-loading')).opacity === '1',
+    };
+  });
 
 const servers = new SiteServers();
 const serve = (root) => servers.serve(root);
@@ -144,18 +173,27 @@ try {
     await page.close();
   }
 
-  // Input made before the program is up has the effect it has on the
-  // program's window: each sequence played on a held page and on a page that
-  // is up, the outcomes compared.
+  // Input made before the program is up either has the effect it has on the
+  // program's window or is visibly not taken: each sequence played on a held
+  // page and, as far as the drawn window takes it (`taken`, all of it when
+  // not given), on a page that is up, the outcomes compared. Presses on the
+  // controls are held for the program; keys, and presses in the edit boxes,
+  // need the browser's own editing in the program's boxes, and the drawn
+  // window takes none of them.
+  const enable = {click: '按钮_修改'};
   const sequences = [
     {
       what: 'presses on two segments, the list opened and an item chosen',
       steps: [{click: '图形按钮1'}, {click: '图形按钮7'}, {click: '组合框1'}, {click: ['组合框1', 20, 40]}],
     },
     {
-      what: 'a button that enables the pin boxes, a press in one, typing past its limit, Tab and typing',
+      what: 'a press on a disabled pin box, then the button that enables them and a segment',
+      steps: [{click: '编辑框1'}, enable, {click: '图形按钮8'}],
+    },
+    {
+      what: 'a press in a pin box, typing past its limit, Tab and typing',
       steps: [
-        {click: '按钮_修改'},
+        enable,
         {click: '编辑框3'},
         {press: 'Backspace'},
         {type: '9'},
@@ -163,14 +201,52 @@ try {
         {press: 'Tab'},
         {type: 'ab'},
       ],
+      taken: [enable],
     },
-    {what: 'Esc, which closes the window', steps: [{press: 'Escape'}]},
+    {
+      what: 'caret keys: End, Backspace, Home, typing, the arrows, Delete',
+      steps: [
+        enable,
+        {click: '编辑框1'},
+        {press: 'End'},
+        {press: 'Backspace'},
+        {press: 'Home'},
+        {type: '7'},
+        {press: 'ArrowLeft'},
+        {press: 'ArrowRight'},
+        {press: 'Delete'},
+      ],
+      taken: [enable],
+    },
+    {
+      what: 'a selection by keys (Shift+Home, Ctrl+A) typed over',
+      steps: [enable, {click: '编辑框2'}, {press: 'Shift+Home'}, {type: '5'}, {press: 'Control+a'}, {type: '6'}],
+      taken: [enable],
+    },
+    {
+      what: 'a double press in a pin box typed over, a drag across the output box, Delete',
+      steps: [
+        enable,
+        {dblclick: '编辑框4'},
+        {type: '3'},
+        {
+          drag: [
+            ['编辑框_常用', 10, 12],
+            ['编辑框_常用', 200, 40],
+          ],
+        },
+        {press: 'Delete'},
+      ],
+      taken: [enable],
+    },
+    {what: 'Esc, which would close the window', steps: [{press: 'Escape'}], taken: []},
   ];
   for (const s of sequences) {
+    const taken = s.taken || s.steps;
     const ready = await freshPage(browser);
     await ready.goto(url);
     await waitForWindow(ready);
-    await play(ready, s.steps);
+    await play(ready, taken);
     await sleep(200);
     const expected = await windowState(ready);
     await ready.close();
@@ -178,15 +254,24 @@ try {
     const held = await heldPage(browser, url);
     await play(held, s.steps);
     const waiting = await held.evaluate(() => document.body.dataset.kavelo);
+    const refusal = await drawnRefusal(held);
     held.release();
     await held.waitForFunction(() => document.body.dataset.kavelo !== 'loading', {timeout: 20000});
     await sleep(300);
     const got = await windowState(held);
+    const how = taken === s.steps ? 'the same outcome as on its window' : 'what it does not take visibly not taken';
     checks.say(
       waiting === 'loading' && JSON.stringify(got) === JSON.stringify(expected),
-      `${s.what} before the program is up: the same outcome as on its window`,
+      `${s.what} before the program is up: ${how}`,
       `${waiting}: ${JSON.stringify(got)} for ${JSON.stringify(expected)}`,
     );
+    if (taken !== s.steps) {
+      checks.say(
+        Object.values(refusal).every(Boolean),
+        `${s.what}: the drawn boxes show that they take nothing yet`,
+        JSON.stringify(refusal),
+      );
+    }
     checks.say(held.errors.length === 0, `${s.what}: no errors on the page`, held.errors.join('; '));
     await held.close();
   }

@@ -20,6 +20,21 @@ execute_process(COMMAND ${NODE} ${CSS_MINIFIER} ${SITE}/style.css ${SITE}/style.
 file(READ ${DESCRIPTION} description)
 string(JSON KAVELO_FRAME_WIDTH GET "${description}" window width)
 string(JSON KAVELO_FRAME_HEIGHT GET "${description}" window height)
+# Portrait phones show the digit's display across the screen's width: the
+# shape box with its margin on both sides, inside the frame's border.
+string(JSON controls LENGTH "${description}" controls)
+math(EXPR last "${controls} - 1")
+foreach(i RANGE ${last})
+    string(JSON kind GET "${description}" controls ${i} kind)
+    if(kind STREQUAL "ShapeBox")
+        string(JSON shape_left GET "${description}" controls ${i} left)
+        string(JSON shape_width GET "${description}" controls ${i} width)
+    endif()
+endforeach()
+if(NOT DEFINED shape_width)
+    message(FATAL_ERROR "the window has no shape box")
+endif()
+math(EXPR KAVELO_DISPLAY_WIDTH "3 + 2 * ${shape_left} + ${shape_width}")
 # The page's own script goes into index.html: it runs before the first
 # paint, which a request of its own would hold up.
 configure_file(${SOURCE}/page.js.in ${SITE}/page.js @ONLY)

@@ -128,6 +128,8 @@ const html = frame.outerHTML((el) => {
   el.removeAttribute('aria-controls');
   el.removeAttribute('aria-activedescendant');
   if (el.hasAttribute('tabindex')) el.setAttribute('tabindex', '-1');
+  // Its boxes take no typing: only the program's can edit as the browser does.
+  if (el.localName === 'input' || el.localName === 'textarea') el.setAttribute('readonly', '');
   if (el.localName !== 'canvas') return null;
   const name = el.dataset.name;
   if (!el.image) return `<span class="${attribute(el.className)}" style="${attribute(el.style.cssText)}"></span>`;
