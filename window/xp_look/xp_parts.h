@@ -16,6 +16,7 @@ struct Parts {
     int caption_gap;     // the frame left open either side of the caption
     int field_inset;     // a combo's edit field inside its frame and before the drop button
     int text_padding;    // room left of the text of a combo's field or list row
+    int drop_arrow_width;  // the chevron on a combo's drop button
 };
 
 const Parts& parts() noexcept;

@@ -60,7 +60,8 @@ void TransparentLabel::paint(HDC dc) const {
     RECT area{};
     GetClientRect(hwnd_, &area);
     const int mode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF colour = SetTextColor(dc, colour_);
+    const COLORREF colour =
+        SetTextColor(dc, palette().from_system ? to_colorref(palette().text) : colour_);
     auto* font = SelectObject(dc, font_);
     DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &area, format_);
     SelectObject(dc, font);
