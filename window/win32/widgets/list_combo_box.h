@@ -17,6 +17,10 @@ HWND create_list_combo_box(HWND parent, const Record& record, HFONT font, HINSTA
 // the record's place and size; again whenever the font changes.
 void fit_list_combo_box(HWND combo, const Record& record, HFONT font);
 
+// Makes the open list `list_height` pixels tall at most, ending after its
+// last whole row.
+void show_whole_rows(HWND combo, int width, int list_height);
+
 // The list window of a combo box, or nullptr.
 HWND combo_list_of(HWND combo);
 
