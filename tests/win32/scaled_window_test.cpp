@@ -299,6 +299,7 @@ TEST_F(ScaledWindow, ADpiChangeRescalesEverything) {
 }
 
 TEST_F(ScaledWindow, TheOpenListShowsWholeRows) {
+    if (screen_dpi() == 96) GTEST_SKIP() << "at 96 DPI the list is the description's own";
     HWND combo = hwnd("组合框1");
     SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
     HWND list = combo_list_of(combo);

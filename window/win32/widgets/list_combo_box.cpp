@@ -1,5 +1,6 @@
 #include "widgets/list_combo_box.h"
 
+#include "dpi.h"
 #include "drop_down_list.h"
 #include "gbk.h"
 
@@ -53,7 +54,10 @@ void fit_list_combo_box(HWND combo, const Record& record, HFONT font) {
             list != nullptr && SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) != row)
             SendMessageW(list, LB_SETITEMHEIGHT, 0, row);
     }
-    show_whole_rows(combo, record.width, open_height - closed_height());
+    // At 96 DPI the list is the description's own, its last row nearly whole
+    // (15 of 17 pixels); scaled, the rounded heights cut the row in half.
+    if (window_dpi(combo) != kBaseDpi)
+        show_whole_rows(combo, record.width, open_height - closed_height());
 }
 
 void show_whole_rows(HWND combo, int width, int list_height) {
