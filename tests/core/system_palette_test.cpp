@@ -68,17 +68,20 @@ TEST(DecidePalette, ALightSchemeKeepsTheFixedColoursAndTheSystemFace) {
 // Every text the look and the window draw, on what it stands on.
 void expect_all_read(const Palette& p) {
     const XpColours& c = p.look;
-    const std::vector<std::pair<Rgb, Rgb>> pairs{
-        {p.face, p.text},          {p.field, p.field_text},
-        {c.face, c.text},          {c.field, c.text},
-        {c.button_mid, c.text},    {c.pressed_top, c.text},
-        {c.disabled_face, c.disabled_text},
-        {c.selection, c.selected_text},
-        {c.drop_top, c.drop_arrow}, {c.face, c.border}};
+    const std::vector<std::pair<Rgb, Rgb>> pairs{{p.face, p.text},
+                                                 {p.field, p.field_text},
+                                                 {c.face, c.text},
+                                                 {c.field, c.text},
+                                                 {c.button_mid, c.text},
+                                                 {c.pressed_top, c.text},
+                                                 {c.disabled_face, c.disabled_text},
+                                                 {c.selection, c.selected_text},
+                                                 {c.drop_top, c.drop_arrow},
+                                                 {c.face, c.border}};
     for (const auto& [paper, ink] : pairs)
         EXPECT_GE(contrast_ratio(paper, ink), kReadableContrast)
-            << int{ink.r} << "," << int{ink.g} << "," << int{ink.b} << " on " << int{paper.r}
-            << "," << int{paper.g} << "," << int{paper.b};
+            << int{ink.r} << "," << int{ink.g} << "," << int{ink.b} << " on " << int{paper.r} << ","
+            << int{paper.g} << "," << int{paper.b};
 }
 
 TEST(DecidePalette, ADarkFaceUnderBlackCaptionsTakesTheSystemsColours) {

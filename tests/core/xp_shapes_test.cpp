@@ -131,7 +131,10 @@ TEST(XpShapes, NoShapeDrawsOutsideItsRectangleAtAnySize) {
             {"square frame", [&](auto& k, auto& r) { xp::square_frame(k, r, c.border); }},
             {"ring", [&](auto& k, auto& r) { xp::ring(k, r, c.hot_ring_top, c.hot_ring_bottom); }},
             {"dotted", [&](auto& k, auto& r) { xp::dotted_rect(k, r, c.text); }},
-            {"chevron", [&](auto& k, auto& r) { xp::down_chevron(k, r, c.drop_arrow, xp::parts().drop_arrow_width); }},
+            {"chevron",
+             [&](auto& k, auto& r) {
+                 xp::down_chevron(k, r, c.drop_arrow, xp::parts().drop_arrow_width);
+             }},
             {"button", [&](auto& k, auto& r) { xp::button_panel(k, r, c, {.ringed = true}); }},
             {"drop", [&](auto& k, auto& r) { xp::drop_button(k, r, c, {.down = true}, c.field); }},
             {"field", [&](auto& k, auto& r) { xp::combo_field(k, r, c, true, c.field); }},

@@ -53,7 +53,10 @@ function pixels(shot, r, margin = 0) {
 function legibility(all) {
   const counts = new Map();
   for (const c of all) counts.set(c.join(), (counts.get(c.join()) ?? 0) + 1);
-  const background = [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0].split(',').map(Number);
+  const background = [...counts.entries()]
+    .sort((a, b) => b[1] - a[1])[0][0]
+    .split(',')
+    .map(Number);
   let best = 1;
   let ink = 0;
   for (const c of all) {
@@ -71,10 +74,7 @@ await run.checked(async () => {
   await plain.close();
 
   const page = await opened(true);
-  checks.say(
-    await page.evaluate(() => matchMedia('(forced-colors: active)').matches),
-    'the page sees forced colours',
-  );
+  checks.say(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), 'the page sees forced colours');
   const shot = await capture(page);
   for (const [what, selector] of [
     ['the close button', '.kv-caption-close'],

@@ -21,12 +21,11 @@ namespace kavelo::test {
 namespace {
 
 // What the ci writes into the registry too: white on black, a cyan highlight.
-constexpr std::array<int, 7> kElements{COLOR_WINDOW,    COLOR_WINDOWTEXT,    COLOR_BTNFACE,
-                                       COLOR_BTNTEXT,   COLOR_HIGHLIGHT,     COLOR_HIGHLIGHTTEXT,
+constexpr std::array<int, 7> kElements{COLOR_WINDOW,  COLOR_WINDOWTEXT, COLOR_BTNFACE,
+                                       COLOR_BTNTEXT, COLOR_HIGHLIGHT,  COLOR_HIGHLIGHTTEXT,
                                        COLOR_GRAYTEXT};
-constexpr std::array<COLORREF, 7> kBlackScheme{RGB(0, 0, 0),       RGB(255, 255, 255),
-                                               RGB(0, 0, 0),       RGB(255, 255, 255),
-                                               RGB(26, 235, 255),  RGB(0, 0, 0),
+constexpr std::array<COLORREF, 7> kBlackScheme{RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0),
+                                               RGB(255, 255, 255), RGB(26, 235, 255),  RGB(0, 0, 0),
                                                RGB(63, 242, 63)};
 
 Rgb rgb(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
@@ -100,9 +99,9 @@ TEST_F(DarkScheme, EveryCaptionBoxAndSegmentLetterReads) {
     ASSERT_EQ(GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0)) << "the scheme is not the black one";
     // Captions on the face, the letters on the segments' board, the texts the
     // XP look draws (buttons, the list's field) and the boxes' texts.
-    const char* const names[] = {"标签1",     "标签2",     "标签3",     "标签4",
-                                 "标签5",     "标签6",     "透明标签1", "透明标签5",
-                                 "透明标签8", "按钮_确认", "按钮_修改", "按钮_生成断码表",
+    const char* const names[] = {"标签1",     "标签2",     "标签3",      "标签4",
+                                 "标签5",     "标签6",     "透明标签1",  "透明标签5",
+                                 "透明标签8", "按钮_确认", "按钮_修改",  "按钮_生成断码表",
                                  "组合框1",   "编辑框1",   "编辑框_常用"};
     for (const int look : {0, 1}) {
         SCOPED_TRACE(look != 0 ? "XP look" : "plain");
@@ -115,8 +114,8 @@ TEST_F(DarkScheme, EveryCaptionBoxAndSegmentLetterReads) {
         for (const char* name : names) {
             SCOPED_TRACE(name);
             const Legibility seen = legibility(pixels_of(hwnd(name)));
-            std::cout << (look != 0 ? "xp    " : "plain ") << name << " contrast "
-                      << seen.contrast << ":1\n";
+            std::cout << (look != 0 ? "xp    " : "plain ") << name << " contrast " << seen.contrast
+                      << ":1\n";
             EXPECT_GE(seen.contrast, kReadableContrast);
             EXPECT_GE(seen.ink, 10) << "the text is drawn";
         }

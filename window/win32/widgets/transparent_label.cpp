@@ -53,8 +53,8 @@ COLORREF TransparentLabel::ink(HDC dc) const {
     // corner, where no text reaches.
     const COLORREF beneath = GetPixel(dc, 0, 0);
     if (beneath == CLR_INVALID) return to_colorref(palette().text);
-    return to_colorref(readable_on({GetRValue(beneath), GetGValue(beneath), GetBValue(beneath)},
-                                   palette().text));
+    return to_colorref(
+        readable_on({GetRValue(beneath), GetGValue(beneath), GetBValue(beneath)}, palette().text));
 }
 
 void TransparentLabel::paint(HDC dc) const {
