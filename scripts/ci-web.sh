@@ -8,7 +8,7 @@
 # releases that reach the host half-uploaded, a CDN's stale copies, ETags of
 # time and size and two copies of the site on one origin, the
 # page's loading and failure notes and its language, the window drawn into the
-# page before the program and its takeover, phones and touch,
+# page before the program and its takeover, phones and touch, forced colours,
 # scrolling the output box and the open list, the segment pictures at device
 # pixel ratios, the roles and Chinese names in the accessibility tree. Installs what it needs: the Debian
 # packages of scripts/deps.sh web and puppeteer-core from the committed
@@ -58,6 +58,8 @@ run_part "releases half-uploaded, behind a CDN, with time-and-size ETags, in two
 run_part "loading, failure and language notes in Chromium" tests/web/page_states.mjs --site "$site"
 run_part "the window drawn before the program and its takeover in Chromium" tests/web/first_paint.mjs --site "$site"
 run_part "phones and touch in Chromium" tests/web/phone.mjs --site "$site"
+run_part "the close button, the drop arrow and the segments under forced colours in Chromium" \
+    tests/web/forced_colours.mjs --site "$site"
 run_part "the output box's and the list's scrolling in Chromium" tests/web/scrolling.mjs --site "$site"
 run_part "segment pictures at device pixel ratios in Chromium" tests/web/pixel_ratio.mjs --site "$site"
 run_part "roles, names and states in Chromium's accessibility tree" tests/web/accessibility.mjs --site "$site"

@@ -180,6 +180,33 @@ else
 fi
 set_registry "$colours" ButtonFace REG_SZ "${face_before:-240 240 240}"
 restart_wineserver
+echo "== A black colour scheme"
+# Wine refuses the high-contrast flag; a black scheme in the registry stands for
+# one: every caption must read on it (4.5:1), measured on the screen.
+dark_scheme=(Window '0 0 0' WindowText '255 255 255' ButtonFace '0 0 0' ButtonText '255 255 255'
+    Hilight '26 235 255' HilightText '0 0 0' GrayText '63 242 63')
+declare -A colours_before=()
+for ((i = 0; i < ${#dark_scheme[@]}; i += 2)); do
+    name=${dark_scheme[i]}
+    colours_before[$name]=$("$wine_run" reg query "$colours" /v "$name" </dev/null 2>/dev/null |
+        sed -n 's/.*REG_SZ *//p' | tr -d '\r')
+    set_registry "$colours" "$name" REG_SZ "${dark_scheme[i + 1]}"
+done
+restart_wineserver
+if KAVELO_TEST_DARK=1 run_window_tests "$work/dark.log" --gtest_filter='DarkScheme.*'; then
+    pass "every caption reads on a black scheme ($(grep -o 'contrast [0-9.]*' "$work/dark.log" | sort -t' ' -k2 -g | head -n 1 | sed 's/contrast /lowest /'):1)"
+else
+    cat "$work/dark.log"
+    fail "every caption reads on a black scheme"
+fi
+for name in "${!colours_before[@]}"; do
+    if [ -n "${colours_before[$name]}" ]; then
+        set_registry "$colours" "$name" REG_SZ "${colours_before[$name]}"
+    else
+        "$wine_run" reg delete "$colours" /v "$name" /f </dev/null >/dev/null 2>&1 || true
+    fi
+done
+restart_wineserver
 # A Chinese Windows: ANSI code page 936, where the default GUI font is 宋体.
 if LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 run_window_tests "$work/zh.log" --gtest_filter='SystemLook.*:ScaledWindow.*' &&
     grep -q '^\[       OK \] SystemLook.OnAChineseWindowsTheDefaultGuiFontIsSongti' "$work/zh.log"; then

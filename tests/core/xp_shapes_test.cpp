@@ -1,6 +1,7 @@
 // The XP look's shapes on a plain RGBA canvas: no toolkit in the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,7 +131,10 @@ TEST(XpShapes, NoShapeDrawsOutsideItsRectangleAtAnySize) {
             {"square frame", [&](auto& k, auto& r) { xp::square_frame(k, r, c.border); }},
             {"ring", [&](auto& k, auto& r) { xp::ring(k, r, c.hot_ring_top, c.hot_ring_bottom); }},
             {"dotted", [&](auto& k, auto& r) { xp::dotted_rect(k, r, c.text); }},
-            {"chevron", [&](auto& k, auto& r) { xp::down_chevron(k, r, c.drop_arrow); }},
+            {"chevron",
+             [&](auto& k, auto& r) {
+                 xp::down_chevron(k, r, c.drop_arrow, xp::parts().drop_arrow_width);
+             }},
             {"button", [&](auto& k, auto& r) { xp::button_panel(k, r, c, {.ringed = true}); }},
             {"drop", [&](auto& k, auto& r) { xp::drop_button(k, r, c, {.down = true}, c.field); }},
             {"field", [&](auto& k, auto& r) { xp::combo_field(k, r, c, true, c.field); }},
@@ -149,6 +153,27 @@ TEST(XpShapes, NoShapeDrawsOutsideItsRectangleAtAnySize) {
             EXPECT_EQ(canvas.outside(), 0);
             EXPECT_TRUE(canvas.untouched_outside(r));
         }
+    }
+}
+
+TEST(XpShapes, TheChevronGrowsWithTheWidthItIsGiven) {
+    // The data's width at 96 DPI, and as 120, 144 and 192 DPI scale it.
+    for (const int width : {8, 10, 12, 16}) {
+        SCOPED_TRACE(width);
+        RgbaCanvas canvas(40, 40);
+        xp::down_chevron(canvas, {0, 0, 40, 40}, kBorder, width);
+        PixelRect inked{40, 40, 0, 0};
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                if (canvas.at(x, y) == kSentinel) continue;
+                inked = {std::min(inked.left, x), std::min(inked.top, y),
+                         std::max(inked.right, x + 1), std::max(inked.bottom, y + 1)};
+            }
+        }
+        EXPECT_EQ(inked.width(), width);
+        EXPECT_EQ(inked.height(), width * 5 / 8);
+        // The point stays solid in the middle column.
+        EXPECT_EQ(canvas.at(20, 19), kBorder);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "input.h"
 #include "message_params.h"
 #include "segment_images.h"
+#include "widgets/list_combo_box.h"
 #include "win32_window.h"
 #include "window_fixture.h"
 
@@ -295,6 +296,27 @@ TEST_F(ScaledWindow, ADpiChangeRescalesEverything) {
     click(on_screen(hwnd("图形按钮1"), {static_cast<int>(35 * to), static_cast<int>(6 * to)}));
     click(on_screen(hwnd("图形按钮1"), {0, 0}));
     EXPECT_EQ(raised, (std::vector<Raised>{{"toggle_segment", gbk("图形按钮1")}}));
+}
+
+TEST_F(ScaledWindow, TheOpenListShowsWholeRows) {
+    if (screen_dpi() == 96) GTEST_SKIP() << "at 96 DPI the list is the description's own";
+    HWND combo = hwnd("组合框1");
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    HWND list = combo_list_of(combo);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pump_until([list] { return IsWindowVisible(list) != FALSE; }));
+    RECT inside{};
+    GetClientRect(list, &inside);
+    const auto row = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    ASSERT_GT(row, 0);
+    // No row cut off at the bottom, and the list as tall as the description
+    // lets it be, less than a row short of it.
+    EXPECT_EQ(inside.bottom % row, 0) << inside.bottom << " pixels of " << row << "-pixel rows";
+    RECT field{};
+    GetWindowRect(combo, &field);
+    const int room = at_scale(24 + 160) - at_scale(24) - (field.bottom - field.top);
+    EXPECT_GT(inside.bottom + row, room - 2) << "room for " << room;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dpi.h"
@@ -9,7 +10,61 @@ namespace kavelo {
 
 COLORREF to_colorref(Rgb rgb) { return RGB(rgb.r, rgb.g, rgb.b); }
 
-COLORREF face_colour() { return GetSysColor(COLOR_BTNFACE); }
+namespace {
+
+Rgb system_colour(int index) {
+    const COLORREF c = GetSysColor(index);
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+bool high_contrast_on() {
+    HIGHCONTRASTW setting{};
+    setting.cbSize = sizeof setting;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0) != FALSE &&
+           (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+struct PaletteState {
+    std::vector<Rgb> fixed_texts;
+    std::optional<Palette> decided;
+};
+
+PaletteState& palette_state() {
+    static PaletteState s;
+    return s;
+}
+
+}  // namespace
+
+const Palette& palette() {
+    PaletteState& s = palette_state();
+    if (!s.decided) refresh_palette();
+    return *s.decided;
+}
+
+void refresh_palette() {
+    const SystemColours system{.face = system_colour(COLOR_BTNFACE),
+                               .button_text = system_colour(COLOR_BTNTEXT),
+                               .window = system_colour(COLOR_WINDOW),
+                               .window_text = system_colour(COLOR_WINDOWTEXT),
+                               .highlight = system_colour(COLOR_HIGHLIGHT),
+                               .highlight_text = system_colour(COLOR_HIGHLIGHTTEXT),
+                               .grey_text = system_colour(COLOR_GRAYTEXT),
+                               .high_contrast = high_contrast_on()};
+    PaletteState& s = palette_state();
+    s.decided = decide_palette(system, s.fixed_texts);
+}
+
+void use_fixed_texts(const std::vector<Record>& records) {
+    PaletteState& s = palette_state();
+    for (const Record& r : records)
+        if (std::find(s.fixed_texts.begin(), s.fixed_texts.end(), r.text_colour) ==
+            s.fixed_texts.end())
+            s.fixed_texts.push_back(r.text_colour);
+    refresh_palette();
+}
+
+COLORREF face_colour() { return to_colorref(palette().face); }
 
 void fill_rect(HDC dc, const RECT& area, COLORREF colour) {
     // ETO_OPAQUE fills with the background colour, without a brush to free.

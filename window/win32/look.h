@@ -7,17 +7,26 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "description.h"
+#include "system_palette.h"
 
 namespace kavelo {
 
 COLORREF to_colorref(Rgb rgb);
 
 // The system face colour: the button-face colour of the system's current
-// colours (a high-contrast theme included). Read at every use, so that a
-// repaint after WM_SYSCOLORCHANGE shows the new one.
+// colours (a high-contrast theme included), as last read by refresh_palette.
 COLORREF face_colour();
+
+// What the window draws with (system_palette.h), decided from the system's
+// colours and the description's text colours the windows registered.
+const Palette& palette();
+// Reads the system's colours again: on WM_SYSCOLORCHANGE and WM_SETTINGCHANGE.
+void refresh_palette();
+// The text colours of a description about to be drawn.
+void use_fixed_texts(const std::vector<Record>& records);
 
 // Fills `area` with one colour.
 void fill_rect(HDC dc, const RECT& area, COLORREF colour);

@@ -11,6 +11,7 @@ LRESULT Win32Window::control_colours(HDC dc, HWND control, UINT message) {
         return DefWindowProcW(hwnds_[0], message, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(control));
     const Record& r = records_[i];
+    if (palette().from_system) return system_colours(dc, r, message);
     COLORREF background = face_colour();
     if (r.background.kind == Background::Kind::colour)
         background = to_colorref(r.background.colour);
@@ -31,6 +32,20 @@ LRESULT Win32Window::control_colours(HDC dc, HWND control, UINT message) {
     }
     SetBkColor(dc, background);
     return reinterpret_cast<LRESULT>(look_.brush(background));
+}
+
+LRESULT Win32Window::system_colours(HDC dc, const Record& r, UINT message) {
+    // The system's colours whole: the description's would not read on its face.
+    const Palette& p = palette();
+    Rgb background = p.face;
+    if (r.kind == ControlKind::edit_box && message != WM_CTLCOLORSTATIC) {
+        background = p.field;
+        SetTextColor(dc, to_colorref(p.field_text));
+    } else if (r.kind != ControlKind::button) {
+        SetTextColor(dc, to_colorref(p.text));
+    }
+    SetBkColor(dc, to_colorref(background));
+    return reinterpret_cast<LRESULT>(look_.brush(to_colorref(background)));
 }
 
 }  // namespace kavelo

@@ -78,6 +78,8 @@ class Win32Window final : public NativeWindow {
     // records_.size().
     [[nodiscard]] std::size_t control_of(HWND hwnd) const;
     LRESULT control_colours(HDC dc, HWND control, UINT message);
+    // The same when the system's colours replace the description's (look.h).
+    LRESULT system_colours(HDC dc, const Record& record, UINT message);
     void command(HWND control, WORD code);
     // A combo box's notification: a choice raises the list-item-selected
     // event, a cancelled one puts the earlier choice back into the field.

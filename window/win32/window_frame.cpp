@@ -62,6 +62,7 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
     accessible_ = plan.accessible;
     annotations_ = std::make_unique<AccessibleAnnotations>();
     hwnds_.assign(records_.size(), nullptr);
+    use_fixed_texts(records_);
     instance_ = GetModuleHandleW(nullptr);
     const Record& w = records_.front();
     const DWORD style = top_level_style(w);

@@ -96,7 +96,10 @@ LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             rescale(LOWORD(wparam), *from_param<const RECT*>(lparam));
             return 0;
         case WM_SYSCOLORCHANGE:
-            // The face colour is read as each part is drawn.
+        case WM_SETTINGCHANGE:
+            // Another colour scheme, or high contrast switched: decided anew
+            // and drawn with.
+            refresh_palette();
             RedrawWindow(top, nullptr, nullptr,
                          RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
             break;

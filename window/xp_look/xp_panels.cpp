@@ -72,7 +72,7 @@ void drop_button(Canvas& canvas, const PixelRect& r, const XpColours& c, const D
     if (!state.enabled) {
         if (!face.empty()) canvas.fill(face, c.disabled_face);
         round_frame(canvas, r, c.disabled_border, field);
-        down_chevron(canvas, r, c.disabled_border);
+        down_chevron(canvas, r, c.disabled_border, state.arrow_width);
         return;
     }
     const Gradient shade = state.down  ? Gradient{c.drop_pressed_top, c.drop_pressed_bottom, {}}
@@ -80,7 +80,7 @@ void drop_button(Canvas& canvas, const PixelRect& r, const XpColours& c, const D
                                        : Gradient{c.drop_top, c.drop_bottom, {}};
     if (!face.empty()) canvas.vertical_gradient(face, face, shade);
     round_frame(canvas, r, c.drop_border, field);
-    down_chevron(canvas, r, state.down ? c.drop_pressed_arrow : c.drop_arrow);
+    down_chevron(canvas, r, state.down ? c.drop_pressed_arrow : c.drop_arrow, state.arrow_width);
 }
 
 void combo_field(Canvas& canvas, const PixelRect& r, const XpColours& c, bool enabled, Rgb field) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "xp_look/xp_canvas.h"
+#include "xp_look/xp_parts.h"
 #include "xp_scheme.h"
 
 namespace kavelo::xp {
@@ -23,6 +24,8 @@ struct DropState {
     bool enabled = true;
     bool down = false;  // pressed, or the list is open
     bool hot = false;
+    // The chevron's width in pixels of the screen (the back end scales it).
+    int arrow_width = parts().drop_arrow_width;
 };
 
 // The drop button of a combo box, its chevron included, on the field's colour.

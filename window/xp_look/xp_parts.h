@@ -10,12 +10,13 @@ namespace kavelo::xp {
 
 // In 96-DPI pixels; the members follow the order of xp_look.json's "parts".
 struct Parts {
-    int drop_width;      // the drop button of a combo box: as wide as a scroll bar
-    int focus_inset;     // the dotted focus mark sits this far inside a push button
-    int caption_indent;  // a group box caption's end from the box's side
-    int caption_gap;     // the frame left open either side of the caption
-    int field_inset;     // a combo's edit field inside its frame and before the drop button
-    int text_padding;    // room left of the text of a combo's field or list row
+    int drop_width;        // the drop button of a combo box: as wide as a scroll bar
+    int focus_inset;       // the dotted focus mark sits this far inside a push button
+    int caption_indent;    // a group box caption's end from the box's side
+    int caption_gap;       // the frame left open either side of the caption
+    int field_inset;       // a combo's edit field inside its frame and before the drop button
+    int text_padding;      // room left of the text of a combo's field or list row
+    int drop_arrow_width;  // the chevron on a combo's drop button
 };
 
 const Parts& parts() noexcept;

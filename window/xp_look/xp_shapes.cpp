@@ -1,6 +1,8 @@
 #include "xp_look/xp_shapes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "xp_look_data.h"
 
@@ -86,8 +88,13 @@ void dotted_rect(Canvas& canvas, const PixelRect& r, Rgb colour) {
     }
 }
 
-void down_chevron(Canvas& canvas, const PixelRect& r, Rgb colour) {
-    if (r.width() < 9 || r.height() < 5) return;
+void down_chevron(Canvas& canvas, const PixelRect& r, Rgb colour, int width) {
+    constexpr int kColumns = 8;  // the dots' shape below: 8 x 5
+    constexpr int kRows = 5;
+    const double scale = std::max(1, width) / static_cast<double>(kColumns);
+    // Dot d's edges at this scale: from d's to the next one's.
+    const auto edge = [scale](int d) { return static_cast<int>(std::floor(d * scale)); };
+    if (r.width() < edge(kColumns) + 1 || r.height() < edge(kRows)) return;
     const int x = (r.left + r.right - 1) / 2;
     const int y = (r.top + r.bottom - 1) / 2;
     // Two 2-px strokes meeting at the bottom point; their slanted edges cover
@@ -107,10 +114,14 @@ void down_chevron(Canvas& canvas, const PixelRect& r, Rgb colour) {
     }};
     constexpr int kHalf = 128;
     for (const Dot& d : kDots) {
-        if (d.solid)
-            pixel(canvas, x + d.dx, y + d.dy, colour);
-        else
-            canvas.blend(x + d.dx, y + d.dy, colour, kHalf);
+        const PixelRect block{x + edge(d.dx), y + edge(d.dy), x + edge(d.dx + 1),
+                              y + edge(d.dy + 1)};
+        if (d.solid) {
+            canvas.fill(block, colour);
+            continue;
+        }
+        for (int py = block.top; py < block.bottom; ++py)
+            for (int px = block.left; px < block.right; ++px) canvas.blend(px, py, colour, kHalf);
     }
 }
 

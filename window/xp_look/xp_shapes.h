@@ -20,7 +20,9 @@ void ring(Canvas& canvas, const PixelRect& r, Rgb top, Rgb bottom);
 // corner (the keyboard focus mark).
 void dotted_rect(Canvas& canvas, const PixelRect& r, Rgb colour);
 
-// The thick down-pointing chevron of a drop button, centred in r.
-void down_chevron(Canvas& canvas, const PixelRect& r, Rgb colour);
+// The thick down-pointing chevron of a drop button, centred in r, `width`
+// pixels wide: the data's drop_arrow_width (xp_look.json) as the back end
+// scales it, every dot of its 96-DPI shape grown alike.
+void down_chevron(Canvas& canvas, const PixelRect& r, Rgb colour, int width);
 
 }  // namespace kavelo::xp

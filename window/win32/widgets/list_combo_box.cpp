@@ -1,5 +1,6 @@
 #include "widgets/list_combo_box.h"
 
+#include "dpi.h"
 #include "drop_down_list.h"
 #include "gbk.h"
 
@@ -53,6 +54,29 @@ void fit_list_combo_box(HWND combo, const Record& record, HFONT font) {
             list != nullptr && SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0) != row)
             SendMessageW(list, LB_SETITEMHEIGHT, 0, row);
     }
+    // At 96 DPI the list is the description's own, its last row nearly whole
+    // (15 of 17 pixels); scaled, the rounded heights cut the row in half.
+    if (window_dpi(combo) != kBaseDpi)
+        show_whole_rows(combo, record.width, open_height - closed_height());
+}
+
+void show_whole_rows(HWND combo, int width, int list_height) {
+    HWND list = combo_list_of(combo);
+    if (list == nullptr) return;
+    const auto row = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    RECT outer{};
+    RECT inside{};
+    GetWindowRect(list, &outer);
+    GetClientRect(list, &inside);
+    const int frame = (outer.bottom - outer.top) - inside.bottom;
+    if (row <= 0 || frame < 0 || list_height < frame + row) return;
+    // The scaled height seldom holds whole rows: the list ends after the last
+    // row that fits, as the core counts the rows it shows.
+    const int whole = frame + rows_shown(list_height, frame, row) * row;
+    RECT field{};
+    GetWindowRect(combo, &field);
+    SetWindowPos(combo, nullptr, 0, 0, width, (field.bottom - field.top) + whole,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND combo_list_of(HWND combo) {

@@ -14,8 +14,13 @@ namespace kavelo {
 HWND create_list_combo_box(HWND parent, const Record& record, HFONT font, HINSTANCE instance);
 
 // Gives the combo box `font` and sizes its field, list and rows for it to
-// the record's place and size; again whenever the font changes.
+// the record's place and size; again whenever the font changes. Above 96
+// DPI the list ends after its last whole row.
 void fit_list_combo_box(HWND combo, const Record& record, HFONT font);
+
+// Makes the open list `list_height` pixels tall at most, ending after its
+// last whole row.
+void show_whole_rows(HWND combo, int width, int list_height);
 
 // The list window of a combo box, or nullptr.
 HWND combo_list_of(HWND combo);

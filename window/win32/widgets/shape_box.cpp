@@ -39,17 +39,22 @@ void ShapeBox::set_outline_width(int width) {
 void ShapeBox::paint(HDC dc) const {
     RECT area{};
     GetClientRect(hwnd_, &area);
+    // The system's colours where they take over: the board under the
+    // segments as a field, its outline as text.
+    const bool system = palette().from_system;
+    const COLORREF fill = system ? to_colorref(palette().field) : fill_;
+    const COLORREF outline = system ? to_colorref(palette().text) : outline_;
     fill_rect(dc, area, face_colour());
-    fill_rect(dc, area, fill_);
+    fill_rect(dc, area, fill);
     // Each ring of the outline one pixel further in.
     const int rings = std::min({outline_width_, static_cast<int>((area.right + 1) / 2),
                                 static_cast<int>((area.bottom + 1) / 2)});
     for (int i = 0; i < rings; ++i) {
         const RECT ring{i, i, area.right - i, area.bottom - i};
-        fill_rect(dc, {ring.left, ring.top, ring.right, ring.top + 1}, outline_);
-        fill_rect(dc, {ring.left, ring.bottom - 1, ring.right, ring.bottom}, outline_);
-        fill_rect(dc, {ring.left, ring.top, ring.left + 1, ring.bottom}, outline_);
-        fill_rect(dc, {ring.right - 1, ring.top, ring.right, ring.bottom}, outline_);
+        fill_rect(dc, {ring.left, ring.top, ring.right, ring.top + 1}, outline);
+        fill_rect(dc, {ring.left, ring.bottom - 1, ring.right, ring.bottom}, outline);
+        fill_rect(dc, {ring.left, ring.top, ring.left + 1, ring.bottom}, outline);
+        fill_rect(dc, {ring.right - 1, ring.top, ring.right, ring.bottom}, outline);
     }
 }
 

@@ -47,6 +47,16 @@ void TransparentLabel::set_font(HFONT font) {
     if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+COLORREF TransparentLabel::ink(HDC dc) const {
+    if (!palette().from_system) return colour_;
+    // The system's text colour, made to read on what the parent drew: the
+    // corner, where no text reaches.
+    const COLORREF beneath = GetPixel(dc, 0, 0);
+    if (beneath == CLR_INVALID) return to_colorref(palette().text);
+    return to_colorref(
+        readable_on({GetRValue(beneath), GetGValue(beneath), GetBValue(beneath)}, palette().text));
+}
+
 void TransparentLabel::paint(HDC dc) const {
     // What the parent draws here first, so that only the text is our own.
     HWND parent = GetParent(hwnd_);
@@ -60,7 +70,7 @@ void TransparentLabel::paint(HDC dc) const {
     RECT area{};
     GetClientRect(hwnd_, &area);
     const int mode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF colour = SetTextColor(dc, colour_);
+    const COLORREF colour = SetTextColor(dc, ink(dc));
     auto* font = SelectObject(dc, font_);
     DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &area, format_);
     SelectObject(dc, font);

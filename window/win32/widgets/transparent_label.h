@@ -24,6 +24,8 @@ class TransparentLabel {
   private:
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
     void paint(HDC dc) const;
+    // The description's colour, or the system's where it takes over.
+    [[nodiscard]] COLORREF ink(HDC dc) const;
 
     std::wstring text_;
     HFONT font_;

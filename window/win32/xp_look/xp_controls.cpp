@@ -177,10 +177,15 @@ void paint_combo(HWND combo, HDC dc, const XpColours& c, bool hot) {
     xp::combo_field(canvas, pixel_rect(r), c, enabled, field);
 
     // As the system scales its scroll bars with the window's DPI.
-    const int drop_width = scaled(xp::parts().drop_width, window_dpi(combo));
+    const UINT dpi = window_dpi(combo);
+    const int drop_width = scaled(xp::parts().drop_width, dpi);
     const RECT drop = rect_of(xp::combo_drop(pixel_rect(r), drop_width));
     const bool down = SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
-    xp::drop_button(canvas, pixel_rect(drop), c, {.enabled = enabled, .down = down, .hot = hot},
+    xp::drop_button(canvas, pixel_rect(drop), c,
+                    {.enabled = enabled,
+                     .down = down,
+                     .hot = hot,
+                     .arrow_width = scaled(xp::parts().drop_arrow_width, dpi)},
                     field);
 
     const RECT edit_field = rect_of(xp::combo_edit_field(pixel_rect(r), drop_width));

@@ -39,7 +39,11 @@ State& state() {
     return s;
 }
 
-const XpColours& colours() { return xp_colours(static_cast<XpScheme>(state().scheme)); }
+// The scheme's colours, or the system's where the scheme's would not read.
+const XpColours& colours() {
+    if (palette().from_system) return palette().look;
+    return xp_colours(static_cast<XpScheme>(state().scheme));
+}
 
 std::optional<Kind> kind_of(HWND hwnd) {
     wchar_t name[32] = {};
@@ -232,6 +236,8 @@ LRESULT dialog_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
             auto* dc = reinterpret_cast<HDC>(wparam);
             SetTextColor(dc, to_colorref(colours().text));
             SetBkColor(dc, to_colorref(colours().face));
+            if (palette().from_system)
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
             return reinterpret_cast<LRESULT>(state().face);
         }
         default:
