@@ -7,7 +7,8 @@
 namespace kavelo {
 
 // The three colour schemes of the XP look, as plain RGB values that each back end
-// paints with; the numbers are the ones set_xp_look takes.
+// paints with; the numbers are the ones set_xp_look takes. The values are data:
+// xp_look/xp_look.json, which the page's style sheet is made from too.
 enum class XpScheme { Blue = 1, Olive = 2, Silver = 3 };
 
 // Every colour the XP look paints with, for one scheme.
@@ -51,11 +52,19 @@ struct XpColours {
     Rgb shadow;
 };
 
+// Windows XP's own colours that controls take where the look does not paint.
+struct XpSystemColours {
+    Rgb grey_text;     // the text of a disabled edit box, as Windows greys it
+    Rgb classic_face;  // the edges of the classic controls (the page without the look)
+};
+
 // The scheme that set_xp_look's number names, or nullopt for any other
 // number (which turns the look off).
 std::optional<XpScheme> xp_scheme_numbered(int number) noexcept;
 
 // The colours of a scheme; every enumerator has an entry.
 const XpColours& xp_colours(XpScheme scheme) noexcept;
+
+const XpSystemColours& xp_system_colours() noexcept;
 
 }  // namespace kavelo

@@ -23,14 +23,20 @@ const emscripten = {
   KVC: 'readonly',
   KVAccessible: 'readonly',
   KVComboBox: 'readonly',
+  KVControls: 'readonly',
   KVEditBox: 'readonly',
+  KVFocus: 'readonly',
+  KVFrame: 'readonly',
+  KVGbk: 'readonly',
+  KVLook: 'readonly',
+  KVMouse: 'readonly',
   KVPictureButton: 'readonly',
 };
 
 export default [
   js.configs.recommended,
   {
-    files: ['window/web/*.js', 'window/web/widgets/*.js'],
+    files: ['window/web/*.js', 'window/web/widgets/*.js', 'window/web/xp_look/*.js'],
     languageOptions: {sourceType: 'script', globals: {...globals.browser, ...emscripten}},
   },
   // The page's own script (page.js.in) and its service worker (sw.js.in), read

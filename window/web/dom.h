@@ -1,4 +1,4 @@
-// The calls into the page's scripts (dom.js, message_box.js, widgets/*.js),
+// The calls into the page's scripts (windows.js and the scripts beside it),
 // where the page's elements are made and changed. Texts cross as GBK bytes
 // (pointer and length); the scripts decode them with the browser's GBK
 // decoder and encode what the user typed.

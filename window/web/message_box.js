@@ -59,7 +59,7 @@ mergeInto(LibraryManager.library, {
       d.remove();
       KV.boxShown = null;
       if (box.fault) {
-        KV.showEnd('stopped');
+        KVFrame.showEnd('stopped');
         return;
       }
       // The program shows the next box, or gives the focus back.

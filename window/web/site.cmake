@@ -6,7 +6,8 @@
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
 file(COPY ${SOURCE}/index.html ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
-# The colours written from the core's table come first in the page's one style sheet.
+# The XP look's colours and part sizes, written from its data
+# (window/xp_look/xp_look.json), come first in the page's one style sheet.
 file(READ ${XP_CSS} xp_css)
 file(READ ${SOURCE}/style.css style)
 file(WRITE ${SITE}/style.css "${xp_css}${style}")

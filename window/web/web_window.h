@@ -1,6 +1,6 @@
 // The browser back end's window: the controls of a description as elements of
 // the page. The C++ side keeps what the page cannot (the exact bytes of the
-// edit boxes and pictures); dom.js builds and drives the elements.
+// edit boxes and pictures); the page's scripts build and drive the elements.
 #pragma once
 
 #include <vector>

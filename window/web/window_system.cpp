@@ -1,5 +1,5 @@
 // The window system's platform services in the browser. The page has no
-// message loop that blocks: events come from dom.js through the exported
+// message loop that blocks: events come from the page's scripts through the exported
 // kavelo_web_* functions, each handled to its end before the next.
 #include <emscripten/emscripten.h>
 
@@ -62,7 +62,7 @@ void shut_down() {
 
 }  // namespace kavelo::platform
 
-// What dom.js calls.
+// What the page's scripts call.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void kavelo_web_raise(int window, int control, int event) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "xp_look_data.h"
+
 namespace kavelo::xp {
 namespace {
 
@@ -50,7 +52,7 @@ void round_frame(Canvas& canvas, const PixelRect& r, Rgb colour, Rgb beneath) {
                                                 {rt, b - 1}}}) {
         // Each canvas blends with its own maths; laid on `beneath` they all agree.
         pixel(canvas, p.x, p.y, beneath);
-        canvas.blend(p.x, p.y, colour, kSoftCornerAlpha);
+        canvas.blend(p.x, p.y, colour, data::kSoftCornerAlpha);
     }
 }
 

@@ -5,12 +5,9 @@
 
 namespace kavelo::xp {
 
-// The opacity, out of 255, of the soft pixels beside a rounded frame's corner steps.
-inline constexpr int kSoftCornerAlpha = 110;
-
 // A 1-px outline with 3-px rounded corners; the corner steps are half-blended
-// into `beneath` so that they read as round, and the corner pixels themselves
-// take it. Rectangles under 5 px either way get a square one.
+// (at the data's soft_corner_alpha, xp_look.json) into `beneath` so that they read as round, and
+// the corner pixels themselves take it. Rectangles under 5 px either way get a square one.
 void round_frame(Canvas& canvas, const PixelRect& r, Rgb colour, Rgb beneath);
 
 // A 1-px square outline.

@@ -12,12 +12,10 @@
 #include "fonts.h"
 #include "gbk.h"
 #include "look.h"
+#include "xp_scheme.h"
 
 namespace kavelo {
 namespace {
-
-// The grey text colour of a disabled control in Windows XP.
-const QColor kGreyText(172, 168, 153);
 
 // Code points of a text: a surrogate pair counts once.
 qsizetype characters_in(QStringView text) {
@@ -102,7 +100,7 @@ void set_colours(QWidget* box, const Record& record) {
     palette.setColor(QPalette::Inactive, QPalette::Highlight, base);
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
     // A disabled box is greyed: grey text on the face colour, as Windows draws it.
-    palette.setColor(QPalette::Disabled, QPalette::Text, kGreyText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, to_qcolor(xp_system_colours().grey_text));
     palette.setColor(QPalette::Disabled, QPalette::Base, face_colour());
     box->setPalette(palette);
 }

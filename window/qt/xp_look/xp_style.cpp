@@ -11,19 +11,24 @@
 
 #include "painter_canvas.h"
 #include "xp_look/xp_panels.h"
+#include "xp_look/xp_parts.h"
 #include "xp_look/xp_shapes.h"
 
 namespace kavelo {
 namespace {
 
-constexpr int kDropWidth = 17;        // the drop button is as wide as a scroll bar
-constexpr int kFocusInset = 3;        // the dotted focus mark sits this far inside a button
-constexpr int kTitleIndent = 8;       // left end of a group box caption
-constexpr int kTitleGap = 2;          // frame left open either side of the caption
 constexpr int kComboMinHeight = 21;   // the height of an XP combo box with the default font
 constexpr int kComboTextPadding = 4;  // room around the text of the selection field
 
 QColor q(Rgb c) { return {c.r, c.g, c.b}; }
+
+QRect q_rect(const xp::PixelRect& r) { return {r.left, r.top, r.width(), r.height()}; }
+
+HAlign caption_align(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignHCenter) return HAlign::centre;
+    if (alignment & Qt::AlignRight) return HAlign::right;
+    return HAlign::left;
+}
 
 // Gives a palette the XP colours; used both for the standard palette and to polish the
 // palette the platform offers, so that windows get the XP face whatever the platform.
@@ -196,7 +201,7 @@ void XpStyle::drawControl(ControlElement element, const QStyleOption* option, QP
                 if (button->features & QStyleOptionButton::HasMenu) {
                     const int size = proxy()->pixelMetric(PM_MenuButtonIndicator, button, widget);
                     QStyleOptionButton arrow = *button;
-                    arrow.rect = QRect(button->rect.right() - size - kFocusInset,
+                    arrow.rect = QRect(button->rect.right() - size - xp::parts().focus_inset,
                                        button->rect.center().y() - size / 2, size, size);
                     arrow.rect = visualRect(button->direction, button->rect, arrow.rect);
                     proxy()->drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
@@ -257,8 +262,7 @@ void XpStyle::draw_group_box(const QStyleOptionGroupBox& option, QPainter& paint
         const QRect frame = proxy()->subControlRect(CC_GroupBox, &option, SC_GroupBoxFrame, widget);
         // The caption interrupts the top line of the frame.
         const std::optional<xp::PixelRect> opening =
-            titled ? std::optional(pixel_rect(label.adjusted(-kTitleGap, 0, kTitleGap, 0)))
-                   : std::nullopt;
+            titled ? std::optional(xp::caption_opening(pixel_rect(label))) : std::nullopt;
         PainterCanvas canvas(painter);
         if (option.features & QStyleOptionFrame::Flat) {
             const xp::PixelRect line = pixel_rect(frame);
@@ -308,21 +312,17 @@ QRect XpStyle::subControlRect(ComplexControl control, const QStyleOptionComplex*
     if (control == CC_ComboBox) {
         if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
             const QRect r = combo->rect;
-            const QRect inner = r.adjusted(1, 1, -1, -1);
-            const int drop_width = std::clamp(inner.width(), 0, kDropWidth);
+            const int drop_width = xp::parts().drop_width;
             switch (sub_control) {
                 case SC_ComboBoxFrame:
                 case SC_ComboBoxListBoxPopup:
                     return r;
                 case SC_ComboBoxArrow:
                     return visualRect(combo->direction, r,
-                                      QRect(inner.right() - drop_width + 1, inner.top(), drop_width,
-                                            inner.height()));
+                                      q_rect(xp::combo_drop(pixel_rect(r), drop_width)));
                 case SC_ComboBoxEditField:
                     return visualRect(combo->direction, r,
-                                      QRect(inner.left() + 1, inner.top() + 1,
-                                            std::max(0, inner.width() - drop_width - 2),
-                                            std::max(0, inner.height() - 2)));
+                                      q_rect(xp::combo_edit_field(pixel_rect(r), drop_width)));
                 default:
                     return {};
             }
@@ -343,16 +343,10 @@ QRect XpStyle::subControlRect(ComplexControl control, const QStyleOptionComplex*
                     if (title_height == 0) {
                         return {};
                     }
-                    const int width = std::min(group->fontMetrics.horizontalAdvance(group->text),
-                                               std::max(0, r.width() - 2 * kTitleIndent));
-                    int left = r.left() + kTitleIndent;
-                    if (group->textAlignment & Qt::AlignHCenter) {
-                        left = r.left() + (r.width() - width) / 2;
-                    } else if (group->textAlignment & Qt::AlignRight) {
-                        left = r.right() - kTitleIndent - width + 1;
-                    }
-                    return visualRect(group->direction, r,
-                                      QRect(left, r.top(), width, title_height));
+                    const xp::PixelRect label = xp::caption_label(
+                        pixel_rect(r), group->fontMetrics.horizontalAdvance(group->text),
+                        title_height, caption_align(group->textAlignment));
+                    return visualRect(group->direction, r, q_rect(label));
                 }
                 default:
                     return {};
@@ -365,7 +359,7 @@ QRect XpStyle::subControlRect(ComplexControl control, const QStyleOptionComplex*
 QRect XpStyle::subElementRect(SubElement element, const QStyleOption* option,
                               const QWidget* widget) const {
     if (element == SE_PushButtonFocusRect && option != nullptr) {
-        return option->rect.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+        return q_rect(pixel_rect(option->rect).inset(xp::parts().focus_inset));
     }
     return QProxyStyle::subElementRect(element, option, widget);
 }
@@ -373,8 +367,9 @@ QRect XpStyle::subElementRect(SubElement element, const QStyleOption* option,
 QSize XpStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                 const QWidget* widget) const {
     if (type == CT_ComboBox) {
-        const QSize framed = size + QSize(kDropWidth + 2 + 2 * kComboTextPadding, 6);
-        return framed.expandedTo(QSize(kDropWidth + 2 * kComboTextPadding, kComboMinHeight));
+        const int drop_width = xp::parts().drop_width;
+        const QSize framed = size + QSize(drop_width + 2 + 2 * kComboTextPadding, 6);
+        return framed.expandedTo(QSize(drop_width + 2 * kComboTextPadding, kComboMinHeight));
     }
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }

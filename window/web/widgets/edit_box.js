@@ -153,7 +153,7 @@ mergeInto(LibraryManager.library, {
   kv_text__deps: ['$KV', '$KVEditBox', 'malloc'],
   kv_text: function (id, index, lengthPtr) {
     var c = KV.windows[id].controls[index];
-    var bytes = KV.gbkEncode(c.input.value);
+    var bytes = KVGbk.encode(c.input.value);
     var ptr = _malloc(Math.max(1, bytes.length));
     HEAPU8.set(bytes, ptr);
     HEAPU32[lengthPtr >> 2] = bytes.length;

@@ -29,7 +29,7 @@ mergeInto(LibraryManager.library, {
     pictureAt: function (win, x, y) {
       for (var i = win.pictures.length - 1; i >= 0; --i) {
         var c = win.pictures[i];
-        if (!c.enabled || !KV.shown(c) || !c.mask) continue;
+        if (!c.enabled || !KVFocus.shown(c) || !c.mask) continue;
         var r = c.el.getBoundingClientRect();
         var px = Math.floor(((x - r.left) * c.width) / Math.max(r.width, 1));
         var py = Math.floor(((y - r.top) * c.height) / Math.max(r.height, 1));

@@ -7,16 +7,11 @@
 #include "look.h"
 #include "xp_look/gdi_canvas.h"
 #include "xp_look/xp_panels.h"
+#include "xp_look/xp_parts.h"
 #include "xp_look/xp_shapes.h"
 
 namespace kavelo::xp_controls {
 namespace {
-
-constexpr int kDropWidth = 17;   // the drop button is as wide as a scroll bar
-constexpr int kFocusInset = 3;   // the dotted focus mark sits this far inside a button
-constexpr int kTitleIndent = 8;  // left end of a group box caption
-constexpr int kTitleGap = 2;     // frame left open either side of the caption
-constexpr int kTextPadding = 2;  // room left of the text of a field or list row
 
 std::wstring text_of(HWND hwnd) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -48,6 +43,8 @@ RECT client_of(HWND hwnd) {
 }
 
 RECT inset(const RECT& r, int by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
+
+RECT rect_of(const xp::PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 bool has_style(HWND hwnd, LONG_PTR style) {
     return (GetWindowLongPtrW(hwnd, GWL_STYLE) & style) == style;
@@ -90,7 +87,8 @@ void paint_push_button(HWND button, HDC dc, const XpColours& c, bool hot) {
                                                BS_DEFPUSHBUTTON});
     const COLORREF ink = to_colorref(enabled ? c.text : c.disabled_text);
     draw_text(dc, button, text_of(button), r, ink, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    if (enabled && focused) xp::dotted_rect(canvas, pixel_rect(inset(r, kFocusInset)), c.text);
+    if (enabled && focused)
+        xp::dotted_rect(canvas, pixel_rect(r).inset(xp::parts().focus_inset), c.text);
 }
 
 void paint_group_box(HWND box, HDC dc, const XpColours& c) {
@@ -114,12 +112,11 @@ void paint_group_box(HWND box, HDC dc, const XpColours& c) {
         xp::group_frame(canvas, pixel_rect(frame), c, std::nullopt);
         return;
     }
-    const int width =
-        std::min<int>(extent.cx, std::max<int>(0, r.right - r.left - 2 * kTitleIndent));
-    const RECT label{r.left + kTitleIndent, r.top, r.left + kTitleIndent + width,
-                     r.top + title_height};
+    const xp::PixelRect caption =
+        xp::caption_label(pixel_rect(r), extent.cx, title_height, HAlign::left);
+    const RECT label = rect_of(caption);
     // The caption interrupts the top line of the frame, on the face colour.
-    const RECT opening{label.left - kTitleGap, label.top, label.right + kTitleGap, label.bottom};
+    const RECT opening = rect_of(xp::caption_opening(caption));
     xp::group_frame(canvas, pixel_rect(frame), c, pixel_rect(opening));
     fill_rect(dc, opening, to_colorref(c.face));
     const bool enabled = IsWindowEnabled(box) != FALSE;
@@ -174,22 +171,19 @@ void paint_disabled_edit(HWND edit, HDC dc, const XpColours& c) {
 
 void paint_combo(HWND combo, HDC dc, const XpColours& c, bool hot) {
     const RECT r = client_of(combo);
-    const RECT inner = inset(r, 1);
     const bool enabled = IsWindowEnabled(combo) != FALSE;
     const Rgb field = enabled ? c.field : c.face;
     GdiCanvas canvas(dc);
     xp::combo_field(canvas, pixel_rect(r), c, enabled, field);
 
     // As the system scales its scroll bars with the window's DPI.
-    const int drop_width =
-        std::clamp<int>(inner.right - inner.left, 0, scaled(kDropWidth, window_dpi(combo)));
-    const RECT drop{inner.right - drop_width, inner.top, inner.right, inner.bottom};
+    const int drop_width = scaled(xp::parts().drop_width, window_dpi(combo));
+    const RECT drop = rect_of(xp::combo_drop(pixel_rect(r), drop_width));
     const bool down = SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     xp::drop_button(canvas, pixel_rect(drop), c, {.enabled = enabled, .down = down, .hot = hot},
                     field);
 
-    const RECT edit_field{inner.left + 1, inner.top + 1, std::max(inner.left + 1, drop.left - 1),
-                          inner.bottom - 1};
+    const RECT edit_field = rect_of(xp::combo_edit_field(pixel_rect(r), drop_width));
     // A focused drop-down list shows its selection highlighted, as on XP.
     const bool highlighted = enabled && !down && GetFocus() == combo;
     if (highlighted) fill_rect(dc, edit_field, to_colorref(c.selection));
@@ -197,7 +191,7 @@ void paint_combo(HWND combo, HDC dc, const XpColours& c, bool hot) {
                                      : highlighted ? c.selected_text
                                                    : c.text);
     RECT text_area = edit_field;
-    text_area.left += kTextPadding;
+    text_area.left += xp::parts().text_padding;
     draw_text(dc, combo, combo_item(combo, SendMessageW(combo, CB_GETCURSEL, 0, 0)), text_area, ink,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
@@ -217,7 +211,7 @@ void paint_combo_list(HWND list, HDC dc, const XpColours& c) {
         const bool selected = i == current;
         if (selected) fill_rect(dc, row, to_colorref(c.selection));
         RECT text_area = row;
-        text_area.left += kTextPadding;
+        text_area.left += xp::parts().text_padding;
         draw_text(dc, list, list_item(list, static_cast<int>(i)), text_area,
                   to_colorref(selected ? c.selected_text : c.text),
                   DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

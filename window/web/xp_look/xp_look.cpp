@@ -1,9 +1,9 @@
 // The XP look in the browser: the page's CSS holds each scheme's colours,
-// written at build time from the core's table (xp_css.py); switching the look
-// names the scheme on the page.
+// written at build time from the look's data (window/xp_look/xp_look.json);
+// switching the look names the scheme on the page.
+#include "xp_look.h"
 #include "dom.h"
 #include "native_window.h"
-#include "xp_look.h"
 #include "xp_scheme.h"
 
 namespace kavelo {

@@ -1,0 +1,36 @@
+// The colours the controls that the system draws take from the description.
+#include <windows.h>
+
+#include "win32_window.h"
+
+namespace kavelo {
+
+LRESULT Win32Window::control_colours(HDC dc, HWND control, UINT message) {
+    const std::size_t i = control_of(control);
+    if (i >= records_.size())
+        return DefWindowProcW(hwnds_[0], message, reinterpret_cast<WPARAM>(dc),
+                              reinterpret_cast<LPARAM>(control));
+    const Record& r = records_[i];
+    COLORREF background = face_colour();
+    if (r.background.kind == Background::Kind::colour)
+        background = to_colorref(r.background.colour);
+    switch (r.kind) {
+        case ControlKind::edit_box:
+            // A disabled box is greyed: the system's grey text on the face colour.
+            if (message == WM_CTLCOLORSTATIC)
+                background = face_colour();
+            else
+                SetTextColor(dc, to_colorref(r.text_colour));
+            break;
+        case ControlKind::button:
+            background = face_colour();
+            break;
+        default:
+            SetTextColor(dc, to_colorref(r.text_colour));
+            break;
+    }
+    SetBkColor(dc, background);
+    return reinterpret_cast<LRESULT>(look_.brush(background));
+}
+
+}  // namespace kavelo
