@@ -1,31 +1,15 @@
 #include "memory_main_window.h"
 
-#include "description.h"
 #include "window_system.h"
 
 namespace kavelo::test {
-
-HandlerTable recording_handlers(std::vector<Raised>& raised) {
-    HandlerTable table;
-    for (const char* name : {"main_window_created", "toggle_segment", "show_character",
-                             "confirm_pin_map", "unlock_pin_map", "generate_code_table"}) {
-        table[name] = [&raised, handler = std::string(name)](Window& /*window*/,
-                                                             const Text& sender) {
-            raised.push_back({handler, sender});
-        };
-    }
-    return table;
-}
 
 void MemoryWindowTest::open(memory::Style style, HandlerTable handlers) {
     window.reset();
     memory::reset(style);
     initialise_window_system();
-    std::string error;
-    const auto description = main_window_description(&error);
-    ASSERT_TRUE(description) << error;
-    window = Window::build(*description, std::move(handlers), &error);
-    ASSERT_NE(window, nullptr) << error;
+    window = build_main_window(std::move(handlers));
+    ASSERT_NE(window, nullptr);
     window->show();
 }
 

@@ -12,18 +12,10 @@
 #include "gbk.h"
 #include "memory_platform.h"
 #include "memory_window.h"
+#include "recording_window.h"
 #include "window.h"
 
 namespace kavelo::test {
-
-struct Raised {
-    std::string handler;
-    Text sender;
-    friend bool operator==(const Raised&, const Raised&) = default;
-};
-
-// Handlers for every handler name of the description; each records itself.
-HandlerTable recording_handlers(std::vector<Raised>& raised);
 
 class MemoryWindowTest : public ::testing::Test {
   protected:

@@ -10,6 +10,12 @@ const char* kind_name(ActionKind kind) {
             return "click";
         case ActionKind::double_click:
             return "double_click";
+        case ActionKind::press:
+            return "press";
+        case ActionKind::release:
+            return "release";
+        case ActionKind::probe:
+            return "probe";
         case ActionKind::key:
             return "key";
         case ActionKind::type:
@@ -31,6 +37,9 @@ std::string Action::describe() const {
     switch (kind) {
         case ActionKind::click:
         case ActionKind::double_click:
+        case ActionKind::press:
+        case ActionKind::release:
+        case ActionKind::probe:
             text += " (" + std::to_string(at.x) + "," + std::to_string(at.y) + ")";
             break;
         case ActionKind::key:

@@ -14,6 +14,9 @@ enum class ActionKind {
     observe,       // nothing: only report the state
     click,         // move to `at`, press and release the left button there
     double_click,  // two clicks at `at` within the double-click time
+    press,         // move to `at`, press the left button there and hold it
+    release,       // move to `at` (the button held), release it there
+    probe,         // nothing: report the colour the window shows at `at`
     key,           // press and release `key` with `modifiers` held
     type,          // one key press per character of `text`
     paste,         // put `text` on the clipboard, press Control+V

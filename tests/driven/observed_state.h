@@ -59,6 +59,9 @@ struct ObservedState {
     std::vector<SeenBox> answered_boxes;
     // The message box showing now, waiting for the storm to answer it.
     std::optional<SeenBox> box;
+    // In the answer to a probe: the colour of the window's pixel at its
+    // point, as drawn on the screen; nullopt otherwise.
+    std::optional<Rgb> pixel;
 };
 
 }  // namespace kavelo::storm

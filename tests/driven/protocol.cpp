@@ -1,5 +1,7 @@
 #include "protocol.h"
 
+#include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -15,6 +17,18 @@ SeenBox box_from(const json& j) {
 
 json box_json(const SeenBox& box) {
     return {{"title", box.title}, {"text", box.text}, {"buttons", box.buttons}};
+}
+
+Rgb rgb_from(const json& j) {
+    if (!j.is_array() || j.size() != 3)
+        throw std::runtime_error("pixel must be an array of 3: red, green, blue");
+    std::array<std::uint8_t, 3> channels{};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const int c = j[i].get<int>();
+        if (c < 0 || c > 255) throw std::runtime_error("a pixel's channel is 0 .. 255");
+        channels.at(i) = static_cast<std::uint8_t>(c);
+    }
+    return {channels[0], channels[1], channels[2]};
 }
 
 template <std::size_t N>
@@ -34,6 +48,9 @@ std::string action_line(const Action& action) {
     switch (action.kind) {
         case ActionKind::click:
         case ActionKind::double_click:
+        case ActionKind::press:
+        case ActionKind::release:
+        case ActionKind::probe:
             line["x"] = action.at.x;
             line["y"] = action.at.y;
             break;
@@ -89,6 +106,7 @@ ObservedState parse_state(const std::string& line) {
         for (const json& box : j.value("answered_boxes", json::array()))
             state.answered_boxes.push_back(box_from(box));
         if (j.contains("box") && !j.at("box").is_null()) state.box = box_from(j.at("box"));
+        if (j.contains("pixel") && !j.at("pixel").is_null()) state.pixel = rgb_from(j.at("pixel"));
         return state;
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string("not a valid state: ") + e.what());
@@ -118,6 +136,8 @@ std::string state_line(const ObservedState& state) {
         {"engine_bits", state.engine_bits ? json(*state.engine_bits) : json(nullptr)},
         {"answered_boxes", answered},
         {"box", state.box ? box_json(*state.box) : json(nullptr)},
+        {"pixel", state.pixel ? json::array({state.pixel->r, state.pixel->g, state.pixel->b})
+                              : json(nullptr)},
     };
     return line.dump(-1, ' ', false, json::error_handler_t::replace);
 }

@@ -44,6 +44,10 @@ TEST(StormProtocol, ActionLines) {
     Action restart;
     restart.kind = ActionKind::restart;
     EXPECT_EQ(action_line(restart), R"({"do":"restart","step":0})");
+    Action probe;
+    probe.kind = ActionKind::probe;
+    probe.at = {227, 66};
+    EXPECT_EQ(action_line(probe), R"({"do":"probe","step":0,"x":227,"y":66})");
 }
 
 TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
@@ -54,7 +58,9 @@ TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
     state.box = SeenBox{"错误！", "管脚定义重复！", 1};
     state.output_lines = 6;
     state.list_height = 160;
+    state.pixel = Rgb{123, 158, 189};
     const ObservedState back = parse_state(state_line(state));
+    EXPECT_EQ(back.pixel, state.pixel);
     EXPECT_EQ(back.output_lines, 6);
     EXPECT_EQ(back.list_height, 160);
     EXPECT_EQ(back.focus, state.focus);
@@ -63,19 +69,27 @@ TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
     EXPECT_EQ(back.box, state.box);
     EXPECT_EQ(back.pins, state.pins);
     // What a driver may leave out: focus, engine bits, boxes, list rows.
-    const ObservedState lean = parse_state(
+    const std::string lean_line =
         R"({"window_shown":true,"list_open":false,"selection":8,"pins":["0","1","2","3","4","5","6","7"],)"
         R"("pins_enabled":[false,false,false,false,false,false,false,false],"segments":"11111111",)"
-        R"("codes":["","","",""],"output":""})");
+        R"("codes":["","","",""],"output":""})";
+    const ObservedState lean = parse_state(lean_line);
     EXPECT_FALSE(lean.focus);
     EXPECT_FALSE(lean.box);
     EXPECT_FALSE(lean.output_lines);
     EXPECT_FALSE(lean.list_height);
+    EXPECT_FALSE(lean.pixel);
     const std::string wrong_types =
         R"({"window_shown":1,"list_open":false,"selection":8,"pins":[],)"
         R"("pins_enabled":[],"segments":"","codes":[],"output":""})";
-    for (const std::string& bad : {std::string(), std::string("{"), std::string("[]"),
-                                   std::string(R"({"window_shown":true})"), wrong_types})
+    const auto with_pixel = [&](const char* pixel) {
+        return lean_line.substr(0, lean_line.size() - 1) + R"(,"pixel":)" + pixel + "}";
+    };
+    EXPECT_EQ(parse_state(with_pixel("[0,0,255]")).pixel, (Rgb{0, 0, 255}));
+    for (const std::string& bad :
+         {std::string(), std::string("{"), std::string("[]"),
+          std::string(R"({"window_shown":true})"), wrong_types, with_pixel("[0,0]"),
+          with_pixel("[0,0,256]"), with_pixel("[-1,0,0]"), with_pixel(R"("blue")")})
         EXPECT_THROW(parse_state(bad), std::runtime_error) << bad;
 }
 

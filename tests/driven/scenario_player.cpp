@@ -10,6 +10,7 @@
 #include "gbk_codec.h"
 #include "layout.h"
 #include "segment_pixels.h"
+#include "xp_colours.h"
 
 namespace kavelo::storm {
 namespace {
@@ -88,9 +89,9 @@ std::string arg(const std::vector<std::string>& args, std::size_t i) {
 std::size_t paste_or_commit_fields(const std::string& action) { return action == "commit" ? 2 : 1; }
 
 bool is_user_action(const std::string& action) {
-    static const std::vector<std::string> actions = {"choose",       "pick",  "click", "click-at",
-                                                     "double-click", "type",  "close", "keys",
-                                                     "paste",        "commit"};
+    static const std::vector<std::string> actions = {"choose",       "pick",  "click",   "click-at",
+                                                     "double-click", "press", "release", "type",
+                                                     "close",        "keys",  "paste",   "commit"};
     return std::find(actions.begin(), actions.end(), action) != actions.end();
 }
 
@@ -99,6 +100,11 @@ int number(const std::string& field) {
     const long n = std::strtol(field.c_str(), &end, 10);
     if (field.empty() || *end != '\0') throw StepFailed(quoted(field) + " is no number");
     return static_cast<int>(n);
+}
+
+std::string rgb_text(const Rgb& c) {
+    return "rgb(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ")";
 }
 
 // The pin index of each pin box named, which must be one.
@@ -113,6 +119,22 @@ std::vector<int> pins_named(const std::vector<std::string>& boxes) {
 }
 
 }  // namespace
+
+int coordinate(const std::string& field, char size_letter, int size) {
+    if (!field.empty() && field[0] == size_letter) {
+        const std::string rest = field.substr(1);
+        if (rest.empty()) return size;
+        if (rest == "/2") return size / 2;
+        const bool digits =
+            rest.size() > 1 && rest.find_first_not_of("0123456789", 1) == std::string::npos;
+        if (digits && rest[0] == '-') return size - number(rest.substr(1));
+        if (digits && rest[0] == '+') return size + number(rest.substr(1));
+    } else if (field.find_first_not_of("-0123456789") == std::string::npos) {
+        return number(field);
+    }
+    throw StepFailed(quoted(field) + " is no point of the control: a number, " + size_letter +
+                     "-N, " + size_letter + "+N or " + size_letter + "/2");
+}
 
 Action key_action(const std::string& keysym) {
     static const std::map<std::string, std::string> modifiers = {
@@ -207,14 +229,30 @@ Point ScenarioPlayer::aim(const std::string& name) const {
     return place.rect.centre();
 }
 
-void ScenarioPlayer::click_at(Point at, ActionKind kind) {
+void ScenarioPlayer::act_at(Point at, ActionKind kind) {
     Action action;
     action.kind = kind;
     action.at = at;
     act(action);
 }
 
-void ScenarioPlayer::click(const std::string& name) { click_at(aim(name), ActionKind::click); }
+Point ScenarioPlayer::point_in(const std::vector<std::string>& args) {
+    const Rect& rect = control(args.at(0)).rect;
+    return {rect.left + coordinate(args.at(1), 'w', rect.width),
+            rect.top + coordinate(args.at(2), 'h', rect.height)};
+}
+
+void ScenarioPlayer::expect_pixel(const std::vector<std::string>& args) {
+    const std::optional<Rgb> want = xp_colour(args.at(3));
+    if (!want) throw StepFailed("the XP look's data has no colour " + quoted(args[3]));
+    act_at(point_in(args), ActionKind::probe);
+    if (!state_.pixel) throw StepSkipped("the driver cannot read the window's pixels");
+    if (*state_.pixel != *want)
+        throw StepFailed("the pixel is " + rgb_text(*state_.pixel) + ", not " + args[3] + " " +
+                         rgb_text(*want));
+}
+
+void ScenarioPlayer::click(const std::string& name) { act_at(aim(name), ActionKind::click); }
 
 void ScenarioPlayer::key(const std::string& keysym) { act(key_action(keysym)); }
 
@@ -248,7 +286,7 @@ void ScenarioPlayer::pick(const std::string& character) {
                      [&](const ListRow& r) { return r.row == static_cast<int>(index); });
     if (row == state_.list_rows.end())
         throw StepFailed("the open list does not show row " + std::to_string(index) + " whole");
-    click_at(row->centre, ActionKind::click);
+    act_at(row->centre, ActionKind::click);
     if (state_.list_open) throw StepFailed("a click on a row does not close the list");
 }
 
@@ -310,11 +348,16 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
         click(args[0]);
     } else if (action == "click-at") {
         count_of(args, 3, 3);
-        const Rect& rect = control(args[0]).rect;
-        click_at({rect.left + number(args[1]), rect.top + number(args[2])}, ActionKind::click);
+        act_at(point_in(args), ActionKind::click);
+    } else if (action == "press" || action == "release") {
+        count_of(args, 3, 3);
+        act_at(point_in(args), action == "press" ? ActionKind::press : ActionKind::release);
+    } else if (action == "pixel") {
+        count_of(args, 4, 4);
+        expect_pixel(args);
     } else if (action == "double-click") {
         count_of(args, 1, 1);
-        click_at(aim(args[0]), ActionKind::double_click);
+        act_at(aim(args[0]), ActionKind::double_click);
     } else if (action == "type") {
         count_of(args, 1, 2);
         replace_text(args[0], arg(args, 1));

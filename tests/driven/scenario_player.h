@@ -37,7 +37,10 @@ class ScenarioPlayer {
     void play_step(const ScenarioStep& step);
     void act(const Action& action);
     [[nodiscard]] Point aim(const std::string& name) const;
-    void click_at(Point at, ActionKind kind);
+    void act_at(Point at, ActionKind kind);
+    // The point (X, Y) of a step `ACTION CONTROL X Y ...` in client coordinates.
+    [[nodiscard]] static Point point_in(const std::vector<std::string>& args);
+    void expect_pixel(const std::vector<std::string>& args);
     void click(const std::string& name);
     void pick(const std::string& character);
     void key(const std::string& keysym);
@@ -59,6 +62,12 @@ class ScenarioPlayer {
 // ("Escape", "shift+Tab", "alt+Down", "Return", "m", "5"). Throws
 // std::invalid_argument for a name it does not know.
 Action key_action(const std::string& keysym);
+
+// A step's X (`size_letter` 'w') or Y ('h') within a control `size` wide or
+// tall: a number of pixels from its left or top edge (negative: outside,
+// before it), or counted from its far edge, "w" itself, "w-N" and "w+N"
+// (beyond it), or its middle "w/2". Throws std::runtime_error for anything else.
+int coordinate(const std::string& field, char size_letter, int size);
 
 // The lines of a text whose lines end in CR LF (the output box's).
 std::vector<std::string> lines_of(const std::string& text);

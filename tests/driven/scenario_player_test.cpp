@@ -6,7 +6,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "layout.h"
 #include "scenario_player.h"
+#include "xp_colours.h"
 
 namespace kavelo::storm {
 namespace {
@@ -119,6 +121,107 @@ TEST(ScenarioPlayer, InputTheDriverCannotSendSkipsTheScenario) {
     EXPECT_EQ(player.play(scenario_of({{1, "commit", {"七", "qi"}}})).outcome,
               ScenarioResult::Outcome::skipped);
     EXPECT_TRUE(window.performed.empty());
+}
+
+TEST(ScenarioPlayer, PointsInAControlCountFromEitherEdgeOrTheMiddle) {
+    struct Case {
+        const char* field;
+        char letter;
+        int size;
+        int at;
+    };
+    const Case cases[] = {
+        {"0", 'w', 56, 0},   {"35", 'w', 70, 35},     {"-20", 'h', 13, -20},
+        {"w", 'w', 56, 56},  {"w-1", 'w', 56, 55},    {"w/2", 'w', 56, 28},
+        {"h/2", 'h', 13, 6}, {"h+104", 'h', 24, 128}, {"h-10", 'h', 24, 14},
+    };
+    for (const Case& c : cases) EXPECT_EQ(coordinate(c.field, c.letter, c.size), c.at) << c.field;
+    // The other edge's letter, half a formula, or no number at all.
+    for (const char* bad : {"", "h-1", "w-", "w+", "w*2", "w/3", "5-3", "-", "1.5", "w-x", "x"})
+        EXPECT_THROW(coordinate(bad, 'w', 56), std::runtime_error) << bad;
+}
+
+TEST(ScenarioPlayer, ColourNamesComeFromTheXpLooksData) {
+    // A scheme's own colour, one it shares with the others by name, a system one.
+    for (const char* name : {"border", "list_frame", "face", "system.grey_text"})
+        EXPECT_TRUE(xp_colour(name).has_value()) << name;
+    EXPECT_NE(xp_colour("border"), xp_colour("face"));
+    for (const char* name : {"name", "Border", "grey_text", ""})
+        EXPECT_FALSE(xp_colour(name).has_value()) << name;
+}
+
+// A window that shows one colour everywhere, or reads no pixels at all.
+class PaintedWindow : public Driver {
+  public:
+    explicit PaintedWindow(std::optional<Rgb> colour) : colour_(colour) {}
+    void perform(const Action& action) override {
+        performed.push_back(action);
+        state_.pixel.reset();
+        if (action.kind == ActionKind::probe) state_.pixel = colour_;
+    }
+    ObservedState observe() override { return state_; }
+
+    std::vector<Action> performed;
+
+  private:
+    std::optional<Rgb> colour_;
+    ObservedState state_;
+};
+
+TEST(ScenarioPlayer, APixelStepProbesThePointAndComparesTheNamedColour) {
+    const Rect& button = control("按钮_确认").rect;
+    const ScenarioStep step{5, "pixel", {"按钮_确认", "w/2", "h-1", "border"}};
+    {
+        PaintedWindow window(xp_colour("border"));
+        ScenarioPlayer player(window, "qt", Capabilities{});
+        const ScenarioResult result = player.play(scenario_of({step}));
+        EXPECT_EQ(result.outcome, ScenarioResult::Outcome::passed) << result.message;
+        ASSERT_EQ(window.performed.size(), 1U);
+        EXPECT_EQ(window.performed[0].kind, ActionKind::probe);
+        EXPECT_EQ(window.performed[0].at.x, button.left + button.width / 2);
+        EXPECT_EQ(window.performed[0].at.y, button.top + button.height - 1);
+    }
+    {
+        PaintedWindow window(xp_colour("face"));
+        ScenarioPlayer player(window, "qt", Capabilities{});
+        const ScenarioResult result = player.play(scenario_of({step}));
+        EXPECT_EQ(result.outcome, ScenarioResult::Outcome::failed);
+        // What it got and what the name stands for, both as numbers.
+        const Rgb face = *xp_colour("face");
+        EXPECT_NE(result.message.find("rgb(" + std::to_string(face.r)), std::string::npos)
+            << result.message;
+        EXPECT_NE(result.message.find("not border rgb("), std::string::npos) << result.message;
+    }
+    {
+        // A name the data lacks fails before anything is probed.
+        PaintedWindow window(xp_colour("border"));
+        ScenarioPlayer player(window, "qt", Capabilities{});
+        const ScenarioResult result =
+            player.play(scenario_of({{5, "pixel", {"按钮_确认", "1", "1", "bluish"}}}));
+        EXPECT_EQ(result.outcome, ScenarioResult::Outcome::failed);
+        EXPECT_NE(result.message.find("bluish"), std::string::npos) << result.message;
+        EXPECT_TRUE(window.performed.empty());
+    }
+    {
+        PaintedWindow window(std::nullopt);
+        ScenarioPlayer player(window, "qt", Capabilities{});
+        EXPECT_EQ(player.play(scenario_of({step})).outcome, ScenarioResult::Outcome::skipped);
+    }
+}
+
+TEST(ScenarioPlayer, PressAndReleaseAreSentApartAtTheirOwnPoints) {
+    PaintedWindow window(std::nullopt);
+    ScenarioPlayer player(window, "qt", Capabilities{});
+    const ScenarioResult result = player.play(scenario_of(
+        {{1, "press", {"图形按钮1", "35", "6"}}, {2, "release", {"图形按钮1", "35", "-20"}}}));
+    EXPECT_EQ(result.outcome, ScenarioResult::Outcome::passed) << result.message;
+    const Rect& a = control("图形按钮1").rect;
+    ASSERT_EQ(window.performed.size(), 2U);
+    EXPECT_EQ(window.performed[0].kind, ActionKind::press);
+    EXPECT_EQ(window.performed[1].kind, ActionKind::release);
+    EXPECT_EQ(window.performed[0].at.y, a.top + 6);
+    EXPECT_EQ(window.performed[1].at.y, a.top - 20);
+    EXPECT_EQ(window.performed[1].at.x, a.left + 35);
 }
 
 }  // namespace

@@ -45,16 +45,10 @@ TEST_F(CharacterList, RowsAreAsTallAsTheCoreMakesThem) {
 
 TEST_F(CharacterList, KeyboardChoiceRaisesWithTheNewSelectionInPlace) {
     // This handler reads the selection when it runs.
-    std::string error;
-    auto description = main_window_description(&error);
-    ASSERT_TRUE(description);
-    window = Window::build(*description,
-                           {{"show_character",
-                             [this](Window& w, const Text& /*sender*/) {
-                                 handler_saw = w.current_selection(gbk("组合框1"));
-                                 list_was_open = combo->view()->window()->isVisible();
-                             }}},
-                           &error);
+    window = build_main_window({{"show_character", [this](Window& w, const Text& /*sender*/) {
+                                     handler_saw = w.current_selection(gbk("组合框1"));
+                                     list_was_open = combo->view()->window()->isVisible();
+                                 }}});
     ASSERT_NE(window, nullptr);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_top_level(*window)));

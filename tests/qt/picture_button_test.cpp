@@ -36,26 +36,6 @@ Picture bytes(SegmentShape shape, bool lit) {
 
 using SegmentButtons = WindowTest;
 
-const Raised kClickA{"toggle_segment", gbk("图形按钮1")};
-
-TEST_F(SegmentButtons, ColouredPixelRaisesOnceOnRelease) {
-    const QWidget* a = widget("图形按钮1");
-    press(a, QPoint(35, 6));
-    EXPECT_TRUE(raised.empty());
-    release(a, QPoint(35, 6));
-    EXPECT_EQ(raised, std::vector<Raised>{kClickA});
-}
-
-TEST_F(SegmentButtons, ReleaseDecidesByTheRectangle) {
-    const QWidget* a = widget("图形按钮1");
-    press(a, QPoint(35, 6));
-    release(a, QPoint(35, -20));  // outside the button
-    EXPECT_TRUE(raised.empty());
-    press(a, QPoint(35, 6));
-    release(a, QPoint(0, 0));  // white, but inside the rectangle
-    EXPECT_EQ(raised, std::vector<Raised>{kClickA});
-}
-
 TEST_F(SegmentButtons, PicturesStartLitAndReadBackAsCopies) {
     const struct {
         const char* name;

@@ -5,29 +5,13 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "description.h"
 #include "qt_window.h"
 
 namespace kavelo::test {
 
-HandlerTable recording_handlers(std::vector<Raised>& raised) {
-    HandlerTable table;
-    for (const char* name : {"main_window_created", "toggle_segment", "show_character",
-                             "confirm_pin_map", "unlock_pin_map", "generate_code_table"}) {
-        table[name] = [&raised, handler = std::string(name)](Window& /*window*/,
-                                                             const Text& sender) {
-            raised.push_back({handler, sender});
-        };
-    }
-    return table;
-}
-
 void WindowTest::SetUp() {
-    std::string error;
-    const auto description = main_window_description(&error);
-    ASSERT_TRUE(description) << error;
-    window = Window::build(*description, recording_handlers(raised), &error);
-    ASSERT_NE(window, nullptr) << error;
+    window = build_main_window(recording_handlers(raised));
+    ASSERT_NE(window, nullptr);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_top_level(*window)));
 }

@@ -10,21 +10,13 @@
 #include <vector>
 
 #include "gbk.h"
+#include "recording_window.h"
 #include "window.h"
 
 class QWidget;
 class QWindow;
 
 namespace kavelo::test {
-
-struct Raised {
-    std::string handler;
-    Text sender;
-    friend bool operator==(const Raised&, const Raised&) = default;
-};
-
-// Handlers for every handler name of the description; each records itself.
-HandlerTable recording_handlers(std::vector<Raised>& raised);
 
 class WindowTest : public ::testing::Test {
   protected:

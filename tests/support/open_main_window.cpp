@@ -4,25 +4,15 @@
 
 #include <QTest>
 #include <QWidget>
-#include <string>
 
-#include "description.h"
 #include "qt_window.h"
+#include "recording_window.h"
 
 namespace kavelo::test {
 
 std::unique_ptr<Window> open_main_window(HandlerTable handlers) {
-    std::string error;
-    const auto description = main_window_description(&error);
-    if (!description) {
-        ADD_FAILURE() << "description: " << error;
-        return nullptr;
-    }
-    std::unique_ptr<Window> window = Window::build(*description, std::move(handlers), &error);
-    if (window == nullptr) {
-        ADD_FAILURE() << "window: " << error;
-        return nullptr;
-    }
+    std::unique_ptr<Window> window = build_main_window(std::move(handlers));
+    if (window == nullptr) return nullptr;
     window->raise_created();
     window->show();
     qt_top_level(*window)->activateWindow();

@@ -12,7 +12,7 @@ import {resolve} from 'node:path';
 import {createInterface} from 'node:readline';
 import {launch, openPage} from './lib/browser.mjs';
 import {option} from './lib/checks.mjs';
-import {clientOrigin, waitForWindow} from './lib/page.mjs';
+import {capture, clientOrigin, waitForWindow} from './lib/page.mjs';
 import {SiteServer} from './lib/site_server.mjs';
 
 const site = option('--site');
@@ -159,9 +159,28 @@ async function withModifiers(modifiers, act) {
   }
 }
 
+// The page as shown, for probes: one shot serves the probes that follow
+// each other, until the next input.
+let shot = null;
+// The colour the last probe read, for the state that answers it.
+let probed = null;
+
 async function perform(action) {
+  if (action.do !== 'probe' && action.do !== 'observe') shot = null;
   switch (action.do) {
     case 'observe':
+      return;
+    case 'probe':
+      shot ??= await capture(page);
+      probed = shot.at(...at(action.x, action.y));
+      return;
+    case 'press':
+      await page.mouse.move(...at(action.x, action.y));
+      await page.mouse.down();
+      return;
+    case 'release':
+      await page.mouse.move(...at(action.x, action.y));
+      await page.mouse.up();
       return;
     case 'restart':
       await start();
@@ -225,6 +244,8 @@ try {
     await perform(action);
     await settle();
     const state = await observe();
+    state.pixel = probed;
+    probed = null;
     if (process.env.KAVELO_STORM_TRACE)
       console.error(`trace: ${line} -> box ${JSON.stringify(state.box)}, focus ${state.focus}`);
     storm.stdin.write(`${JSON.stringify(state)}\n`);

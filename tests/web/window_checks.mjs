@@ -1,6 +1,6 @@
 // What the browser's window must show and do beyond the scenario table and the
-// contract table (tests/contract): the XP look on the same pixels as the Qt
-// and Win32 tests, the modal message box, typed Chinese and the clipboard's
+// contract table (tests/contract, which holds the XP look's colours at given
+// points too): the look's shading and states, the modal message box, typed Chinese and the clipboard's
 // copy of the output box, and closing. Real input by pixel throughout.
 //
 // Usage: node window_checks.mjs --site DIR
@@ -11,8 +11,6 @@ import {siteRun} from './lib/site_run.mjs';
 const kSchemeOneBorder = [123, 158, 189];
 const kFace = [236, 233, 216];
 const kWhite = [255, 255, 255];
-const kBlack = [0, 0, 0];
-const kSelection = [49, 106, 197];
 const rects = controlRects();
 const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
 const brightness = (c) => c[0] + c[1] + c[2];
@@ -58,67 +56,26 @@ async function fresh() {
   return {page, o, at, shoot, click, text, codes, box};
 }
 
-function expectOutlined(shot, border, what) {
-  const right = shot.width - 1;
-  const bottom = shot.height - 1;
-  const sides = [
-    shot.at(right >> 1, 0),
-    shot.at(right >> 1, bottom),
-    shot.at(0, bottom >> 1),
-    shot.at(right, bottom >> 1),
-  ];
-  checks.say(
-    sides.every((c) => same(c, border)),
-    `${what} is outlined in ${border}`,
-    JSON.stringify(sides),
-  );
-}
-
 await run.checked(async () => {
-  // ---- the XP look, scheme 1
+  // ---- the XP look, scheme 1, beyond its colours at given points
+  // (tests/contract/native_window.tsv): shading, the grey of disabled text
+  // and the button's states, each judged against the others
   {
     const w = await fresh();
     await w.click('编辑框_常用'); // away from the button and the list, which show the focus
-    for (const name of ['按钮_确认', '编辑框_共阴', '编辑框_常用', '分组框2', '组合框1'])
-      expectOutlined(await w.shoot(name), kSchemeOneBorder, name);
-    const shot = await capture(w.page);
-    checks.say(same(shot.at(w.o.x + 500, w.o.y + 60), kFace), 'the window between the controls has the XP face');
-    for (const name of ['编辑框_共阴', '编辑框_常用']) {
-      const edit = await w.shoot(name);
-      checks.say(
-        same(edit.at(edit.width - 3, edit.height - 3), kWhite) && same(edit.at(1, edit.height >> 1), kWhite),
-        `${name} is white inside its border, with no sunken edge`,
-      );
-    }
-    const group = await w.shoot('分组框2');
-    checks.say(
-      same(group.at(0, 0), kFace) && same(group.at(group.width - 6, group.height >> 1), kFace),
-      'a group box has rounded corners and the face inside',
-      JSON.stringify(group.at(0, 0)),
-    );
     const button = await w.shoot('按钮_确认');
-    checks.say(same(button.at(0, 0), kFace), 'a button has rounded corners', JSON.stringify(button.at(0, 0)));
     checks.say(
-      same(button.at(button.width >> 1, 1), kWhite) &&
-        brightness(button.at(button.width >> 1, button.height - 2)) < brightness(kWhite),
-      'a button face is white at the top and shades darker to the bottom',
+      brightness(button.at(button.width >> 1, button.height - 2)) < brightness(kWhite),
+      'a button face shades darker to the bottom',
     );
     const combo = await w.shoot('组合框1');
     const drop = combo.at(combo.width - 6, 4);
-    checks.say(
-      same(combo.at(2, 2), kWhite) && drop[2] > drop[0] && !same(drop, kWhite),
-      'the list box has a white field and a bluish drop button',
-      JSON.stringify(drop),
-    );
-
+    checks.say(drop[2] > drop[0] && !same(drop, kWhite), 'the list box has a bluish drop button', JSON.stringify(drop));
     const pin = await w.shoot('编辑框1');
-    expectOutlined(pin, kSchemeOneBorder, 'a disabled pin box');
     const ink = pin.darkest(2);
     checks.say(
-      same(pin.at(pin.width - 3, pin.height - 3), kFace) &&
-        brightness(ink) < brightness(kFace) &&
-        brightness(ink) > 3 * 120,
-      'a disabled pin box shows grey text on the face',
+      brightness(ink) < brightness(kFace) && brightness(ink) > 3 * 120,
+      'a disabled pin box shows grey text',
       JSON.stringify(ink),
     );
 
@@ -146,32 +103,6 @@ await run.checked(async () => {
     checks.say(hot[0] > hot[2], 'the mouse lights a warm ring inside the border', JSON.stringify(hot));
     checks.say(focus[2] > focus[0], 'the focus shows a blue ring', JSON.stringify(focus));
 
-    // The list: drops below the field in a black frame, the current item highlighted.
-    await w.click('组合框1', rects.get('组合框1').width - 9);
-    const list = await w.page.$eval('[data-name="组合框1"] .kv-combo-list', (el) => {
-      const r = el.getBoundingClientRect();
-      const row = el.querySelectorAll('.kv-item')[8].getBoundingClientRect();
-      return {
-        x: r.left,
-        y: r.top,
-        w: r.width,
-        h: r.height,
-        rowX: row.right - 3,
-        rowY: row.top + row.height / 2,
-        hidden: el.hidden,
-      };
-    });
-    const listShot = await capture(w.page);
-    checks.say(!list.hidden && list.y >= w.o.y + rects.get('组合框1').top + 20, 'the list drops below the field');
-    checks.say(
-      same(listShot.at(list.x, list.y + list.h / 2), kBlack) && same(listShot.at(list.x + list.w / 2, list.y), kBlack),
-      'the list has a black frame',
-    );
-    checks.say(
-      same(listShot.at(list.rowX, list.rowY), kSelection),
-      'the current item is highlighted',
-      JSON.stringify(listShot.at(list.rowX, list.rowY)),
-    );
     // Esc on the open list, and with Ctrl, Alt or Shift: tests/contract/native_window.tsv.
     await w.page.close();
   }

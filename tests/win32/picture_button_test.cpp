@@ -17,25 +17,7 @@ class SegmentButtons : public WindowTest {
   protected:
     // A point of a segment button, on the screen.
     POINT at(const char* button, POINT local) const { return on_screen(hwnd(button), local); }
-
-    const Raised click_a{"toggle_segment", gbk("图形按钮1")};
 };
-
-TEST_F(SegmentButtons, ColouredPixelRaisesOnceOnRelease) {
-    press(at("图形按钮1", {35, 6}));
-    EXPECT_TRUE(raised.empty());
-    release(at("图形按钮1", {35, 6}));
-    EXPECT_EQ(raised, std::vector<Raised>{click_a});
-}
-
-TEST_F(SegmentButtons, ReleaseDecidesByTheRectangle) {
-    press(at("图形按钮1", {35, 6}));
-    release(at("图形按钮1", {35, -20}));  // outside the button
-    EXPECT_TRUE(raised.empty());
-    press(at("图形按钮1", {35, 6}));
-    release(at("图形按钮1", {0, 0}));  // white, but inside the rectangle
-    EXPECT_EQ(raised, std::vector<Raised>{click_a});
-}
 
 TEST_F(SegmentButtons, DisabledButtonRaisesNothing) {
     window->set_disabled(gbk("图形按钮1"), true);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "gbk.h"
 #include "input.h"
@@ -136,6 +137,23 @@ void StormDriver::click(storm::Point at) {
     if (on_field) pump_until([this] { return list_dropped(); }, 1000);
 }
 
+// What the screen shows at the point, the open list and every control's own
+// drawing included: a copy of one pixel from the screen's DC.
+Rgb StormDriver::pixel_at(storm::Point at) const {
+    const POINT screen = screen_point(at);
+    HDC from = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(from);
+    HBITMAP bitmap = CreateCompatibleBitmap(from, 1, 1);
+    HGDIOBJ before = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, 1, 1, from, screen.x, screen.y, SRCCOPY);
+    const COLORREF c = GetPixel(copy, 0, 0);
+    SelectObject(copy, before);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, from);
+    return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
 void StormDriver::type(const std::string& text) const {
     for (const char c : text) {
         // The key that types the character, with Shift where it needs it.
@@ -186,6 +204,18 @@ void StormDriver::perform(const storm::Action& action) {
         case storm::ActionKind::double_click:
             double_click(screen_point(action.at));
             last_click_ = GetTickCount64();
+            break;
+        case storm::ActionKind::press:
+            press(screen_point(action.at));
+            break;
+        case storm::ActionKind::release:
+            release(screen_point(action.at));
+            last_click_ = GetTickCount64();
+            break;
+        case storm::ActionKind::probe:
+            // Drawing that the last input queued is done first.
+            pump(20);
+            probed_ = pixel_at(action.at);
             break;
         case storm::ActionKind::key: {
             std::vector<WORD> modifiers;
@@ -273,6 +303,7 @@ storm::ObservedState StormDriver::observe() {
     state.output_lines =
         static_cast<int>(SendMessageW(control("编辑框_常用"), EM_GETLINECOUNT, 0, 0));
     state.engine_bits = std::array<std::string, 2>{codes_.cathode_bits, codes_.anode_bits};
+    state.pixel = std::exchange(probed_, std::nullopt);
     for (const SeenBox& box : take_answered_boxes())
         state.answered_boxes.push_back({utf8_of(box.title), utf8_of(box.text), box.buttons});
     return state;

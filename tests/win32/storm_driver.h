@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "driver.h"
@@ -37,6 +38,7 @@ class StormDriver : public storm::Driver {
     [[nodiscard]] bool list_dropped() const;
     [[nodiscard]] POINT screen_point(storm::Point at) const;
     void click(storm::Point at);
+    [[nodiscard]] Rgb pixel_at(storm::Point at) const;
     void type(const std::string& text) const;
     void paste(const std::string& text) const;
     [[nodiscard]] std::string text_of(const std::string& utf8_name) const;
@@ -48,6 +50,8 @@ class StormDriver : public storm::Driver {
     HWND combo_;
     std::map<HWND, std::string> names_;
     ULONGLONG last_click_ = 0;
+    // The colour the last probe read, for the state that answers it.
+    std::optional<Rgb> probed_;
     // The screen's DPI: points of the 96-DPI description grow by dpi_ / 96.
     int dpi_ = 96;
 };

@@ -6,18 +6,6 @@
 
 namespace kavelo::test {
 
-HandlerTable recording_handlers(std::vector<Raised>& raised) {
-    HandlerTable table;
-    for (const char* name : {"main_window_created", "toggle_segment", "show_character",
-                             "confirm_pin_map", "unlock_pin_map", "generate_code_table"}) {
-        table[name] = [&raised, handler = std::string(name)](Window& /*window*/,
-                                                             const Text& sender) {
-            raised.push_back({handler, sender});
-        };
-    }
-    return table;
-}
-
 void WindowTest::SetUp() {
     if (!have_display()) GTEST_SKIP() << "no display: set KAVELO_WINE_DISPLAY";
     open(recording_handlers(raised));
@@ -25,11 +13,8 @@ void WindowTest::SetUp() {
 
 void WindowTest::open(HandlerTable handlers) {
     window.reset();
-    std::string error;
-    const auto description = main_window_description(&error);
-    ASSERT_TRUE(description) << error;
-    window = Window::build(*description, std::move(handlers), &error);
-    ASSERT_NE(window, nullptr) << error;
+    window = build_main_window(std::move(handlers));
+    ASSERT_NE(window, nullptr);
     window->show();
     SetForegroundWindow(top());
     ASSERT_TRUE(pump_until([this] { return GetForegroundWindow() == top(); }));

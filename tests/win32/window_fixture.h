@@ -10,21 +10,10 @@
 #include <vector>
 
 #include "gbk.h"
+#include "recording_window.h"
 #include "window.h"
 
 namespace kavelo::test {
-
-struct Raised {
-    std::string handler;
-    Text sender;
-    friend bool operator==(const Raised&, const Raised&) = default;
-    friend void PrintTo(const Raised& r, std::ostream* out) {
-        *out << r.handler << " from " << testing::PrintToString(r.sender);
-    }
-};
-
-// Handlers for every handler name of the description; each records itself.
-HandlerTable recording_handlers(std::vector<Raised>& raised);
 
 class WindowTest : public ::testing::Test {
   protected:

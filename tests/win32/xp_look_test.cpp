@@ -9,7 +9,6 @@
 
 #include "input.h"
 #include "message_box_answerer.h"
-#include "widgets/list_combo_box.h"
 #include "window_fixture.h"
 #include "window_system.h"
 #include "xp_look.h"
@@ -31,8 +30,6 @@ struct Colour {
 constexpr Colour kSchemeOneBorder{123, 158, 189};
 constexpr Colour kFace{236, 233, 216};
 constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kBlack{0, 0, 0};
-constexpr Colour kSchemeOneSelection{49, 106, 197};
 
 // A window as it is on the screen, its frame (the non-client area) included.
 struct Shot {
@@ -115,41 +112,27 @@ class XpLookDrawing : public WindowTest {
     }
 };
 
-TEST_F(XpLookDrawing, SchemeOneOutlinesEachControlAroundWhiteFieldsOnTheXpFace) {
-    // Controls that exist when the look is switched on, and controls made after.
+// The look's colours at given points: tests/contract/native_window.tsv. Here
+// what is Win32's own: the controls a window has when the look is switched on
+// are taken over as well as those made after, and the window's background is
+// left to the system.
+TEST_F(XpLookDrawing, ControlsMadeBeforeAndAfterTheSwitchTakeTheLookOnTheSystemFace) {
     for (const bool built_after : {false, true}) {
         SCOPED_TRACE(built_after ? "window built after" : "window built before");
         switch_on(1);
         if (built_after) open(recording_handlers(raised));
-        // Away from the button and the combo box, which show the focus.
         focus(hwnd("编辑框_常用"));
-
-        for (const char* name : {"按钮_确认", "编辑框_共阴", "编辑框_常用", "分组框2", "组合框1"}) {
+        for (const char* name : {"按钮_确认", "编辑框_共阴", "分组框2", "组合框1"}) {
             SCOPED_TRACE(name);
             expect_outlined(shoot(hwnd(name)), kSchemeOneBorder);
         }
         EXPECT_EQ(between_controls(top()), system_face());
-
-        for (const char* name : {"编辑框_共阴", "编辑框_常用"}) {
-            const Shot edit = shoot(hwnd(name));
-            EXPECT_EQ(edit.at(edit.width - 3, edit.height - 3), kWhite) << name;
-            EXPECT_EQ(edit.at(1, edit.height / 2), kWhite) << name << ": no sunken edge";
-        }
-
-        // Rounded corners: the corner pixel itself belongs to what lies beneath.
         const Shot group = shoot(hwnd("分组框2"));
-        EXPECT_EQ(group.at(0, 0), kFace);
         EXPECT_EQ(group.at(group.width - 6, group.height / 2), system_face());
+        // The button face shades darker to the bottom; the drop button is bluish.
         const Shot button = shoot(hwnd("按钮_确认"));
-        EXPECT_EQ(button.at(0, 0), kFace);
-
-        // The button face: white at the top, shading darker to the bottom.
-        EXPECT_EQ(button.at(button.width / 2, 1), kWhite);
         EXPECT_LT(button.at(button.width / 2, button.height - 2).brightness(), kWhite.brightness());
-
-        // The combo box: a white field and a bluish drop button at its right end.
         const Shot combo = shoot(hwnd("组合框1"));
-        EXPECT_EQ(combo.at(2, 2), kWhite);
         const Colour drop = combo.at(combo.width - 6, 4);
         EXPECT_GT(drop.b, drop.r);
         EXPECT_NE(drop, kWhite);
@@ -196,14 +179,11 @@ TEST_F(XpLookDrawing, ButtonShowsHoverPressFocusAndDisabledStates) {
     EXPECT_LT(disabled.darkest(2).brightness(), kFace.brightness()) << "the caption is drawn";
 }
 
-TEST_F(XpLookDrawing, DisabledPinBoxesShowGreyTextOnTheFace) {
+TEST_F(XpLookDrawing, DisabledPinBoxesShowGreyText) {
     switch_on(1);
     HWND pin = hwnd("编辑框1");
     ASSERT_EQ(IsWindowEnabled(pin), FALSE);
-    const Shot box = shoot(pin);
-    expect_outlined(box, kSchemeOneBorder);
-    EXPECT_EQ(box.at(box.width - 3, box.height - 3), kFace);
-    const Colour ink = box.darkest(2);
+    const Colour ink = shoot(pin).darkest(2);
     EXPECT_LT(ink.brightness(), kFace.brightness()) << "the text is drawn";
     EXPECT_GT(ink.brightness(), 3 * 120) << "in grey, not black";
 }
@@ -229,32 +209,6 @@ TEST_F(XpLookDrawing, TheThreeSchemesDifferInBordersAndDropButtonsButShareTheFac
         EXPECT_NE((*colours)[0], (*colours)[2]);
         EXPECT_NE((*colours)[1], (*colours)[2]);
     }
-}
-
-TEST_F(XpLookDrawing, ComboListHasABlackFrameAndTheCurrentItemHighlighted) {
-    switch_on(1);
-    HWND combo = hwnd("组合框1");
-    SendMessageW(combo, CB_SETCURSEL, 8, 0);
-    RECT field{};
-    GetClientRect(combo, &field);
-    // Where the user clicks: on the drop button.
-    click(on_screen(combo, {field.right - 9, field.bottom / 2}));
-    HWND list = combo_list_of(combo);
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(pump_until([list] { return IsWindowVisible(list) != FALSE; }));
-    pump(50);
-
-    const Shot shot = shoot(list);
-    EXPECT_EQ(shot.at(0, shot.height / 2), kBlack);
-    EXPECT_EQ(shot.at(shot.width / 2, 0), kBlack);
-    RECT item{};
-    ASSERT_NE(SendMessageW(list, LB_GETITEMRECT, 8, reinterpret_cast<LPARAM>(&item)), LB_ERR);
-    POINT in_list{item.left + 2, (item.top + item.bottom) / 2};
-    ClientToScreen(list, &in_list);
-    RECT outer{};
-    GetWindowRect(list, &outer);
-    EXPECT_EQ(shot.at(in_list.x - outer.left, in_list.y - outer.top), kSchemeOneSelection);
-    SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
 }
 
 Shot ok_button;

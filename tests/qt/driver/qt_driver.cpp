@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "expectations.h"
@@ -156,6 +159,39 @@ void QtDriver::double_click(Point at) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, point);
 }
 
+// The button held between the two: the window that took the press keeps the
+// mouse until the release, wherever that comes.
+void QtDriver::press(Point at) const {
+    const auto [window, point] = target(at);
+    QTest::mouseMove(window, point);
+    QTest::mousePress(window, Qt::LeftButton, {}, point);
+}
+
+void QtDriver::release(Point at) const {
+    const auto [window, point] = target(at);
+    QTest::mouseMove(window, point);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, point);
+}
+
+// The pixel as the widget under it paints it: the open list where it covers
+// the point, else the main window with its controls.
+Rgb QtDriver::pixel_at(Point at) const {
+    QWidget* shown = top_;
+    QPoint point(at.x, at.y);
+    if (QWidget* popup = open_popup()) {
+        const QPoint in_popup = popup->mapFromGlobal(top_->mapToGlobal(point));
+        if (popup->rect().contains(in_popup)) {
+            shown = popup;
+            point = in_popup;
+        }
+    }
+    // The whole widget: a part of it grabbed alone can miss what its
+    // children paint over it.
+    const QColor c = shown->grab().toImage().pixelColor(point);
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
 void QtDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
     // Shift+Tab arrives as Backtab, as the platform delivers it.
     if (key == Qt::Key_Tab && modifiers.testFlag(Qt::ShiftModifier)) key = Qt::Key_Backtab;
@@ -195,6 +231,18 @@ void QtDriver::perform(const Action& action) {
             break;
         case ActionKind::double_click:
             double_click(action.at);
+            break;
+        case ActionKind::press:
+            press(action.at);
+            break;
+        case ActionKind::release:
+            release(action.at);
+            break;
+        case ActionKind::probe:
+            // What the last input queued (the open list's current row) is
+            // drawn first.
+            QApplication::processEvents();
+            probed_ = pixel_at(action.at);
             break;
         case ActionKind::key:
             key(key_named(action.key), modifiers_named(action.modifiers));
@@ -284,6 +332,7 @@ ObservedState QtDriver::observe() {
         state.output_lines = lines;
     }
     state.engine_bits = std::array<std::string, 2>{codes_.cathode_bits, codes_.anode_bits};
+    state.pixel = std::exchange(probed_, std::nullopt);
     for (const auto& box : answerer_.take_seen())
         state.answered_boxes.push_back({utf8(box.title), utf8(box.text), box.buttons});
     return state;

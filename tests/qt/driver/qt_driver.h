@@ -7,6 +7,7 @@
 #include <QString>
 #include <Qt>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "driver.h"
@@ -44,6 +45,9 @@ class QtDriver : public Driver {
     [[nodiscard]] QWindow* key_target() const;
     void click(Point at) const;
     void double_click(Point at);
+    void press(Point at) const;
+    void release(Point at) const;
+    [[nodiscard]] Rgb pixel_at(Point at) const;
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers) const;
     void type(const std::string& text) const;
     void commit(const std::string& text, const std::string& composition) const;
@@ -55,6 +59,8 @@ class QtDriver : public Driver {
     QWidget* top_;
     std::map<const QWidget*, std::string> names_;
     test::MessageBoxAnswerer answerer_;
+    // The colour the last probe read, for the state that answers it.
+    std::optional<Rgb> probed_;
 };
 
 }  // namespace kavelo::storm

@@ -1,9 +1,8 @@
-// How the XP look draws the controls of the main window, read back from real widgets.
+// How the XP look draws states and schemes, read back from real widgets. Its
+// colours at given points of the main window: tests/contract/native_window.tsv.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,8 +19,6 @@ namespace {
 
 constexpr Rgb kSchemeOneBorder{123, 158, 189};
 constexpr Rgb kFace{236, 233, 216};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kBlack{0, 0, 0};
 
 int brightness(const Rgb& c) { return c[0] + c[1] + c[2]; }
 
@@ -29,61 +26,6 @@ class XpStyleTest : public ::testing::Test {
   protected:
     void TearDown() override { set_xp_look(0); }
 };
-
-TEST_F(XpStyleTest, SchemeOneOutlinesEachControlAroundWhiteFieldsOnTheXpFace) {
-    ASSERT_TRUE(set_xp_look(1));
-    QWidget window;
-    window.resize(400, 200);
-    auto* button = new QPushButton(QStringLiteral("确认"), &window);
-    button->setGeometry(10, 10, 56, 32);
-    auto* edit = new QLineEdit(&window);
-    edit->setGeometry(10, 50, 72, 24);
-    auto* text = new QPlainTextEdit(&window);
-    text->setGeometry(10, 80, 200, 60);
-    auto* group = new QGroupBox(&window);
-    group->setGeometry(220, 10, 150, 56);
-    auto* combo = new QComboBox(&window);
-    combo->addItems({QStringLiteral("7"), QStringLiteral("8")});
-    combo->setGeometry(220, 80, 72, 24);
-    ASSERT_TRUE(show_unfocused(window));
-
-    for (QWidget* w : std::initializer_list<QWidget*>{button, edit, text, group, combo}) {
-        SCOPED_TRACE(w->metaObject()->className());
-        const QImage img = grab(*w);
-        const int right = img.width() - 1;
-        const int bottom = img.height() - 1;
-        EXPECT_EQ(rgb_at(img, right / 2, 0), kSchemeOneBorder);
-        EXPECT_EQ(rgb_at(img, right / 2, bottom), kSchemeOneBorder);
-        EXPECT_EQ(rgb_at(img, 0, bottom / 2), kSchemeOneBorder);
-        EXPECT_EQ(rgb_at(img, right, bottom / 2), kSchemeOneBorder);
-    }
-
-    EXPECT_EQ(rgb_at(grab(window), 300, 180), kFace);
-
-    const QImage edit_img = grab(*edit);
-    EXPECT_EQ(rgb_at(edit_img, edit_img.width() - 3, edit_img.height() / 2), kWhite);
-    const QImage text_img = grab(*text);
-    EXPECT_EQ(rgb_at(text_img, text_img.width() - 3, text_img.height() - 3), kWhite);
-
-    // Rounded corners: the corner pixel itself belongs to what lies beneath.
-    const QImage group_img = grab(*group);
-    EXPECT_EQ(rgb_at(group_img, 0, 0), kFace);
-    EXPECT_EQ(rgb_at(group_img, group_img.width() / 2, group_img.height() / 2), kFace);
-    const QImage button_img = grab(*button);
-    EXPECT_NE(rgb_at(button_img, 0, 0), kSchemeOneBorder);
-
-    // The button face: white at the top, shading darker to the bottom.
-    EXPECT_EQ(rgb_at(button_img, button_img.width() / 2, 1), kWhite);
-    EXPECT_LT(brightness(rgb_at(button_img, button_img.width() / 2, button_img.height() - 2)),
-              brightness(kWhite));
-
-    // The combo box: a white field and a bluish drop button at its right end.
-    const QImage combo_img = grab(*combo);
-    EXPECT_EQ(rgb_at(combo_img, 2, 2), kWhite);
-    const Rgb drop = rgb_at(combo_img, combo_img.width() - 6, 4);
-    EXPECT_GT(drop[2], drop[0]);
-    EXPECT_NE(drop, kWhite);
-}
 
 TEST_F(XpStyleTest, ButtonShowsHoverPressFocusAndDisabledStates) {
     ASSERT_TRUE(set_xp_look(1));
@@ -180,36 +122,6 @@ TEST_F(XpStyleTest, TheThreeSchemesDifferInBordersAndDropButtonsButShareTheFace)
         EXPECT_NE((*colours)[0], (*colours)[2]);
         EXPECT_NE((*colours)[1], (*colours)[2]);
     }
-}
-
-TEST_F(XpStyleTest, ComboListDropsBelowTheFieldInABlackFrameWithTheCurrentItemHighlighted) {
-    ASSERT_TRUE(set_xp_look(1));
-    QWidget window;
-    window.resize(200, 300);
-    auto* combo = new QComboBox(&window);
-    for (const char* item :
-         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "b", "c", "d", "E", "F"}) {
-        combo->addItem(QString::fromLatin1(item));
-    }
-    combo->setCurrentIndex(8);
-    combo->setGeometry(20, 20, 72, 24);
-    ASSERT_TRUE(show_unfocused(window));
-
-    // Where the user clicks: on the drop button.
-    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 9, combo->height() / 2));
-    QAbstractItemView* view = combo->view();
-    QWidget* list = view->window();
-    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
-
-    EXPECT_GE(list->mapToGlobal(QPoint(0, 0)).y(), combo->mapToGlobal(QPoint(0, 0)).y() + 20);
-    const QImage img = grab(*list);
-    EXPECT_EQ(rgb_at(img, 0, img.height() / 2), kBlack);
-    const QRect item = view->visualRect(view->currentIndex());
-    ASSERT_TRUE(item.isValid());
-    const QPoint in_list =
-        view->viewport()->mapTo(list, QPoint(item.right() - 2, item.center().y()));
-    EXPECT_EQ(rgb_at(img, in_list.x(), in_list.y()), (Rgb{49, 106, 197}));
-    combo->hidePopup();
 }
 
 }  // namespace
