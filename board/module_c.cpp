@@ -8,6 +8,8 @@
 #include "assembler_syntax.h"
 #include "buffer_plan.h"
 #include "buffer_routines.h"
+#include "c_lines.h"
+#include "generated_text.h"
 #include "module_comments.h"
 
 namespace kavelo::board {
@@ -15,39 +17,7 @@ namespace {
 
 constexpr unsigned kAllBits = 0xFF;
 
-std::string hex(unsigned value) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    return std::string("0x") + kDigits[(value >> 4) & 0xFU] + kDigits[value & 0xFU];
-}
-
 std::string port(unsigned number) { return "P" + std::to_string(number); }
-
-// Lines of one text, each ended.
-class Lines {
-  public:
-    explicit Lines(const ModuleText& text) : text_(text) {}
-    void add(std::string_view line) { out_.append(line).append(text_.line_end); }
-    void blank() { out_.append(text_.line_end); }
-    // A comment in the languages asked for, indented.
-    void comment(const Said& said, std::string_view indent = "") {
-        for (const std::string& line : comment_lines(said, text_.language)) {
-            add(std::string(indent) + "/* " + line + " */");
-        }
-    }
-    // A block comment of several sentences, each in the languages asked for.
-    void block(const std::vector<Said>& sentences) {
-        add("/*");
-        for (const Said& said : sentences) {
-            for (const std::string& line : comment_lines(said, text_.language)) add(" * " + line);
-        }
-        add(" */");
-    }
-    std::string take() { return std::move(out_); }
-
-  private:
-    const ModuleText& text_;
-    std::string out_;
-};
 
 const DialectChoices& choices(const ModuleText& text) { return dialect_choices(text.toolchain); }
 
@@ -71,9 +41,9 @@ std::string buffer_at(std::string_view array) {
 std::string source_c(const Board& board, const TickPlan& plan, Source source) {
     switch (source) {
         case Source::kBlank:
-            return hex(plan.blank);
+            return hex_byte(plan.blank);
         case Source::kNoDigit:
-            return hex(plan.no_digit);
+            return hex_byte(plan.no_digit);
         case Source::kSegments:
             return buffer_at(kBufferName);
         case Source::kSelect:
@@ -83,7 +53,7 @@ std::string source_c(const Board& board, const TickPlan& plan, Source source) {
 }
 
 // The shift loop in C: ORL/ANL on the port latch, never the pins read.
-void shift_c(const Board& board, const TickPlan& plan, const Step& step, Lines& out,
+void shift_c(const Board& board, const TickPlan& plan, const Step& step, CLines& out,
              std::string_view indent) {
     const std::string in(indent);
     const std::string data = port(step.data.port);
@@ -93,19 +63,19 @@ void shift_c(const Board& board, const TickPlan& plan, const Step& step, Lines& 
     out.add(in + "shift_byte = " + source_c(board, plan, step.source) + ";");
     out.add(in + "for (shift_count = 8; shift_count != 0; --shift_count) {");
     out.add(in + "    if (shift_byte & 0x80) {");
-    out.add(in + "        " + data + " |= " + hex(data_bit) + ";");
+    out.add(in + "        " + data + " |= " + hex_byte(data_bit) + ";");
     out.add(in + "    } else {");
-    out.add(in + "        " + data + " &= " + hex(kAllBits & ~data_bit) + ";");
+    out.add(in + "        " + data + " &= " + hex_byte(kAllBits & ~data_bit) + ";");
     out.add(in + "    }");
-    out.add(in + "    " + clock + " |= " + hex(clock_bit) + ";");
-    out.add(in + "    " + clock + " &= " + hex(kAllBits & ~clock_bit) + ";");
+    out.add(in + "    " + clock + " |= " + hex_byte(clock_bit) + ";");
+    out.add(in + "    " + clock + " &= " + hex_byte(kAllBits & ~clock_bit) + ";");
     out.add(in + "    shift_byte <<= 1;");
     out.add(in + "}");
 }
 
 // One step as C statements; the reload of the tick is Keil's (SDCC's tick is
 // assembler).
-void step_c(const Board& board, const TickPlan& plan, const Step& step, Lines& out) {
+void step_c(const Board& board, const TickPlan& plan, const Step& step, CLines& out) {
     constexpr std::string_view kIndent = "    ";
     const std::string in(kIndent);
     const std::string p = port(step.port);
@@ -116,13 +86,13 @@ void step_c(const Board& board, const TickPlan& plan, const Step& step, Lines& o
             out.add(in + p + " = " + source_c(board, plan, step.source) + ";");
             return;
         case StepKind::kClearPins:
-            out.add(in + p + " &= " + hex(kAllBits & ~step.mask) + ";");
+            out.add(in + p + " &= " + hex_byte(kAllBits & ~step.mask) + ";");
             return;
         case StepKind::kSetPins:
-            out.add(in + p + " |= " + hex(step.mask) + ";");
+            out.add(in + p + " |= " + hex_byte(step.mask) + ";");
             return;
         case StepKind::kTogglePins:
-            out.add(in + p + " ^= " + hex(step.mask) + ";");
+            out.add(in + p + " ^= " + hex_byte(step.mask) + ";");
             return;
         case StepKind::kAndSelect:
             out.add(in + p + " &= " + source_c(board, plan, Source::kSelect) + ";");
@@ -131,33 +101,33 @@ void step_c(const Board& board, const TickPlan& plan, const Step& step, Lines& o
             out.add(in + p + " |= " + source_c(board, plan, Source::kSelect) + ";");
             return;
         case StepKind::kPulsePins:
-            out.add(in + p + " |= " + hex(step.mask) + ";");
-            out.add(in + p + " &= " + hex(kAllBits & ~step.mask) + ";");
+            out.add(in + p + " |= " + hex_byte(step.mask) + ";");
+            out.add(in + p + " &= " + hex_byte(kAllBits & ~step.mask) + ";");
             return;
         case StepKind::kPulseOutput:
-            out.add(in + p + " ^= " + hex(step.mask) + ";");
-            out.add(in + p + " ^= " + hex(step.mask) + ";");
+            out.add(in + p + " ^= " + hex_byte(step.mask) + ";");
+            out.add(in + p + " ^= " + hex_byte(step.mask) + ";");
             return;
         case StepKind::kShiftOut:
             shift_c(board, plan, step, out, kIndent);
             return;
         case StepKind::kSetAuxr:
-            out.add(in + "AUXR |= " + hex(step.mask) + ";");
+            out.add(in + "AUXR |= " + hex_byte(step.mask) + ";");
             return;
         case StepKind::kTimerMode: {
             const unsigned shift = plan.timer * 4;
-            out.add(in + "TMOD &= " + hex(kAllBits & ~(0x0FU << shift)) + ";");
-            out.add(in + "TMOD |= " + hex(0x01U << shift) + ";");
+            out.add(in + "TMOD &= " + hex_byte(kAllBits & ~(0x0FU << shift)) + ";");
+            out.add(in + "TMOD |= " + hex_byte(0x01U << shift) + ";");
             return;
         }
         case StepKind::kLoadTimer:
-            out.add(in + "TH" + t + " = " + hex(plan.first_reload >> 8) + ";");
-            out.add(in + "TL" + t + " = " + hex(plan.first_reload & kAllBits) + ";");
+            out.add(in + "TH" + t + " = " + hex_byte(plan.first_reload >> 8) + ";");
+            out.add(in + "TL" + t + " = " + hex_byte(plan.first_reload & kAllBits) + ";");
             return;
         case StepKind::kAddReload:
             out.add(in + "TR" + t + " = 0;");
             out.add(in + "display_count = ((unsigned int)TH" + t + " << 8 | TL" + t + ") + " +
-                    hex(plan.reload >> 8) + hex(plan.reload & kAllBits).substr(2) + ";");
+                    hex_byte(plan.reload >> 8) + hex_byte(plan.reload & kAllBits).substr(2) + ";");
             out.add(in + "TH" + t + " = (unsigned char)(display_count >> 8);");
             out.add(in + "TL" + t + " = (unsigned char)display_count;");
             out.add(in + "TR" + t + " = 1;");
@@ -181,11 +151,11 @@ bool has_shift(const std::vector<Step>& steps) {
                        [](const Step& s) { return s.kind == StepKind::kShiftOut; });
 }
 
-void shift_locals(const std::vector<Step>& steps, Lines& out) {
+void shift_locals(const std::vector<Step>& steps, CLines& out) {
     if (has_shift(steps)) out.add("    unsigned char shift_byte, shift_count;");
 }
 
-void start_c(const Board& board, const TickPlan& plan, const ModuleText& text, Lines& out) {
+void start_c(const Board& board, const TickPlan& plan, const ModuleText& text, CLines& out) {
     out.comment(start_said());
     out.add("void " + std::string(kStartName) + "(void)");
     out.add("{");
@@ -194,7 +164,7 @@ void start_c(const Board& board, const TickPlan& plan, const ModuleText& text, L
     out.blank();
     out.comment(blank_buffer_said(), "    ");
     out.add("    for (digit = 0; digit < " + std::to_string(plan.digits) + "; ++digit) {");
-    out.add("        " + std::string(kBufferName) + "[digit] = " + hex(plan.blank) + ";");
+    out.add("        " + std::string(kBufferName) + "[digit] = " + hex_byte(plan.blank) + ";");
     out.add("    }");
     out.add("    " + std::string(kPositionName) + " = 0;");
     for (const Step& step : plan.start) step_c(board, plan, step, out);
@@ -202,7 +172,7 @@ void start_c(const Board& board, const TickPlan& plan, const ModuleText& text, L
     (void)text;
 }
 
-void tick_c(const Board& board, const TickPlan& plan, const ModuleText& text, Lines& out) {
+void tick_c(const Board& board, const TickPlan& plan, const ModuleText& text, CLines& out) {
     out.add("void " + std::string(kTickName) + "(void)" + interrupt_attribute(plan, text));
     out.add("{");
     out.add("    unsigned int display_count;");
@@ -213,7 +183,7 @@ void tick_c(const Board& board, const TickPlan& plan, const ModuleText& text, Li
 }
 
 // SDCC: the routine in assembler, so its cycles are the ones counted.
-void tick_inline_asm(const TickPlan& plan, const ModuleText& text, Lines& out) {
+void tick_inline_asm(const TickPlan& plan, const ModuleText& text, CLines& out) {
     out.add("void " + std::string(kTickName) + "(void)" + interrupt_attribute(plan, text));
     out.add("{");
     out.add("    __asm");
@@ -253,7 +223,7 @@ std::string figures_list(const Board& board) {
     std::string list;
     for (const unsigned code : board.table.figures) {
         if (!list.empty()) list += ",";
-        list += hex(wired_code(board, code));
+        list += hex_byte(wired_code(board, code));
     }
     return list;
 }
@@ -261,7 +231,7 @@ std::string figures_list(const Board& board) {
 }  // namespace
 
 std::string module_includes(const Board& board, const ModuleText& text) {
-    Lines out(text);
+    CLines out(text);
     out.add("#include <" + std::string(choices(text).register_header) + ">");
     if (board.cycle == 1) {
         out.comment(auxr_said());
@@ -272,7 +242,7 @@ std::string module_includes(const Board& board, const ModuleText& text) {
 
 std::string module_c(const Board& board, const TickPlan& plan, const Timing& timing,
                      const ModuleText& text) {
-    Lines out(text);
+    CLines out(text);
     const Dialect toolchain = text.toolchain;
     out.blank();
     out.blank();
@@ -289,7 +259,7 @@ std::string module_c(const Board& board, const TickPlan& plan, const Timing& tim
     std::string text_out = out.take();
     const std::string routines = buffer_routines_c(buffer_routines_plan(board), toolchain);
     if (!routines.empty()) text_out += text.line_end + routines;
-    Lines rest(text);
+    CLines rest(text);
     rest.blank();
     start_c(board, plan, text, rest);
     rest.blank();
@@ -303,7 +273,7 @@ std::string module_c(const Board& board, const TickPlan& plan, const Timing& tim
 }
 
 std::string module_declarations(const Board& board, const TickPlan& plan, const ModuleText& text) {
-    Lines out(text);
+    CLines out(text);
     out.add("extern volatile " + data_type(text) + std::string(kBufferName) + "[" +
             std::to_string(plan.digits) + "];");
     out.add("void display_start(void);");

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "c_lines.h"
+#include "generated_text.h"
 #include "module_comments.h"
 #include "timing.h"
 
@@ -13,38 +15,9 @@ namespace {
 constexpr unsigned kAllBits = 0xFF;
 constexpr std::uint64_t kTimerRange = 65536;
 
-std::string hex(unsigned value) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    return std::string("0x") + kDigits[(value >> 4) & 0xFU] + kDigits[value & 0xFU];
-}
-
-class Lines {
-  public:
-    explicit Lines(const ModuleText& text) : text_(text) {}
-    void add(std::string_view line) { out_.append(line).append(text_.line_end); }
-    void blank() { out_.append(text_.line_end); }
-    void comment(const Said& said, std::string_view indent = "") {
-        for (const std::string& line : comment_lines(said, text_.language)) {
-            add(std::string(indent) + "/* " + line + " */");
-        }
-    }
-    void block(const std::vector<Said>& sentences) {
-        add("/*");
-        for (const Said& said : sentences) {
-            for (const std::string& line : comment_lines(said, text_.language)) add(" * " + line);
-        }
-        add(" */");
-    }
-    std::string take() { return std::move(out_); }
-
-  private:
-    const ModuleText& text_;
-    std::string out_;
-};
-
 // The other timer counts a machine cycle (12 or 6 crystal periods: AUXR
 // speeds up only the module's timer); a second is `steps` overflows of it.
-void wait_a_second(const Board& board, const TickPlan& plan, Lines& out) {
+void wait_a_second(const Board& board, const TickPlan& plan, CLines& out) {
     const unsigned other = plan.timer == 0 ? 1 : 0;
     const std::uint64_t rate = board.crystal_hz / (board.cycle == 6 ? 6 : 12);
     const std::uint64_t steps = (rate + kTimerRange - 1) / kTimerRange;
@@ -58,11 +31,11 @@ void wait_a_second(const Board& board, const TickPlan& plan, Lines& out) {
     out.add("{");
     out.add("    unsigned int step;");
     out.blank();
-    out.add("    TMOD &= " + hex(kAllBits & ~(0x0FU << shift)) + ";");
-    out.add("    TMOD |= " + hex(0x01U << shift) + ";");
+    out.add("    TMOD &= " + hex_byte(kAllBits & ~(0x0FU << shift)) + ";");
+    out.add("    TMOD |= " + hex_byte(0x01U << shift) + ";");
     out.add("    for (step = 0; step < " + std::to_string(steps) + "; ++step) {");
-    out.add("        TH" + t + " = " + hex(first >> 8) + ";");
-    out.add("        TL" + t + " = " + hex(first & kAllBits) + ";");
+    out.add("        TH" + t + " = " + hex_byte(first >> 8) + ";");
+    out.add("        TL" + t + " = " + hex_byte(first & kAllBits) + ";");
     out.add("        TF" + t + " = 0;");
     out.add("        TR" + t + " = 1;");
     out.add("        while (!TF" + t + ") {");
@@ -100,7 +73,7 @@ std::optional<DemoNumber> demo_number(std::string_view text) {
 }
 
 std::string self_test_c(const Board& board, const TickPlan& plan, const ModuleText& text) {
-    Lines out(text);
+    CLines out(text);
     const std::string digits = std::to_string(board.digits);
     const bool cathode = board.common == Common::kCathode;
     out.blank();
@@ -149,10 +122,11 @@ std::string self_test_c(const Board& board, const TickPlan& plan, const ModuleTe
                 "        ");
     out.add("        for (digit = 0; digit < " + digits + "; ++digit) {");
     out.add("            for (pin = 0; pin < " + digits + "; ++pin) {");
-    out.add("                " + std::string(kBufferName) + "[pin] = " + hex(plan.blank) + ";");
-    out.add("            }");
-    out.add("            " + std::string(kBufferName) + "[digit] = " + hex(kAllBits & ~plan.blank) +
+    out.add("                " + std::string(kBufferName) + "[pin] = " + hex_byte(plan.blank) +
             ";");
+    out.add("            }");
+    out.add("            " + std::string(kBufferName) +
+            "[digit] = " + hex_byte(kAllBits & ~plan.blank) + ";");
     out.add("            wait_a_second();");
     out.add("        }");
     out.add("    }");
@@ -162,7 +136,7 @@ std::string self_test_c(const Board& board, const TickPlan& plan, const ModuleTe
 
 std::string demo_c(const Board& board, const TickPlan& plan, std::string_view shown,
                    const ModuleText& text) {
-    Lines out(text);
+    CLines out(text);
     (void)plan;
     out.blank();
     out.comment({"Demo: the module shows the text given, then main has nothing left to do.",
