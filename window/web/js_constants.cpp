@@ -82,6 +82,7 @@ const char* name(HAlign align) {
 // Every value an enumerator of these may have: small counts and single bits.
 std::vector<int> candidates() {
     std::vector<int> values;
+    values.reserve(64 + 25);
     for (int v = 0; v < 64; ++v) values.push_back(v);
     for (int bit = 6; bit < 31; ++bit) values.push_back(1 << bit);
     return values;
