@@ -9,8 +9,8 @@
 namespace kavelo::encoding {
 namespace {
 
-using detail::gbk_to_unicode;
 using detail::kFirstLead;
+using detail::kGbkToUnicode;
 using detail::kLastLead;
 using detail::kTrailCount;
 
@@ -31,9 +31,8 @@ int trail_index(unsigned char b) {
 const std::vector<std::uint16_t>& unicode_to_gbk() {
     static const std::vector<std::uint16_t> table = [] {
         std::vector<std::uint16_t> t(0x10000, 0);
-        const auto& from = gbk_to_unicode();
-        for (std::size_t i = 0; i < from.size(); ++i) {
-            const char16_t c = from[i];
+        for (std::size_t i = 0; i < kGbkToUnicode.size(); ++i) {
+            const char16_t c = kGbkToUnicode[i];
             if (c == 0) continue;
             const std::size_t lead = kFirstLead + i / kTrailCount;
             std::size_t trail = 0x40 + i % kTrailCount;
@@ -65,7 +64,7 @@ GbkStep decode_gbk(std::string_view gbk) {
     const int trail = trail_index(next);
     if (trail >= 0) {
         const char16_t c =
-            gbk_to_unicode().at((b - kFirstLead) * kTrailCount + static_cast<std::size_t>(trail));
+            kGbkToUnicode.at((b - kFirstLead) * kTrailCount + static_cast<std::size_t>(trail));
         if (c != 0) return {c, 2};
     }
     return {kReplacementCharacter, 1};

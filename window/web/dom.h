@@ -43,13 +43,12 @@ int kv_focused(int id);
 void kv_set_focus(int id, int index);
 
 // Edit boxes. kv_text_changed: whether the user has changed the box since the
-// program last wrote it. kv_text: the box's text as the page holds it, UTF-16
-// with line ends as LF, in memory from malloc that the caller frees; its
-// length in code units goes to *length. The program encodes it (encoding/).
+// program last wrote it. kv_text: the box's text in GBK, line ends as LF, in
+// memory from malloc that the caller frees; its length goes to *length.
 void kv_set_text(int id, int index, const char* text, std::size_t length);
 void kv_append_text(int id, int index, const char* text, std::size_t length);
 int kv_text_changed(int id, int index);
-char16_t* kv_text(int id, int index, std::size_t* length);
+char* kv_text(int id, int index, std::size_t* length);
 
 // Picture buttons: width x height RGBA device pixels, alpha 0 outside the
 // shape, and the button's own shape_width x shape_height pixels, alpha 255

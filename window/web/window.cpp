@@ -4,7 +4,6 @@
 #include "dom.h"
 #include "fault_report.h"
 #include "focus_order.h"
-#include "gbk_codec.h"
 #include "web_window.h"
 #include "widgets/list_combo_box.h"
 #include "widgets/picture_button.h"
@@ -164,10 +163,8 @@ Text WebWindow::text(std::size_t edit_box) const {
     const auto index = static_cast<int>(edit_box);
     if (kv_text_changed(id_, index) == 0) return edit_texts_.at(edit_box).written();
     std::size_t length = 0;
-    char16_t* typed = kv_text(id_, index, &length);
-    const std::u16string_view utf16 =
-        typed != nullptr ? std::u16string_view(typed, length) : std::u16string_view();
-    Text text = EditBoxText::from_typed(encoding::utf16_to_gbk(utf16));
+    char* typed = kv_text(id_, index, &length);
+    Text text = EditBoxText::from_typed(typed != nullptr ? Text(typed, length) : Text());
     std::free(typed);
     return text;
 }

@@ -1,9 +1,9 @@
 // The browser back end's page side: the page's windows, the texts that cross
-// as GBK bytes (typed text as UTF-16, which the program encodes), the events raised in the program, and the document's
+// as GBK bytes, the events raised in the program, and the document's
 // listeners. Each job has its script: the window's frame (window_frame.js),
 // making the controls (controls.js) and their common settings
 // (control_properties.js), their colours and fonts (look.js), the focus and
-// keys (focus_and_keys.js), the mouse (mouse.js), the XP look
+// keys (focus_and_keys.js), the mouse (mouse.js), GBK (gbk.js), the XP look
 // (xp_look/xp_look.js); each kind of control has its own script beside its
 // C++ (widgets/*.js), message boxes are message_box.js, and the constants
 // shared with the C++ side (KVC) are made by js_constants.cpp. window.cpp and
@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
     'malloc',
     'free',
     '$KVC',
+    '$KVGbk',
     '$KVLook',
     '$KVControls',
     '$KVFocus',

@@ -197,11 +197,10 @@ mergeInto(LibraryManager.library, {
   kv_text__deps: ['$KV', '$KVEditBox', 'malloc'],
   kv_text: function (id, index, lengthPtr) {
     var c = KV.windows[id].controls[index];
-    // UTF-16 code units as they are: the program makes the GBK (encoding/).
-    var value = c.input.value;
-    var ptr = _malloc(Math.max(2, value.length * 2));
-    for (var i = 0; i < value.length; ++i) HEAPU16[(ptr >> 1) + i] = value.charCodeAt(i);
-    HEAPU32[lengthPtr >> 2] = value.length;
+    var bytes = KVGbk.encode(c.input.value);
+    var ptr = _malloc(Math.max(1, bytes.length));
+    HEAPU8.set(bytes, ptr);
+    HEAPU32[lengthPtr >> 2] = bytes.length;
     return ptr;
   },
 });
