@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "text.h"
@@ -34,5 +35,21 @@ Text with_line_ends(const Text& text, std::string_view line_end);
 // characters go in, counted from the first; 0 means the edit is refused.
 // A character is a code point: a surrogate pair counts once.
 std::size_t characters_inserted(std::size_t kept, std::size_t offered, int limit);
+
+// A user's edit of a box of `limit` characters as its toolkit proposes it,
+// in UTF-16 code units as the toolkits hold text: the box held `before`, the
+// edit would leave `after` with the caret at `caret`. The edit is read as an
+// insertion ending at the caret: what follows the caret, and what both texts
+// share before the insertion, stay as they were; the insertion goes in as
+// characters_inserted() allows. Returns where what stays before the caret
+// ends: the box then holds after[0, end) + after[caret, size) with the caret
+// at `end` (`end` == `caret`: the edit passes whole). nullopt: the edit is
+// refused and the box keeps `before`. An edit that leaves at most `limit`
+// characters, or that inserts nothing, passes whole.
+std::optional<std::size_t> fitted_edit_end(std::u16string_view before, std::u16string_view after,
+                                           std::size_t caret, int limit);
+
+// The characters (code points) of a UTF-16 text: a surrogate pair counts once.
+std::size_t characters_in(std::u16string_view text);
 
 }  // namespace kavelo

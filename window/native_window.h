@@ -57,8 +57,9 @@ class NativeWindow {
     // Returns the index of the first control the platform could not create
     // (0: the window), or nullopt once all exist.
     [[nodiscard]] virtual std::optional<std::size_t> build(const WindowPlan& plan) = 0;
-    // Shows the window; its frame centred on the primary screen when the
-    // description asks for it.
+    // Shows the window; its frame centred when the description asks for it,
+    // where centred_frame (window_placement.h) puts it in the primary
+    // screen's work area (the browser: its viewport).
     virtual void show() = 0;
 
     [[nodiscard]] virtual Geometry geometry(std::size_t control) const = 0;

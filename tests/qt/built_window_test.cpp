@@ -109,9 +109,10 @@ TEST_F(BuiltWindow, WindowFrameCaptionAndPlace) {
     const QList<QSize> icon_sizes = top->windowIcon().availableSizes();
     EXPECT_TRUE(icon_sizes.contains(QSize(16, 16)));
     EXPECT_TRUE(icon_sizes.contains(QSize(48, 48)));
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Centred in the primary screen's work area.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(top->frameGeometry().topLeft(),
-              QPoint((screen.width() - 725) / 2, (screen.height() - 395) / 2));
+              QPoint(area.x() + (area.width() - 725) / 2, area.y() + (area.height() - 395) / 2));
 }
 
 // Its text at start is a row of tests/contract/native_window.tsv.

@@ -168,11 +168,14 @@ TEST_F(BuiltWindow, WindowFrameCaptionIconAndPlace) {
         DeleteObject(info.hbmColor);
         DeleteObject(info.hbmMask);
     }
-    // The outer frame of the description's 725 x 395 centred on the screen.
+    // The outer frame of the description's 725 x 395 centred in the primary
+    // screen's work area.
     RECT frame{};
     GetWindowRect(w, &frame);
-    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - 725) / 2);
-    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - 395) / 2);
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(frame.left, work.left + (work.right - work.left - 725) / 2);
+    EXPECT_EQ(frame.top, work.top + (work.bottom - work.top - 395) / 2);
 }
 
 // Its text at start is a row of tests/contract/native_window.tsv.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "segment_drawing.h"
 #include "segment_images.h"
@@ -58,6 +60,31 @@ std::optional<BmpImage> picture_at_size(std::span<const std::uint8_t> bytes, int
         }
     }
     return nearest_neighbour(*image, width, height);
+}
+
+std::optional<ScreenPicture> screen_picture(std::span<const std::uint8_t> bytes,
+                                            std::uint32_t transparent, double ratio) {
+    auto own = decode_bmp(bytes);
+    if (!own) return std::nullopt;
+    const double capped =
+        std::isfinite(ratio) && ratio > 0 ? std::min(ratio, kMaxPictureRatio) : 1.0;
+    const auto width = static_cast<int>(std::lround(own->width * capped));
+    const auto height = static_cast<int>(std::lround(own->height * capped));
+    if (own->width > 0 && (width != own->width || height != own->height)) {
+        auto drawn = picture_at_size(bytes, width, height);
+        if (drawn && drawn->width == width && drawn->height == height) {
+            ScreenPicture out{std::move(*drawn), capped, {}, {}};
+            out.shown = picture_shape(out.image, transparent);
+            // Painted from the button's corner at `capped` device pixels per
+            // pixel, device pixel for device pixel.
+            out.clicked = picture_shape(out.image, transparent, capped, own->width, own->height);
+            return out;
+        }
+    }
+    ScreenPicture out{std::move(*own), 1.0, {}, {}};
+    out.shown = picture_shape(out.image, transparent);
+    out.clicked = out.shown;
+    return out;
 }
 
 }  // namespace kavelo

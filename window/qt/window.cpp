@@ -25,6 +25,7 @@
 #include "widgets/picture_button_accessible.h"
 #include "widgets/shape_box.h"
 #include "window_manager_hints.h"
+#include "window_placement.h"
 #include "window_system.h"
 
 namespace kavelo {
@@ -307,9 +308,10 @@ void QtWindow::show() {
     const Record& r = records_.front();
     if (r.centred) {
         if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
-            const QRect area = screen->geometry();
-            top_level_->move(area.x() + (area.width() - r.width) / 2,
-                             area.y() + (area.height() - r.height) / 2);
+            const QRect area = screen->availableGeometry();
+            const FramePosition at =
+                centred_frame({area.x(), area.y(), area.width(), area.height()}, r.width, r.height);
+            top_level_->move(at.left, at.top);
         }
     }
     top_level_->show();

@@ -4,13 +4,15 @@
 mergeInto(LibraryManager.library, {
   $KVFrame__deps: ['$KV'],
   $KVFrame: {
-    // Centred in the page in whole pixels, as a desktop centres a window on
-    // the screen, so that every pixel of the window lies on one of the page.
+    // Centred in the page where the core says (window_placement.h), the
+    // viewport being the work area, as a desktop centres a window on the
+    // screen.
     centre: function (win) {
       // The viewport's size needs no layout, so nothing waits for one here.
       var f = win.frame;
-      f.style.left = Math.max(0, Math.floor((window.innerWidth - win.width) / 2)) + 'px';
-      f.style.top = Math.max(0, Math.floor((window.innerHeight - win.height) / 2)) + 'px';
+      var centred = Module['_kavelo_web_centred_start'];
+      f.style.left = centred(0, window.innerWidth, win.width) + 'px';
+      f.style.top = centred(0, window.innerHeight, win.height) + 'px';
     },
 
     close: function (win) {

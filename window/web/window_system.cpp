@@ -12,6 +12,7 @@
 #include "message_box_text.h"
 #include "native_window.h"
 #include "web_window.h"
+#include "window_placement.h"
 #include "window_system.h"
 
 namespace kavelo::platform {
@@ -125,6 +126,12 @@ EMSCRIPTEN_KEEPALIVE int kavelo_web_escape(int window, int ctrl, int alt, int me
                                     .box_up = kavelo::message_box_up(),
                                     .list_open = list_open != 0};
     return kavelo::escape_pressed(press) == kavelo::EscapeAnswer::close_window ? 1 : 0;
+}
+
+// Where the page puts the window's frame on one axis of its viewport
+// (window_placement.h).
+EMSCRIPTEN_KEEPALIVE int kavelo_web_centred_start(int start, int span, int length) {
+    return kavelo::centred_start(start, span, length);
 }
 
 // The user has closed the message box that was up.

@@ -6,7 +6,7 @@
 // keys (focus_and_keys.js), the mouse (mouse.js), GBK (gbk.js), the XP look
 // (xp_look/xp_look.js); each kind of control has its own script beside its
 // C++ (widgets/*.js), message boxes are message_box.js, and the constants
-// shared with the C++ side (KVC) are made from description.h. window.cpp and
+// shared with the C++ side (KVC) are made by js_constants.cpp. window.cpp and
 // window_system.cpp call the kv_* functions (dom.h); the page calls back
 // through the exported kavelo_web_* functions.
 

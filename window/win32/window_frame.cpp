@@ -14,6 +14,7 @@
 #include "widgets/transparent_label.h"
 #include "win32_window.h"
 #include "window_class.h"
+#include "window_placement.h"
 
 namespace kavelo {
 namespace {
@@ -121,10 +122,15 @@ void Win32Window::show() {
     if (top == nullptr) return;
     const Record& r = records_.front();
     if (r.centred) {
-        // The outer frame of the description's size, centred on the primary screen.
-        const int left = (GetSystemMetrics(SM_CXSCREEN) - scaled(r.width, dpi_)) / 2;
-        const int top_edge = (GetSystemMetrics(SM_CYSCREEN) - scaled(r.height, dpi_)) / 2;
-        SetWindowPos(top, nullptr, left, top_edge, 0, 0,
+        // The outer frame of the description's size, centred where the core
+        // says in the primary screen's work area.
+        RECT work{};
+        if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) == FALSE)
+            work = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        const FramePosition at =
+            centred_frame({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                          scaled(r.width, dpi_), scaled(r.height, dpi_));
+        SetWindowPos(top, nullptr, at.left, at.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(top, SW_SHOW);

@@ -13,13 +13,18 @@ The data:
                      [r, g, b] or the name of an every_scheme colour
   system             the colours of Windows XP's own that the controls take
                      outside the look's painting (XpSystemColours)
+  page_frame         the colours of the frame the page draws itself (the
+                     desktops' frames are the system's): caption bar
+                     (caption_0 .. caption_4 from its top down), close
+                     button, message box border and error icon; CSS only
   soft_corner_alpha  the opacity, out of 255, of a rounded frame's soft pixels
   parts              the part sizes in pixels (Parts, xp_look/xp_parts.h)
 
 On the page: body has --face (the XP face), the system colours, the parts and
 scheme 1 (what the plain look without a scheme shows), each as --xp-NAME with
-'-' for '_'; .xp-N has scheme N's colours; each rounded frame's border also as
---xp-NAME-soft at the soft pixels' opacity.
+'-' for '_', and the page's frame as --xp-frame-NAME; .xp-N has scheme N's
+colours; each rounded frame's border also as --xp-NAME-soft at the soft
+pixels' opacity.
 
 Usage: xp_look_data.py OUTPUT.h OUTPUT.css xp_look.json
 """
@@ -146,10 +151,11 @@ def css_colours(colours, alpha):
     return ''.join(props)
 
 
-def css(schemes, system, alpha, parts):
+def css(schemes, system, alpha, parts, frame):
     body = (
         f'--face:{css_rgb(schemes[0]["face"])};'
         + css_colours(system, alpha)
+        + ''.join(f'{css_name("frame_" + name)}:{css_rgb(c)};' for name, c in frame.items())
         + ''.join(f'{css_name(name)}:{size}px;' for name, size in parts.items())
         + css_colours(schemes[0], alpha)
     )
@@ -174,7 +180,8 @@ def main():
     if not isinstance(data, dict):
         fail(f'{source}: an object expected')
     values = (read_schemes(data), colour_set(data, 'system'), read_alpha(data), read_parts(data))
-    for path, text in ((header, cpp_header(*values)), (sheet, css(*values))):
+    frame = colour_set(data, 'page_frame')
+    for path, text in ((header, cpp_header(*values)), (sheet, css(*values, frame))):
         with open(path, 'w', encoding='utf-8') as f:
             f.write(text)
 

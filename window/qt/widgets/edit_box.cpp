@@ -17,25 +17,12 @@
 namespace kavelo {
 namespace {
 
-// Code points of a text: a surrogate pair counts once.
-qsizetype characters_in(QStringView text) {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++count;
-    return count;
+std::u16string_view utf16(QStringView text) {
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
 }
 
-// The first `n` code points of a text.
-QStringView first_characters(QStringView text, qsizetype n) {
-    qsizetype end = 0;
-    for (qsizetype taken = 0; end < text.size() && taken < n; ++taken)
-        end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    return text.first(end);
-}
-
-// The length limit of edit_text.h on what the user types, pastes or commits
-// through an input method (a paste of "12" into an empty one-character box
-// keeps "1"; an insertion with no room left is refused). Unlike
+// The core's length limit (fitted_edit_end, edit_text.h) on what the user
+// types, pastes or commits through an input method. Unlike
 // QLineEdit::maxLength it lets the program's own writes through whole.
 class CharacterLimit : public QValidator {
   public:
@@ -49,26 +36,14 @@ class CharacterLimit : public QValidator {
     void set_writing(bool writing) { writing_ = writing; }
 
     State validate(QString& input, int& pos) const override {
-        if (writing_ || characters_in(input) <= limit_) return Acceptable;
-        // The edit replaced before_[kept_head, before_.size() - tail.size())
-        // with input[kept_head, pos): the caret stands after what went in.
-        const auto cursor = std::clamp<qsizetype>(pos, 0, input.size());
-        const QStringView tail = QStringView(input).sliced(cursor);
-        if (!before_.endsWith(tail)) return Invalid;
-        const qsizetype head_room = before_.size() - tail.size();
-        qsizetype kept_head = 0;
-        while (kept_head < head_room && kept_head < cursor &&
-               before_[kept_head] == input[kept_head])
-            ++kept_head;
-        const QStringView head = QStringView(input).first(kept_head);
-        const QStringView inserted = QStringView(input).sliced(kept_head, cursor - kept_head);
-        const std::size_t taken =
-            characters_inserted(static_cast<std::size_t>(characters_in(head) + characters_in(tail)),
-                                static_cast<std::size_t>(characters_in(inserted)), limit_);
-        if (taken == 0) return Invalid;
-        const QStringView fitted = first_characters(inserted, static_cast<qsizetype>(taken));
-        input = head.toString() + fitted.toString() + tail.toString();
-        pos = static_cast<int>(kept_head + fitted.size());
+        if (writing_) return Acceptable;
+        const auto caret = static_cast<std::size_t>(std::clamp<qsizetype>(pos, 0, input.size()));
+        const auto end = fitted_edit_end(utf16(before_), utf16(input), caret, limit_);
+        if (!end) return Invalid;
+        if (*end == caret) return Acceptable;
+        input =
+            input.first(static_cast<qsizetype>(*end)) + input.sliced(static_cast<qsizetype>(caret));
+        pos = static_cast<int>(*end);
         return Acceptable;
     }
 

@@ -14,26 +14,18 @@ namespace {
 
 constexpr QRgb kClear = 0;
 
-// The picture drawn for a screen of `ratio` device pixels per pixel: the
-// transparent colour made clear, so that only the shape is painted.
-QImage drawn_for(const Picture& bytes, const QImage& own, qreal ratio, QRgb transparent) {
-    const int width = static_cast<int>(std::lround(own.width() * ratio));
-    const int height = static_cast<int>(std::lround(own.height() * ratio));
-    if (width < 1 || height < 1) return {};
-    const auto drawn = picture_at_size(std::span(bytes.data(), bytes.size()), width, height);
-    if (drawn && (drawn->width != width || drawn->height != height)) return {};
-    // A picture that only Qt reads: each pixel repeated, never blended.
-    const QImage repeated =
-        drawn ? QImage() : own.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
+// The core's picture as Qt paints it: the transparent colour made clear, so
+// that only the shape is painted, at the ratio it was drawn for.
+QImage image_of(const ScreenPicture& picture, QRgb transparent) {
+    QImage image(picture.image.width, picture.image.height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.image.height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const QRgb rgb = drawn ? 0xff000000U | drawn->at(x, y) : repeated.pixel(x, y);
+        for (int x = 0; x < picture.image.width; ++x) {
+            const QRgb rgb = 0xff000000U | picture.image.at(x, y);
             row[x] = rgb == transparent ? kClear : rgb;
         }
     }
-    image.setDevicePixelRatio(ratio);
+    image.setDevicePixelRatio(picture.ratio);
     return image;
 }
 
@@ -45,7 +37,7 @@ QRegion region_of(const PictureShape& shape) {
 }
 
 // A Qt image's pixels as the core's shape rules read them: its clear
-// pixels, the ones drawn_for() cut away, as the transparent colour.
+// pixels as the transparent colour.
 BmpImage pixels_of(const QImage& image, std::uint32_t transparent) {
     BmpImage pixels{image.width(), image.height(), {}};
     pixels.pixels.reserve(static_cast<std::size_t>(image.width()) *
@@ -92,17 +84,14 @@ void PictureButton::redraw_for_screen() {
     drawn_ = QImage();
     ratio_ = devicePixelRatioF();
     const std::uint32_t transparent = transparent_.rgb() & 0xffffffU;
-    if (!image_.isNull()) {
-        image_ = image_.convertToFormat(QImage::Format_RGB32);
-        // At one device pixel per pixel the picture's own pixels, as they are.
-        if (ratio_ == 1.0) {
-            shape_ = region_of(picture_shape(pixels_of(image_, transparent), transparent));
-        } else {
-            drawn_ = drawn_for(bytes_, image_, ratio_, transparent_.rgb());
-            if (!drawn_.isNull())
-                shape_ = region_of(picture_shape(pixels_of(drawn_, transparent), transparent,
-                                                 ratio_, image_.width(), image_.height()));
-        }
+    if (const auto picture = screen_picture(bytes_, transparent, ratio_)) {
+        drawn_ = image_of(*picture, transparent_.rgb());
+        shape_ = region_of(picture->clicked);
+    } else if (!image_.isNull()) {
+        // A picture that only Qt reads: its own pixels, which the painter
+        // repeats on the screen.
+        drawn_ = image_.convertToFormat(QImage::Format_RGB32);
+        shape_ = region_of(picture_shape(pixels_of(drawn_, transparent), transparent));
     }
     // An empty mask would mean "no mask" to Qt and make the whole rectangle
     // clickable; a button without shape lets the mouse through instead.
@@ -116,15 +105,12 @@ void PictureButton::redraw_for_screen() {
 }
 
 void PictureButton::paintEvent(QPaintEvent* /*event*/) {
-    if (image_.isNull() || shape_.isEmpty()) return;
+    if (drawn_.isNull() || shape_.isEmpty()) return;
     QPainter painter(this);
     painter.setClipRegion(shape_);
-    if (ratio_ == 1.0) {
-        painter.drawImage(0, 0, image_);
-    } else {
-        // One picture pixel on each device pixel: nothing is stretched.
-        painter.drawImage(QPointF(0, 0), drawn_);
-    }
+    // One picture pixel on each device pixel up to the core's cap: nothing
+    // is stretched below it.
+    painter.drawImage(QPointF(0, 0), drawn_);
 }
 
 void PictureButton::changeEvent(QEvent* event) {

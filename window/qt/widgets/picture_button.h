@@ -40,15 +40,14 @@ class PictureButton : public QAbstractButton {
     [[nodiscard]] bool hitButton(const QPoint& pos) const override;
 
   private:
-    // The shape and the picture as the screen shows them: at a device pixel
-    // ratio of 1 the picture's own pixels; at any other, drawn at the
-    // device's resolution (see screen_picture.h).
+    // The shape and the picture as the screen shows them, by the core's
+    // rule for the device pixel ratio (screen_picture, screen_picture.h).
     void redraw_for_screen();
 
     QColor transparent_;
     Picture bytes_;
     QImage image_;
-    QImage drawn_;  // at the device pixel ratio, the transparent colour clear
+    QImage drawn_;  // as the core draws it for the ratio, the transparent colour clear
     qreal ratio_ = 1.0;
     QRegion shape_;
     bool toggle_ = false;

@@ -21,10 +21,16 @@ Text EditBoxText::from_typed(const Text& lf_text) { return with_line_ends(lf_tex
 
 }  // namespace kavelo
 
-// What edit_box.js asks of the user's insertions (see edit_text.h).
-extern "C" EMSCRIPTEN_KEEPALIVE int kavelo_web_characters_inserted(int kept, int offered,
-                                                                   int limit) {
-    if (kept < 0 || offered <= 0) return 0;
-    return static_cast<int>(kavelo::characters_inserted(static_cast<std::size_t>(kept),
-                                                        static_cast<std::size_t>(offered), limit));
+// What edit_box.js asks of the user's edits (fitted_edit_end, edit_text.h):
+// the end of what stays before the caret, or -1 when the edit is refused.
+extern "C" EMSCRIPTEN_KEEPALIVE int kavelo_web_fitted_edit_end(const char16_t* before,
+                                                               int before_length,
+                                                               const char16_t* after,
+                                                               int after_length, int caret,
+                                                               int limit) {
+    if (before_length < 0 || after_length < 0 || caret < 0) return -1;
+    const std::u16string_view was(before, static_cast<std::size_t>(before_length));
+    const std::u16string_view proposed(after, static_cast<std::size_t>(after_length));
+    const auto end = kavelo::fitted_edit_end(was, proposed, static_cast<std::size_t>(caret), limit);
+    return end ? static_cast<int>(*end) : -1;
 }

@@ -1,25 +1,28 @@
 // Edit boxes: an <input> or <textarea> in the control's element. What goes
-// in under the length limit is the core's rule (edit_text.h): the field
-// reports the user's edit and applies what the program answers.
+// in under the length limit is the core's rule (fitted_edit_end,
+// edit_text.h): the field reports the user's edit and applies what the
+// program answers.
 
 mergeInto(LibraryManager.library, {
-  $KVEditBox__deps: ['$KV'],
+  $KVEditBox__deps: ['$KV', 'malloc', 'free'],
   $KVEditBox: {
-    // Characters as the limit counts them: a surrogate pair counts once.
-    count: function (s) {
-      return Array.from(s).length;
-    },
-
-    first: function (s, n) {
-      return Array.from(s).slice(0, Math.max(0, n)).join('');
-    },
-
-    // `text` offered where the field keeps `head` before and `tail` after it:
-    // the part of it that goes in.
-    fitted: function (c, head, text, tail) {
-      var count = KVEditBox.count;
-      var taken = Module['_kavelo_web_characters_inserted'](count(head) + count(tail), count(text), c.maxLength);
-      return KVEditBox.first(text, taken);
+    // The core's rule on a user's edit (fitted_edit_end, edit_text.h): the
+    // field held `before`, the edit would leave `after` with the caret at
+    // `caret`. Returns the text the field keeps and its caret, or null when
+    // the edit is refused.
+    fitted: function (c, before, after, caret) {
+      var heap = function (s) {
+        var ptr = _malloc(Math.max(2, s.length * 2));
+        for (var i = 0; i < s.length; ++i) HEAPU16[(ptr >> 1) + i] = s.charCodeAt(i);
+        return ptr;
+      };
+      var b = heap(before);
+      var a = heap(after);
+      var end = Module['_kavelo_web_fitted_edit_end'](b, before.length, a, after.length, caret, c.maxLength);
+      _free(b);
+      _free(a);
+      if (end < 0) return null;
+      return {value: after.slice(0, end) + after.slice(caret), caret: end};
     },
 
     // What the user types, pastes or drops goes in cut to the room left; an
@@ -33,9 +36,10 @@ mergeInto(LibraryManager.library, {
         var v = field.value;
         var head = v.slice(0, field.selectionStart);
         var tail = v.slice(field.selectionEnd);
-        var fitted = KVEditBox.fitted(c, head, text, tail);
-        if (fitted === text) return;
+        var fit = KVEditBox.fitted(c, v, head + text + tail, head.length + text.length);
+        if (fit && fit.caret === head.length + text.length) return;
         e.preventDefault();
+        var fitted = fit ? fit.value.slice(head.length, fit.caret) : '';
         if (fitted) field.setRangeText(fitted, field.selectionStart, field.selectionEnd, 'end');
       });
       // An input method's composition cannot be refused before it goes in,
@@ -53,22 +57,26 @@ mergeInto(LibraryManager.library, {
         var committed = e.data || '';
         if (v.startsWith(at.head) && v.endsWith(at.tail) && v.length >= at.head.length + at.tail.length)
           committed = v.slice(at.head.length, v.length - at.tail.length);
-        var fitted = KVEditBox.fitted(c, at.head, committed, at.tail);
-        var value = at.head + fitted + at.tail;
-        if (value === v) return;
-        field.value = value;
-        var caret = at.head.length + fitted.length;
-        field.setSelectionRange(caret, caret);
+        var before = at.head + at.tail;
+        var fit = KVEditBox.fitted(c, before, at.head + committed + at.tail, at.head.length + committed.length);
+        if (!fit) fit = {value: before, caret: at.head.length};
+        c.before = fit.value;
+        if (fit.value === v) return;
+        field.value = fit.value;
+        field.setSelectionRange(fit.caret, fit.caret);
       });
-      // Anything else that went past the limit (no cancelable event before
-      // it) is cut afterwards.
+      // Anything else (no cancelable event before it) is fitted afterwards,
+      // by the same rule, from the text the field held before it.
       field.addEventListener('input', function (e) {
         if (e.isComposing || c.composing) return;
-        if (KVEditBox.count(field.value) > c.maxLength) {
-          var caret = field.selectionStart;
-          field.value = KVEditBox.first(field.value, c.maxLength);
-          field.setSelectionRange(Math.min(caret, field.value.length), Math.min(caret, field.value.length));
+        var v = field.value;
+        var fit = KVEditBox.fitted(c, c.before, v, field.selectionStart);
+        if (!fit) fit = {value: c.before, caret: Math.min(field.selectionStart, c.before.length)};
+        if (fit.value !== v) {
+          field.value = fit.value;
+          field.setSelectionRange(fit.caret, fit.caret);
         }
+        c.before = fit.value;
       });
     },
 
@@ -138,6 +146,7 @@ mergeInto(LibraryManager.library, {
       c.composing = null;
       c.input = field;
       c.written = field.value; // as the field keeps it: line ends as LF
+      c.before = field.value; // what the user's next edit starts from
       var focused = document.activeElement === old;
       // What assistive technology knows of the box goes with it.
       ['aria-label', 'aria-readonly'].forEach(function (name) {
@@ -158,6 +167,7 @@ mergeInto(LibraryManager.library, {
     c.composing = null;
     c.input = KVEditBox.makeField(c);
     c.written = '';
+    c.before = '';
     c.el.append(c.input);
   },
 

@@ -1,7 +1,5 @@
 #include "picture_button.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <span>
 
@@ -45,28 +43,12 @@ ShapedImage shaped_image(const Picture& bmp, Rgb transparent) {
 }
 
 DrawnPicture drawn_picture(const Picture& bmp, Rgb transparent, double ratio) {
-    DrawnPicture out{shaped_image(bmp, transparent), {}};
-    out.shape = out.image;
-    const ShapedImage& own = out.shape;
-    if (own.width == 0 || !std::isfinite(ratio) || ratio <= 0) return out;
-    const auto width = static_cast<int>(std::lround(own.width * std::min(ratio, 8.0)));
-    const auto height = static_cast<int>(std::lround(own.height * std::min(ratio, 8.0)));
-    if (width == own.width && height == own.height) return out;
-    const auto drawn = picture_at_size(std::span(bmp.data(), bmp.size()), width, height);
-    // Unreadable at that size: the page repeats the picture's own pixels.
-    if (!drawn || drawn->width != width || drawn->height != height) return out;
-
-    const std::uint32_t key = rgb_key(transparent);
-    out.image = rgba_of(*drawn, picture_shape(*drawn, key));
-    // A button pixel takes the mouse when any device pixel over it is painted.
-    const PictureShape clicked =
-        picture_shape(*drawn, key, static_cast<double>(width) / own.width, own.width, own.height);
-    for (std::size_t i = 3; i < out.shape.rgba.size(); i += 4) out.shape.rgba[i] = 0;
-    for (const ShapeRun& run : clicked) {
-        for (int x = run.left; x < run.right; ++x)
-            out.shape.rgba[(static_cast<std::size_t>(run.row) * own.width + x) * 4 + 3] = 255;
-    }
-    return out;
+    const auto own = decode_bmp(bmp);
+    const auto drawn =
+        screen_picture(std::span(bmp.data(), bmp.size()), rgb_key(transparent), ratio);
+    if (!own || !drawn) return {};
+    // The button's own pixels, alpha 255 where they take the mouse.
+    return {rgba_of(drawn->image, drawn->shown), rgba_of(*own, drawn->clicked)};
 }
 
 }  // namespace kavelo
