@@ -24,10 +24,8 @@ class AccessibleAnnotations {
     AccessibleAnnotations(AccessibleAnnotations&&) = delete;
     AccessibleAnnotations& operator=(AccessibleAnnotations&&) = delete;
 
-    // Names the control and, for picture buttons, gives them the push-button
-    // role; a toggle also gets its pressed state.
-    void annotate(HWND control, const AccessibleControl& accessible, bool pressed);
-    void set_pressed(HWND control, bool pressed);
+    // Names a standard control; the segment buttons give their own object.
+    void annotate(HWND control, const AccessibleControl& accessible);
 
   private:
     HMODULE ole32_ = nullptr;

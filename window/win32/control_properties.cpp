@@ -77,9 +77,8 @@ Picture Win32Window::picture(std::size_t button) const {
 void Win32Window::set_picture(std::size_t button, const Picture& picture) {
     if (const auto found = picture_buttons_.find(button); found != picture_buttons_.end()) {
         found->second->set_picture(picture);
-        if (annotations_ != nullptr && accessible_.at(button).toggle_shape)
-            annotations_->set_pressed(hwnd(button),
-                                      accessible_pressed(accessible_[button], picture));
+        if (accessible_.at(button).toggle_shape)
+            found->second->set_lit(accessible_pressed(accessible_[button], picture));
     }
 }
 
