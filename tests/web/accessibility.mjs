@@ -156,6 +156,19 @@ await run.checked(async () => {
   const live = nodes.some((n) => n.role === 'status');
   const said = await page.$eval('.kv-live', (el) => el.textContent).catch(() => '');
   checks.say(live && /共阴段码 十六进制 0x/.test(said), 'the codes written are read out from a live region', said);
+  const cathodeSaid = said.indexOf('共阴段码');
+  const anodeSaid = said.indexOf('共阳段码');
+  checks.say(
+    cathodeSaid >= 0 && anodeSaid > cathodeSaid,
+    'the live region reads 共阴 before 共阳, as the window reads',
+    said,
+  );
+  const title = await page.title();
+  checks.say(
+    /^Kavelo\b/.test(title) && title.includes('数码管段码') && title.endsWith('Kavelo v1.0 Kavelo 开发组'), // the title's spaces collapsed
+    "the page's title keeps the tool's name before the window's caption",
+    title,
+  );
 
   // The keyboard: Tab from the output box to the digit, Right, Space.
   await page.mouse.click(...at('编辑框_常用'));
@@ -171,6 +184,19 @@ await run.checked(async () => {
   await page.keyboard.press(' ');
   await sleep(100);
   checks.say(pressed(await tree())[1] !== b, 'Space toggles the focused segment', pressed(await tree()).join());
+
+  // Esc closes the window: the note that says so has the focus and is announced.
+  await page.keyboard.press('Escape');
+  await sleep(200);
+  const end = await page.evaluate(() => {
+    const note = document.getElementById('kavelo-closed');
+    return {shown: !note.hidden, role: note.getAttribute('role'), focused: note.contains(document.activeElement)};
+  });
+  checks.say(
+    end.shown && ['status', 'alert'].includes(end.role) && end.focused,
+    'after Esc the closed note is announced and has the focus',
+    JSON.stringify(end),
+  );
   checks.say(!page.errors.length, 'the page logged no errors', page.errors.join('; '));
   await page.close();
 });

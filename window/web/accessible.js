@@ -100,6 +100,11 @@ mergeInto(LibraryManager.library, {
         if ((x === 0 || y === 0 || x === w - 1 || y === h - 1) && (x + y) % 2 === 0) g.fillRect(x, y, 1, 1);
   },
 
+  kv_set_reading_rank__deps: ['$KV'],
+  kv_set_reading_rank: function (id, index, rank) {
+    KV.windows[id].controls[index].readingRank = rank;
+  },
+
   kv_set_close_name__deps: ['$KV'],
   kv_set_close_name: function (id, name, nameLength) {
     var closeButton = KV.windows[id].frame.querySelector('.kv-caption-close');

@@ -119,8 +119,13 @@ mergeInto(LibraryManager.library, {
       if (win.liveTimer) return;
       win.liveTimer = setTimeout(function () {
         win.liveTimer = null;
+        // In the window's reading order (共阴 before 共阳), then by record.
+        var rank = function (i) {
+          var r = win.controls[i].readingRank;
+          return r === undefined ? Infinity : r;
+        };
         var order = Object.keys(win.liveTexts).sort(function (a, b) {
-          return a - b;
+          return rank(a) - rank(b) || a - b;
         });
         win.live.textContent = order
           .map(function (i) {
