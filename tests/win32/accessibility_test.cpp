@@ -140,6 +140,25 @@ TEST_F(Accessibility, ControlsHaveRolesAndChineseNames) {
     }
 }
 
+// A locked pin box is read-only to a screen reader, not unavailable, and
+// gives its digit; unlocked, it is an edit box as any.
+TEST_F(Accessibility, LockedPinBoxesAreReadOnlyWithTheirValues) {
+    HWND pin = hwnd("编辑框2");
+    const Read locked = read(pin);  // the pin boxes start locked
+    EXPECT_NE(locked.state & STATE_SYSTEM_READONLY, 0);
+    EXPECT_EQ(locked.state & STATE_SYSTEM_UNAVAILABLE, 0);
+    IAccessible* object = object_of(pin);
+    ASSERT_NE(object, nullptr);
+    BSTR value = nullptr;
+    EXPECT_EQ(object->get_accValue(self(), &value), S_OK);
+    EXPECT_EQ(take(value), L"1");
+    object->Release();
+    window->set_disabled(gbk("编辑框2"), false);
+    EXPECT_EQ(read(pin).state & STATE_SYSTEM_READONLY, 0);
+    window->set_disabled(gbk("编辑框2"), true);
+    EXPECT_NE(read(pin).state & STATE_SYSTEM_READONLY, 0);
+}
+
 // The segment buttons answer for themselves, so these hold under Wine too.
 constexpr std::array<const char*, 8> kSegments = {"图形按钮1", "图形按钮2", "图形按钮3",
                                                   "图形按钮4", "图形按钮5", "图形按钮6",

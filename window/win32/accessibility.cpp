@@ -16,6 +16,8 @@ constexpr GUID kIidAccPropServices = {
     0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 constexpr GUID kPropIdName = {
     0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
+constexpr GUID kPropIdState = {
+    0xa8d4d5b0, 0x0a21, 0x42d0, {0xa5, 0xc0, 0x51, 0x4e, 0x98, 0x4f, 0x45, 0x7b}};
 
 using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
 using CoCreateInstanceFn = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
@@ -62,6 +64,20 @@ void AccessibleAnnotations::annotate(HWND control, const AccessibleControl& acce
         const std::wstring name = from_gbk(accessible.name);
         services_->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF, kPropIdName, name.c_str());
     }
+}
+
+void AccessibleAnnotations::set_enabled(HWND control, const AccessibleControl& accessible,
+                                        bool enabled) {
+    if (services_ == nullptr || control == nullptr || !accessible.read_only_while_disabled) return;
+    if (enabled) {
+        MSAAPROPID state = kPropIdState;
+        services_->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, &state, 1);
+        return;
+    }
+    VARIANT v{};  // not VariantInit: that would import oleaut32
+    v.vt = VT_I4;
+    v.lVal = STATE_SYSTEM_READONLY;
+    services_->SetHwndProp(control, OBJID_CLIENT, CHILDID_SELF, kPropIdState, v);
 }
 
 }  // namespace kavelo

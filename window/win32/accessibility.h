@@ -26,6 +26,9 @@ class AccessibleAnnotations {
 
     // Names a standard control; the segment buttons give their own object.
     void annotate(HWND control, const AccessibleControl& accessible);
+    // A control readable while disabled (accessible_names.h): read-only for
+    // assistive technology while disabled, its own state again once enabled.
+    void set_enabled(HWND control, const AccessibleControl& accessible, bool enabled);
 
   private:
     HMODULE ole32_ = nullptr;

@@ -56,7 +56,10 @@ void Win32Window::set_visible(std::size_t control, bool visible) {
 }
 
 void Win32Window::set_enabled(std::size_t control, bool enabled) {
-    if (HWND w = hwnd(control); w != nullptr) EnableWindow(w, enabled ? TRUE : FALSE);
+    HWND w = hwnd(control);
+    if (w == nullptr) return;
+    EnableWindow(w, enabled ? TRUE : FALSE);
+    if (annotations_ != nullptr) annotations_->set_enabled(w, accessible_.at(control), enabled);
 }
 
 Text Win32Window::text(std::size_t edit_box) const { return edit_box_text(hwnd(edit_box)); }

@@ -99,6 +99,8 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
         if (hwnds_[c.index] == nullptr) return c.index;
         if (dpi_ != kBaseDpi) fit_text_box_font(c.index);
         annotations_->annotate(hwnds_[c.index], accessible_[c.index]);
+        annotations_->set_enabled(hwnds_[c.index], accessible_[c.index],
+                                  !records_[c.index].has(flag_disabled));
     }
     // Transparent labels lie beneath their siblings: they draw on what their
     // parent draws, and the segment buttons draw themselves over them.
