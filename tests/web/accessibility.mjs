@@ -69,6 +69,30 @@ await run.checked(async () => {
     missing.map((m) => m.join(' ')).join(', '),
   );
   checks.say(!nodes.some((n) => /^close$/i.test(n.name)), 'nothing is labelled in English "Close"');
+
+  // The tree lists the controls as the window reads: the pin boxes a to dp
+  // left to right, the cathode codes above the anode codes.
+  const {nodes: raw} = await session.send('Accessibility.getFullAXTree');
+  const byId = new Map(raw.map((n) => [n.nodeId, n]));
+  const inTreeOrder = [];
+  const walk = (n) => {
+    if (!n) return;
+    if (!n.ignored && n.role?.value === 'textbox') inTreeOrder.push(n.name?.value ?? '');
+    for (const child of n.childIds || []) walk(byId.get(child));
+  };
+  walk(raw.find((n) => !n.parentId));
+  const pins = inTreeOrder.filter((name) => name.startsWith('对应P口管脚'));
+  checks.say(
+    pins.join() === segments.map((s) => `对应P口管脚 ${s}`).join(),
+    'the pin boxes are in the tree from a to dp',
+    pins.join(),
+  );
+  checks.say(
+    inTreeOrder.indexOf('共阴段码 十六进制') < inTreeOrder.indexOf('共阳段码 十六进制') &&
+      inTreeOrder.indexOf('共阴段码 十六进制') >= 0,
+    'the cathode codes come before the anode codes in the tree',
+    inTreeOrder.join(),
+  );
   const pressed = (ns) => segments.map((s) => find(ns, 'toggle', `段 ${s}`)[0]?.props.pressed);
   checks.say(
     pressed(nodes).every((p) => p === 'true'),

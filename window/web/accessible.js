@@ -105,6 +105,35 @@ mergeInto(LibraryManager.library, {
     KV.windows[id].controls[index].readingRank = rank;
   },
 
+  // aria-owns puts each container's controls in reading order in the
+  // accessibility tree; the page keeps them where they are drawn, in the
+  // DOM order that stacks them. The drawn digit keeps its segments' own
+  // order, a to dp, as its arrow keys walk them.
+  kv_order_for_reading__deps: ['$KV'],
+  kv_order_for_reading: function (id) {
+    var win = KV.windows[id];
+    var held = new Map();
+    var digits = new Set();
+    for (var i = 1; i < win.controls.length; ++i) {
+      var c = win.controls[i];
+      if (!c || !c.parent) continue;
+      if (c.segmentBox !== undefined) digits.add(c.parent);
+      if (!held.has(c.parent)) held.set(c.parent, []);
+      held.get(c.parent).push(c);
+    }
+    held.forEach(function (children, container) {
+      if (digits.has(container)) return;
+      children.sort(function (a, b) {
+        return a.readingRank - b.readingRank;
+      });
+      var ids = children.map(function (c) {
+        if (!c.el.getAttribute('id')) c.el.setAttribute('id', 'kv-' + id + '-' + c.index);
+        return c.el.getAttribute('id');
+      });
+      container.el.setAttribute('aria-owns', ids.join(' '));
+    });
+  },
+
   kv_set_close_name__deps: ['$KV'],
   kv_set_close_name: function (id, name, nameLength) {
     var closeButton = KV.windows[id].frame.querySelector('.kv-caption-close');

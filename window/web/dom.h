@@ -72,8 +72,10 @@ void kv_set_pressed(int id, int index, int pressed);
 // keys reach kavelo_web_segment_key); the box's focus mark, a dotted
 // rectangle (right and bottom exclusive), or none when `right` <= `left`.
 void kv_set_segment(int id, int index, int box, int tab_stop);
-// The control's place in the core's reading order (focus_order.h), from 0.
+// The control's place in the core's reading order (focus_order.h), from 0;
+// once all have theirs, each container lists what it holds in that order.
 void kv_set_reading_rank(int id, int index, int rank);
+void kv_order_for_reading(int id);
 void kv_set_focus_mark(int id, int box, int left, int top, int right, int bottom);
 void kv_set_close_name(int id, const char* name, std::size_t length);
 

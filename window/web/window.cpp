@@ -119,9 +119,12 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
         for (const std::size_t s : segment_box_->segments)
             kv_set_segment(id_, static_cast<int>(s), static_cast<int>(segment_box_->box),
                            tab_stop_of(segment_box_, s) == s ? 1 : 0);
-    // What the page reads out together goes in the order a reader of the window takes.
-    for (std::size_t rank = 0; rank < tab_order_.size(); ++rank)
-        kv_set_reading_rank(id_, static_cast<int>(tab_order_[rank]), static_cast<int>(rank));
+    // Assistive technology lists the controls, and the page reads out what
+    // changed together, in the order a reader of the window takes them.
+    for (std::size_t rank = 0; rank < plan.reading_order.size(); ++rank)
+        kv_set_reading_rank(id_, static_cast<int>(plan.reading_order[rank]),
+                            static_cast<int>(rank));
+    kv_order_for_reading(id_);
     return std::nullopt;
 }
 
