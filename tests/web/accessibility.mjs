@@ -70,6 +70,13 @@ await run.checked(async () => {
   );
   checks.say(!nodes.some((n) => /^close$/i.test(n.name)), 'nothing is labelled in English "Close"');
 
+  // The locked pin boxes are read-only, not disabled, and give their digits.
+  const lockedPins = segments.map((s) => find(nodes, 'textbox', `对应P口管脚 ${s}`)[0]);
+  checks.say(
+    lockedPins.every((n, k) => n && n.props.readonly === true && !n.props.disabled && n.value === String(k)),
+    'the locked pin boxes are read-only with their values',
+    JSON.stringify(lockedPins.map((n) => n && [n.value, n.props.readonly, n.props.disabled])),
+  );
   // The tree lists the controls as the window reads: the pin boxes a to dp
   // left to right, the cathode codes above the anode codes.
   const {nodes: raw} = await session.send('Accessibility.getFullAXTree');

@@ -48,6 +48,13 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  kv_set_readable_while_disabled__deps: ['$KV', '$KVEditBox'],
+  kv_set_readable_while_disabled: function (id, index) {
+    var c = KV.windows[id].controls[index];
+    c.readableWhileDisabled = true;
+    if (c.input) KVEditBox.lock(c, c.input);
+  },
+
   kv_set_pressed__deps: ['$KV'],
   kv_set_pressed: function (id, index, pressed) {
     KV.windows[id].controls[index].el.setAttribute('aria-pressed', pressed ? 'true' : 'false');

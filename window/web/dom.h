@@ -68,6 +68,8 @@ void kv_set_look(int scheme);
 // name, a toggle button's pressed state, the close button's name.
 void kv_set_accessible(int id, int index, const char* role, const char* name, std::size_t length);
 void kv_set_pressed(int id, int index, int pressed);
+// The edit box stays readable while disabled: read-only, out of the Tab order.
+void kv_set_readable_while_disabled(int id, int index);
 // The drawn digit: segment `index` is a segment of the box `box` (its
 // keys reach kavelo_web_segment_key); the box's focus mark, a dotted
 // rectangle (right and bottom exclusive), or none when `right` <= `left`.

@@ -113,6 +113,7 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
         }
         const AccessibleControl& a = accessible_.at(i);
         kv_set_accessible(id_, index, aria_role(a.role), a.name.data(), a.name.size());
+        if (a.read_only_while_disabled) kv_set_readable_while_disabled(id_, index);
     }
     segment_box_ = plan.segment_box;
     if (segment_box_)

@@ -72,6 +72,17 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // A disabled box takes neither the focus nor a key. One that stays
+    // readable while disabled (a locked pin box) is read-only instead, out
+    // of the Tab order, so that a screen reader's review still reads it with
+    // its value; it keeps the disabled look (kv-disabled on its element).
+    lock: function (c, field) {
+      var readable = c.readableWhileDisabled && !c.enabled;
+      field.disabled = !c.enabled && !readable;
+      field.readOnly = readable;
+      if (c.readableWhileDisabled) field.tabIndex = c.enabled && c.focusFlag ? 0 : -1;
+    },
+
     makeField: function (c) {
       var field = document.createElement(c.multiLine ? 'textarea' : 'input');
       if (c.multiLine) {
@@ -95,7 +106,7 @@ mergeInto(LibraryManager.library, {
       field.setAttribute('autocapitalize', 'off');
       field.tabIndex = c.focusFlag ? 0 : -1;
       field.className = 'kv-field';
-      field.disabled = !c.enabled;
+      KVEditBox.lock(c, field);
       return field;
     },
 
