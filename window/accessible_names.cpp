@@ -74,6 +74,7 @@ AccessibleControl edit_box(const WindowDescription& description, const Record& r
                                   ? static_cast<std::size_t>(r.tag[0] - '1')
                                   : kSegmentLetters.size();
         a.name = n < kSegmentLetters.size() ? join(head, kSegmentLetters.at(n)) : head;
+        a.read_only_while_disabled = true;
     } else if (label != nullptr && !r.multi_line) {
         const std::size_t position = position_after_label(description, *label, r);
         a.name = position == 0   ? join(head, window_texts::kCodeText)

@@ -29,6 +29,11 @@ struct AccessibleControl {
     // platform that names a control by its label (a combo box over AT-SPI)
     // ties the two.
     std::size_t labelled_by = 0;
+    // Told to assistive technology as read-only, not unavailable, while the
+    // core disables it: the pin boxes, locked, still show the wiring, which a
+    // screen reader's review must read out with their values. Their look and
+    // the Tab order (which skips them while locked) stay as they are.
+    bool read_only_while_disabled = false;
 };
 
 // One entry per record of the description, in record order (the window's own

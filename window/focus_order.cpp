@@ -34,6 +34,14 @@ Place place_in_window(const std::vector<Record>& records, std::size_t index) {
     return place;
 }
 
+// Reading order: by top edge, then left edge, then the order given.
+void sort_by_place(std::vector<std::size_t>& order, const std::vector<Place>& places) {
+    std::stable_sort(order.begin(), order.end(), [&places](std::size_t a, std::size_t b) {
+        if (places[a].top != places[b].top) return places[a].top < places[b].top;
+        return places[a].left < places[b].left;
+    });
+}
+
 }  // namespace
 
 std::vector<std::size_t> tab_order(const WindowDescription& description) {
@@ -50,15 +58,23 @@ std::vector<std::size_t> tab_order(const WindowDescription& description) {
         order.push_back(box->segments[0]);
         places[box->segments[0]] = place_in_window(description.records, box->box);
     }
-    std::stable_sort(order.begin(), order.end(), [&places](std::size_t a, std::size_t b) {
-        if (places[a].top != places[b].top) return places[a].top < places[b].top;
-        return places[a].left < places[b].left;
-    });
+    sort_by_place(order, places);
     // The ring stays in reading order, but the digit does not start it: the
     // first stop, which Tab from nowhere and a lost focus go to, stays a
     // control the user types into or presses.
     if (order.size() > 1 && box && order.front() == box->segments[0])
         std::rotate(order.begin(), order.begin() + 1, order.end());
+    return order;
+}
+
+std::vector<std::size_t> reading_order(const WindowDescription& description) {
+    std::vector<std::size_t> order;
+    std::vector<Place> places(description.records.size());
+    for (std::size_t i = 1; i < description.records.size(); ++i) {
+        order.push_back(i);
+        places[i] = place_in_window(description.records, i);
+    }
+    sort_by_place(order, places);
     return order;
 }
 

@@ -22,6 +22,12 @@ namespace kavelo {
 // segment.
 std::vector<std::size_t> tab_order(const WindowDescription& description);
 
+// Every control (not the window) in the order a reader of the window takes
+// them: by their top edge in the window's client area, then their left
+// edge, then description order. What assistive technology lists, or reads
+// out together, follows it.
+std::vector<std::size_t> reading_order(const WindowDescription& description);
+
 // The control that Tab (or Shift+Tab, `backwards`) moves the focus to from
 // control `from`: the next one in `order`, round the end, that
 // `can_take_focus` accepts (visible, enabled). From a control outside the

@@ -32,6 +32,7 @@ std::optional<WindowPlan> plan_window(const WindowDescription& description, std:
     plan.records = records;
     plan.client = client_size(records.front().width, records.front().height);
     plan.tab_order = tab_order(description);
+    plan.reading_order = reading_order(description);
     plan.accessible = accessible_controls(description);
     plan.segment_box = segment_box(description);
 

@@ -46,6 +46,7 @@ struct WindowPlan {
     std::vector<PlannedControl> controls;
     Size client;                                // the window's client area
     std::vector<std::size_t> tab_order;         // see focus_order.h
+    std::vector<std::size_t> reading_order;     // likewise
     std::vector<AccessibleControl> accessible;  // one per record
     std::optional<SegmentBox> segment_box;      // the drawn digit's keys
 };

@@ -62,6 +62,12 @@ TEST(AccessibleNames, MainWindowControls) {
     }
     EXPECT_EQ(all.front().role, AccessibleRole::none);
     EXPECT_EQ(accessible_close_name(), gbk("关闭"));
+    // Only the pin boxes stay readable while locked.
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i].read_only_while_disabled,
+                  !description->records[i].tag.empty() &&
+                      description->records[i].kind == ControlKind::edit_box)
+            << description->records[i].name;
 }
 
 TEST(AccessibleNames, SegmentButtonsArePressedExactlyWhenLit) {

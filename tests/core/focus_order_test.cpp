@@ -44,6 +44,12 @@ TEST(TabOrder, ReadsTopToBottomThenLeftToRight) {
     EXPECT_TRUE(tab_order(WindowDescription{{fixture().records.front()}}).empty());
 }
 
+// Every control, focus flag or none, containers too: the label at the top
+// left first, the group at its own place before what it holds.
+TEST(ReadingOrder, TakesEveryControlByItsPlaceInTheWindow) {
+    EXPECT_EQ(reading_order(fixture()), (std::vector<std::size_t>{5, 7, 8, 2, 6, 4, 3, 1}));
+}
+
 struct StepCase {
     std::size_t from;
     bool backwards;

@@ -5,8 +5,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "message_box_answerer.h"
 #include "segment_images.h"
@@ -101,6 +104,37 @@ TEST_F(Accessibility, SegmentButtonsAreTogglesCheckedWhenLit) {
     EXPECT_TRUE(a->state().checked);
     // Other buttons are no toggles.
     EXPECT_FALSE(accessible(widget("按钮_确认"))->state().checkable);
+}
+
+// What the platform's bridge (AT-SPI) would be handed, caught in its place.
+std::vector<std::pair<QObject*, QAccessible::Event>> updates;
+void record_update(QAccessibleEvent* event) {
+    updates.emplace_back(event->object(), event->type());
+}
+
+// Up and Down on the closed list change the choice without opening it: the
+// new value must reach a screen reader, which names the list by it.
+TEST_F(Accessibility, AChoiceByArrowOnTheClosedListIsAnnounced) {
+    QWidget* list = widget("组合框1");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    focus(list);
+    // Qt hands events on only while its platform bridge is active: a screen
+    // reader is listening (on X11 under AT-SPI, or QT_LINUX_ACCESSIBILITY_ALWAYS_ON).
+    if (!QAccessible::isActive()) GTEST_SKIP() << "no active accessibility bridge on this platform";
+    QAccessible::installUpdateHandler(record_update);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        updates.clear();
+        const QString before = accessible(list)->text(QAccessible::Value);
+        QTest::keyClick(list, key);
+        const QString after = accessible(list)->text(QAccessible::Value);
+        EXPECT_NE(after, before) << key;
+        const bool announced = std::any_of(updates.begin(), updates.end(), [list](const auto& u) {
+            return u.first == list &&
+                   (u.second == QAccessible::ValueChanged || u.second == QAccessible::NameChanged);
+        });
+        EXPECT_TRUE(announced) << key;
+    }
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 TEST_F(Accessibility, MessageBoxIsAnAlertWithItsText) {

@@ -69,6 +69,37 @@ await run.checked(async () => {
     missing.map((m) => m.join(' ')).join(', '),
   );
   checks.say(!nodes.some((n) => /^close$/i.test(n.name)), 'nothing is labelled in English "Close"');
+
+  // The locked pin boxes are read-only, not disabled, and give their digits.
+  const lockedPins = segments.map((s) => find(nodes, 'textbox', `对应P口管脚 ${s}`)[0]);
+  checks.say(
+    lockedPins.every((n, k) => n && n.props.readonly === true && !n.props.disabled && n.value === String(k)),
+    'the locked pin boxes are read-only with their values',
+    JSON.stringify(lockedPins.map((n) => n && [n.value, n.props.readonly, n.props.disabled])),
+  );
+  // The tree lists the controls as the window reads: the pin boxes a to dp
+  // left to right, the cathode codes above the anode codes.
+  const {nodes: raw} = await session.send('Accessibility.getFullAXTree');
+  const byId = new Map(raw.map((n) => [n.nodeId, n]));
+  const inTreeOrder = [];
+  const walk = (n) => {
+    if (!n) return;
+    if (!n.ignored && n.role?.value === 'textbox') inTreeOrder.push(n.name?.value ?? '');
+    for (const child of n.childIds || []) walk(byId.get(child));
+  };
+  walk(raw.find((n) => !n.parentId));
+  const pins = inTreeOrder.filter((name) => name.startsWith('对应P口管脚'));
+  checks.say(
+    pins.join() === segments.map((s) => `对应P口管脚 ${s}`).join(),
+    'the pin boxes are in the tree from a to dp',
+    pins.join(),
+  );
+  checks.say(
+    inTreeOrder.indexOf('共阴段码 十六进制') < inTreeOrder.indexOf('共阳段码 十六进制') &&
+      inTreeOrder.indexOf('共阴段码 十六进制') >= 0,
+    'the cathode codes come before the anode codes in the tree',
+    inTreeOrder.join(),
+  );
   const pressed = (ns) => segments.map((s) => find(ns, 'toggle', `段 ${s}`)[0]?.props.pressed);
   checks.say(
     pressed(nodes).every((p) => p === 'true'),
@@ -156,6 +187,19 @@ await run.checked(async () => {
   const live = nodes.some((n) => n.role === 'status');
   const said = await page.$eval('.kv-live', (el) => el.textContent).catch(() => '');
   checks.say(live && /共阴段码 十六进制 0x/.test(said), 'the codes written are read out from a live region', said);
+  const cathodeSaid = said.indexOf('共阴段码');
+  const anodeSaid = said.indexOf('共阳段码');
+  checks.say(
+    cathodeSaid >= 0 && anodeSaid > cathodeSaid,
+    'the live region reads 共阴 before 共阳, as the window reads',
+    said,
+  );
+  const title = await page.title();
+  checks.say(
+    /^Kavelo\b/.test(title) && title.includes('数码管段码') && title.endsWith('Kavelo v1.0 Kavelo 开发组'), // the title's spaces collapsed
+    "the page's title keeps the tool's name before the window's caption",
+    title,
+  );
 
   // The keyboard: Tab from the output box to the digit, Right, Space.
   await page.mouse.click(...at('编辑框_常用'));
@@ -171,6 +215,19 @@ await run.checked(async () => {
   await page.keyboard.press(' ');
   await sleep(100);
   checks.say(pressed(await tree())[1] !== b, 'Space toggles the focused segment', pressed(await tree()).join());
+
+  // Esc closes the window: the note that says so has the focus and is announced.
+  await page.keyboard.press('Escape');
+  await sleep(200);
+  const end = await page.evaluate(() => {
+    const note = document.getElementById('kavelo-closed');
+    return {shown: !note.hidden, role: note.getAttribute('role'), focused: note.contains(document.activeElement)};
+  });
+  checks.say(
+    end.shown && ['status', 'alert'].includes(end.role) && end.focused,
+    'after Esc the closed note is announced and has the focus',
+    JSON.stringify(end),
+  );
   checks.say(!page.errors.length, 'the page logged no errors', page.errors.join('; '));
   await page.close();
 });

@@ -118,9 +118,11 @@ function observe() {
     const owner = active && active.closest('#kavelo-window [data-name]');
     state.focus = owner ? owner.dataset.name : '';
     for (let n = 1; n <= 8; ++n) {
-      const input = named(`编辑框${n}`).querySelector('input');
+      const box = named(`编辑框${n}`);
+      const input = box.querySelector('input');
       state.pins.push(input.value);
-      state.pins_enabled.push(!input.disabled);
+      // Locked, a pin box is read-only rather than disabled: its element says so.
+      state.pins_enabled.push(!box.classList.contains('kv-disabled'));
       // The middle of the segment's shape shows the lit red or the unlit pink.
       const canvas = named(`图形按钮${n}`);
       const [r, g, b] = canvas.getContext('2d').getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;

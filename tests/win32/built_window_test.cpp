@@ -236,6 +236,29 @@ TEST_F(BuiltWindow, LookupByTagFindsPinBoxesDespiteTheirOrder) {
     }
 }
 
+// The dotted mark one pixel round the focused segment, in the box (segment
+// a at 56, 40): dots from its corner on, gone once the focus moves on.
+TEST_F(BuiltWindow, FocusedSegmentHasTheDottedMark) {
+    HWND shape = hwnd("外形框1");
+    const COLORREF black = RGB(0, 0, 0);
+    const COLORREF white = RGB(255, 255, 255);
+    const auto at = [shape](int x, int y) {
+        HDC dc = GetDC(shape);
+        const COLORREF c = GetPixel(dc, x, y);
+        ReleaseDC(shape, dc);
+        return c;
+    };
+    focus(hwnd("图形按钮1"));
+    pump();
+    EXPECT_EQ(at(55, 39), black);
+    EXPECT_EQ(at(56, 39), white);
+    EXPECT_EQ(at(57, 39), black);
+    focus(hwnd("图形按钮2"));
+    pump();
+    EXPECT_EQ(at(55, 39), white);
+    EXPECT_EQ(at(57, 39), white);
+}
+
 TEST_F(BuiltWindow, ShapeBoxIsWhiteWithAGreyOutlineAndLabelsDrawOnlyText) {
     HWND shape = hwnd("外形框1");
     HDC dc = GetDC(shape);

@@ -48,6 +48,13 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  kv_set_readable_while_disabled__deps: ['$KV', '$KVEditBox'],
+  kv_set_readable_while_disabled: function (id, index) {
+    var c = KV.windows[id].controls[index];
+    c.readableWhileDisabled = true;
+    if (c.input) KVEditBox.lock(c, c.input);
+  },
+
   kv_set_pressed__deps: ['$KV'],
   kv_set_pressed: function (id, index, pressed) {
     KV.windows[id].controls[index].el.setAttribute('aria-pressed', pressed ? 'true' : 'false');
@@ -98,6 +105,40 @@ mergeInto(LibraryManager.library, {
     for (var x = 0; x < w; ++x)
       for (var y = 0; y < h; ++y)
         if ((x === 0 || y === 0 || x === w - 1 || y === h - 1) && (x + y) % 2 === 0) g.fillRect(x, y, 1, 1);
+  },
+
+  kv_set_reading_rank__deps: ['$KV'],
+  kv_set_reading_rank: function (id, index, rank) {
+    KV.windows[id].controls[index].readingRank = rank;
+  },
+
+  // aria-owns puts each container's controls in reading order in the
+  // accessibility tree; the page keeps them where they are drawn, in the
+  // DOM order that stacks them. The drawn digit keeps its segments' own
+  // order, a to dp, as its arrow keys walk them.
+  kv_order_for_reading__deps: ['$KV'],
+  kv_order_for_reading: function (id) {
+    var win = KV.windows[id];
+    var held = new Map();
+    var digits = new Set();
+    for (var i = 1; i < win.controls.length; ++i) {
+      var c = win.controls[i];
+      if (!c || !c.parent) continue;
+      if (c.segmentBox !== undefined) digits.add(c.parent);
+      if (!held.has(c.parent)) held.set(c.parent, []);
+      held.get(c.parent).push(c);
+    }
+    held.forEach(function (children, container) {
+      if (digits.has(container)) return;
+      children.sort(function (a, b) {
+        return a.readingRank - b.readingRank;
+      });
+      var ids = children.map(function (c) {
+        if (!c.el.getAttribute('id')) c.el.setAttribute('id', 'kv-' + id + '-' + c.index);
+        return c.el.getAttribute('id');
+      });
+      container.el.setAttribute('aria-owns', ids.join(' '));
+    });
   },
 
   kv_set_close_name__deps: ['$KV'],

@@ -36,14 +36,14 @@ mergeInto(LibraryManager.library, {
     else c.el.hidden = !visible;
   },
 
-  kv_set_enabled__deps: ['$KV'],
+  kv_set_enabled__deps: ['$KV', '$KVEditBox'],
   kv_set_enabled: function (id, index, enabled) {
     var win = KV.windows[id];
     var c = win.controls[index];
     c.enabled = !!enabled;
     c.el.classList.toggle('kv-disabled', !enabled);
     if (c.kind === 'button') c.el.disabled = !enabled;
-    if (c.input) c.input.disabled = !enabled;
+    if (c.input) KVEditBox.lock(c, c.input);
     if (c.kind === 'combo_box') {
       if (!enabled) KVComboBox.closeList(c, false);
       c.el.tabIndex = enabled && c.focusFlag ? 0 : -1;

@@ -68,10 +68,16 @@ void kv_set_look(int scheme);
 // name, a toggle button's pressed state, the close button's name.
 void kv_set_accessible(int id, int index, const char* role, const char* name, std::size_t length);
 void kv_set_pressed(int id, int index, int pressed);
+// The edit box stays readable while disabled: read-only, out of the Tab order.
+void kv_set_readable_while_disabled(int id, int index);
 // The drawn digit: segment `index` is a segment of the box `box` (its
 // keys reach kavelo_web_segment_key); the box's focus mark, a dotted
 // rectangle (right and bottom exclusive), or none when `right` <= `left`.
 void kv_set_segment(int id, int index, int box, int tab_stop);
+// The control's place in the core's reading order (focus_order.h), from 0;
+// once all have theirs, each container lists what it holds in that order.
+void kv_set_reading_rank(int id, int index, int rank);
+void kv_order_for_reading(int id);
 void kv_set_focus_mark(int id, int box, int left, int top, int right, int bottom);
 void kv_set_close_name(int id, const char* name, std::size_t length);
 

@@ -113,12 +113,19 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
         }
         const AccessibleControl& a = accessible_.at(i);
         kv_set_accessible(id_, index, aria_role(a.role), a.name.data(), a.name.size());
+        if (a.read_only_while_disabled) kv_set_readable_while_disabled(id_, index);
     }
     segment_box_ = plan.segment_box;
     if (segment_box_)
         for (const std::size_t s : segment_box_->segments)
             kv_set_segment(id_, static_cast<int>(s), static_cast<int>(segment_box_->box),
                            tab_stop_of(segment_box_, s) == s ? 1 : 0);
+    // Assistive technology lists the controls, and the page reads out what
+    // changed together, in the order a reader of the window takes them.
+    for (std::size_t rank = 0; rank < plan.reading_order.size(); ++rank)
+        kv_set_reading_rank(id_, static_cast<int>(plan.reading_order[rank]),
+                            static_cast<int>(rank));
+    kv_order_for_reading(id_);
     return std::nullopt;
 }
 

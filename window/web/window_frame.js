@@ -32,7 +32,12 @@ mergeInto(LibraryManager.library, {
       for (var id in KV.windows) KV.windows[id].frame.hidden = true;
       document.body.dataset.kavelo = how;
       var end = document.getElementById('kavelo-' + how);
-      if (end) end.hidden = false;
+      if (!end) return;
+      // Said at once, and the focus there: the window that had it is gone.
+      if (!end.hasAttribute('role')) end.setAttribute('role', 'status');
+      end.tabIndex = -1;
+      end.hidden = false;
+      end.focus();
     },
   },
 
@@ -103,7 +108,17 @@ mergeInto(LibraryManager.library, {
     KV.windows[id] = win;
     var host = document.getElementById('kavelo-host') || document.body;
     host.append(frame);
-    document.title = title.textContent;
+    // The page's own title, the tool's name and what it does, stays in front
+    // of the caption: a tab or a bookmark still says what the page is.
+    if (KV.pageTitle === undefined) {
+      var what = '';
+      var heads = document.head ? document.head.childNodes : [];
+      for (var i = 0; i < heads.length; ++i)
+        if (heads[i].getAttribute && heads[i].getAttribute('name') === 'description')
+          what = (heads[i].getAttribute('content') || '').split(' · ')[0];
+      KV.pageTitle = document.title + (what && document.title.indexOf(what) < 0 ? ' · ' + what : '');
+    }
+    document.title = KV.pageTitle ? KV.pageTitle + ' — ' + title.textContent : title.textContent;
   },
 
   kv_show_window__deps: ['$KV'],

@@ -16,8 +16,6 @@ constexpr GUID kIidAccPropServices = {
     0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 constexpr GUID kPropIdName = {
     0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
-constexpr GUID kPropIdRole = {
-    0xcb905ff2, 0x7bd1, 0x4c05, {0xb3, 0xc8, 0xe6, 0xc2, 0x41, 0x36, 0x4d, 0x70}};
 constexpr GUID kPropIdState = {
     0xa8d4d5b0, 0x0a21, 0x42d0, {0xa5, 0xc0, 0x51, 0x4e, 0x98, 0x4f, 0x45, 0x7b}};
 
@@ -30,13 +28,6 @@ Fn function(HMODULE module, const char* name) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the Win32 way to a DLL's
     // function
     return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-VARIANT int_variant(LONG value) {
-    VARIANT v{};  // not VariantInit: that would import oleaut32
-    v.vt = VT_I4;
-    v.lVal = value;
-    return v;
 }
 
 }  // namespace
@@ -64,26 +55,29 @@ AccessibleAnnotations::~AccessibleAnnotations() {
     if (ole32_ != nullptr) FreeLibrary(ole32_);
 }
 
-void AccessibleAnnotations::annotate(HWND control, const AccessibleControl& accessible,
-                                     bool pressed) {
-    if (services_ == nullptr || control == nullptr || accessible.role == AccessibleRole::none)
+void AccessibleAnnotations::annotate(HWND control, const AccessibleControl& accessible) {
+    // The segment buttons answer for themselves (widgets/toggle_accessible.h).
+    if (services_ == nullptr || control == nullptr || accessible.role == AccessibleRole::none ||
+        accessible.role == AccessibleRole::toggle_button)
         return;
     if (!accessible.name.empty()) {
         const std::wstring name = from_gbk(accessible.name);
         services_->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF, kPropIdName, name.c_str());
     }
-    if (accessible.role == AccessibleRole::toggle_button) {
-        // MSAA's toggle button: a push button whose pressed state it reports.
-        services_->SetHwndProp(control, OBJID_CLIENT, CHILDID_SELF, kPropIdRole,
-                               int_variant(ROLE_SYSTEM_PUSHBUTTON));
-        set_pressed(control, pressed);
-    }
 }
 
-void AccessibleAnnotations::set_pressed(HWND control, bool pressed) {
-    if (services_ == nullptr || control == nullptr) return;
-    services_->SetHwndProp(control, OBJID_CLIENT, CHILDID_SELF, kPropIdState,
-                           int_variant(pressed ? STATE_SYSTEM_PRESSED : 0));
+void AccessibleAnnotations::set_enabled(HWND control, const AccessibleControl& accessible,
+                                        bool enabled) {
+    if (services_ == nullptr || control == nullptr || !accessible.read_only_while_disabled) return;
+    if (enabled) {
+        MSAAPROPID state = kPropIdState;
+        services_->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, &state, 1);
+        return;
+    }
+    VARIANT v{};  // not VariantInit: that would import oleaut32
+    v.vt = VT_I4;
+    v.lVal = STATE_SYSTEM_READONLY;
+    services_->SetHwndProp(control, OBJID_CLIENT, CHILDID_SELF, kPropIdState, v);
 }
 
 }  // namespace kavelo

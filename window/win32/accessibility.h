@@ -24,10 +24,11 @@ class AccessibleAnnotations {
     AccessibleAnnotations(AccessibleAnnotations&&) = delete;
     AccessibleAnnotations& operator=(AccessibleAnnotations&&) = delete;
 
-    // Names the control and, for picture buttons, gives them the push-button
-    // role; a toggle also gets its pressed state.
-    void annotate(HWND control, const AccessibleControl& accessible, bool pressed);
-    void set_pressed(HWND control, bool pressed);
+    // Names a standard control; the segment buttons give their own object.
+    void annotate(HWND control, const AccessibleControl& accessible);
+    // A control readable while disabled (accessible_names.h): read-only for
+    // assistive technology while disabled, its own state again once enabled.
+    void set_enabled(HWND control, const AccessibleControl& accessible, bool enabled);
 
   private:
     HMODULE ole32_ = nullptr;

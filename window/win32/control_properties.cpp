@@ -56,7 +56,10 @@ void Win32Window::set_visible(std::size_t control, bool visible) {
 }
 
 void Win32Window::set_enabled(std::size_t control, bool enabled) {
-    if (HWND w = hwnd(control); w != nullptr) EnableWindow(w, enabled ? TRUE : FALSE);
+    HWND w = hwnd(control);
+    if (w == nullptr) return;
+    EnableWindow(w, enabled ? TRUE : FALSE);
+    if (annotations_ != nullptr) annotations_->set_enabled(w, accessible_.at(control), enabled);
 }
 
 Text Win32Window::text(std::size_t edit_box) const { return edit_box_text(hwnd(edit_box)); }
@@ -77,9 +80,8 @@ Picture Win32Window::picture(std::size_t button) const {
 void Win32Window::set_picture(std::size_t button, const Picture& picture) {
     if (const auto found = picture_buttons_.find(button); found != picture_buttons_.end()) {
         found->second->set_picture(picture);
-        if (annotations_ != nullptr && accessible_.at(button).toggle_shape)
-            annotations_->set_pressed(hwnd(button),
-                                      accessible_pressed(accessible_[button], picture));
+        if (accessible_.at(button).toggle_shape)
+            found->second->set_lit(accessible_pressed(accessible_[button], picture));
     }
 }
 

@@ -143,6 +143,10 @@ HWND Win32Window::make_control(std::size_t index, HWND parent, const Picture& pi
             if (control != nullptr) button->set_picture(picture);
             button->set_key_handler(
                 [this, index](WPARAM key, bool repeat) { return segment_key(index, key, repeat); });
+            button->set_focus_handler(
+                [this, index](bool focused) { mark_segment_focus(focused ? index : 0); });
+            if (const AccessibleControl& a = accessible_.at(index); a.toggle_shape)
+                button->set_toggle(from_gbk(a.name), accessible_pressed(a, picture));
             picture_buttons_[index] = std::move(button);
             break;
         }
@@ -153,7 +157,7 @@ HWND Win32Window::make_control(std::size_t index, HWND parent, const Picture& pi
             auto box = std::make_unique<ShapeBox>(r);
             control = box->create(parent, s, instance_);
             box->set_outline_width(s.outline_width);
-            shape_boxes_.push_back(std::move(box));
+            shape_boxes_[index] = std::move(box);
             break;
         }
     }

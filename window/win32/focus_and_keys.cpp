@@ -1,10 +1,12 @@
 // The focus, Tab and Esc: where the core decides, the window asks it.
 #include <windows.h>
 
+#include "dpi.h"
 #include "escape_key.h"
 #include "focus_order.h"
 #include "top_level.h"
 #include "widgets/list_combo_box.h"
+#include "widgets/shape_box.h"
 #include "win32_window.h"
 #include "window_system.h"
 
@@ -83,6 +85,21 @@ bool Win32Window::segment_key(std::size_t segment, WPARAM key, bool repeat) {
             return true;
     }
     return false;
+}
+
+void Win32Window::mark_segment_focus(std::size_t segment) {
+    focus_marked_ = segment;
+    if (!segment_box_) return;
+    const auto box = shape_boxes_.find(segment_box_->box);
+    if (box == shape_boxes_.end()) return;
+    const auto mark = segment_focus_marks_.find(segment);
+    if (mark == segment_focus_marks_.end()) {
+        box->second->set_focus_mark(std::nullopt);
+        return;
+    }
+    const xp::PixelRect& r = mark->second;
+    box->second->set_focus_mark(xp::PixelRect{scaled(r.left, dpi_), scaled(r.top, dpi_),
+                                              scaled(r.right, dpi_), scaled(r.bottom, dpi_)});
 }
 
 void Win32Window::focus_first() {

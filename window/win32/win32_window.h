@@ -90,6 +90,8 @@ class Win32Window final : public NativeWindow {
     bool move_focus(bool backwards, std::size_t from);
     // A key on segment `segment` (segment_box.h): true when the digit took it.
     bool segment_key(std::size_t segment, WPARAM key, bool repeat);
+    // Draws the core's focus mark round `segment` in its box (0: none).
+    void mark_segment_focus(std::size_t segment);
     bool move_focus(bool backwards) { return move_focus(backwards, control_of(GetFocus())); }
     // Esc with `modifiers` (kEscape*): closes the window when the core says so.
     bool close_by_escape(WPARAM modifiers);
@@ -101,6 +103,7 @@ class Win32Window final : public NativeWindow {
     Size client_;                         // the client area in 96-DPI pixels
     std::vector<std::size_t> tab_order_;  // the core's Tab order
     std::optional<SegmentBox> segment_box_;
+    std::map<std::size_t, xp::PixelRect> segment_focus_marks_;  // 96-DPI pixels of the box
     std::vector<AccessibleControl> accessible_;
     std::unique_ptr<AccessibleAnnotations> annotations_;
     std::vector<HWND> hwnds_;
@@ -116,7 +119,8 @@ class Win32Window final : public NativeWindow {
     };
     std::map<std::size_t, OpenList> open_lists_;
     std::map<std::size_t, std::unique_ptr<PictureButton>> picture_buttons_;
-    std::vector<std::unique_ptr<ShapeBox>> shape_boxes_;
+    std::map<std::size_t, std::unique_ptr<ShapeBox>> shape_boxes_;
+    std::size_t focus_marked_ = 0;  // the segment with the focus mark, 0 for none
     std::vector<std::unique_ptr<TransparentLabel>> transparent_labels_;
     HICON large_icon_ = nullptr;
     HICON small_icon_ = nullptr;

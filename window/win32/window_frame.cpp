@@ -60,6 +60,13 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
     client_ = plan.client;
     tab_order_ = plan.tab_order;
     segment_box_ = plan.segment_box;
+    segment_focus_marks_.clear();
+    if (segment_box_) {
+        WindowDescription description;
+        description.records = records_;
+        for (const std::size_t s : segment_box_->segments)
+            segment_focus_marks_[s] = segment_focus_rect(description, s);
+    }
     accessible_ = plan.accessible;
     annotations_ = std::make_unique<AccessibleAnnotations>();
     hwnds_.assign(records_.size(), nullptr);
@@ -93,11 +100,9 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
         hwnds_[c.index] = make_control(c.index, hwnds_[c.parent], c.picture);
         if (hwnds_[c.index] == nullptr) return c.index;
         if (dpi_ != kBaseDpi) fit_text_box_font(c.index);
-        const auto button = picture_buttons_.find(c.index);
-        annotations_->annotate(
-            hwnds_[c.index], accessible_[c.index],
-            button != picture_buttons_.end() &&
-                accessible_pressed(accessible_[c.index], button->second->picture()));
+        annotations_->annotate(hwnds_[c.index], accessible_[c.index]);
+        annotations_->set_enabled(hwnds_[c.index], accessible_[c.index],
+                                  !records_[c.index].has(flag_disabled));
     }
     // Transparent labels lie beneath their siblings: they draw on what their
     // parent draws, and the segment buttons draw themselves over them.
@@ -198,7 +203,9 @@ void Win32Window::rescale(UINT dpi, const RECT& suggested) {
                 break;
         }
     }
-    for (auto& box : shape_boxes_) box->set_outline_width(scaled(box->base_outline_width(), dpi_));
+    for (auto& [index, box] : shape_boxes_)
+        box->set_outline_width(scaled(box->base_outline_width(), dpi_));
+    mark_segment_focus(focus_marked_);
     RedrawWindow(top, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }

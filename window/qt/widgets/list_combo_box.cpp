@@ -1,6 +1,7 @@
 #include "list_combo_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -55,6 +56,14 @@ ListComboBox::ListComboBox(int list_height, int row_height, QWidget* parent)
     setEditable(false);
     setItemDelegate(new RowDelegate(this, this));
     view()->installEventFilter(new TabLeavesList(this, this));
+    // Qt tells assistive technology of a new choice made in the open list
+    // only; Up and Down on the closed one change it too. Its bridge to AT-SPI
+    // turns this into the list's new name, as Orca reads the list by it.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!QAccessible::isActive()) return;
+        QAccessibleValueChangeEvent event(this, currentText());
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void ListComboBox::leave_list(bool forward) {

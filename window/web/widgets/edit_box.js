@@ -80,6 +80,17 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // A disabled box takes neither the focus nor a key. One that stays
+    // readable while disabled (a locked pin box) is read-only instead, out
+    // of the Tab order, so that a screen reader's review still reads it with
+    // its value; it keeps the disabled look (kv-disabled on its element).
+    lock: function (c, field) {
+      var readable = c.readableWhileDisabled && !c.enabled;
+      field.disabled = !c.enabled && !readable;
+      field.readOnly = readable;
+      if (c.readableWhileDisabled) field.tabIndex = c.enabled && c.focusFlag ? 0 : -1;
+    },
+
     makeField: function (c) {
       var field = document.createElement(c.multiLine ? 'textarea' : 'input');
       if (c.multiLine) {
@@ -103,7 +114,7 @@ mergeInto(LibraryManager.library, {
       field.setAttribute('autocapitalize', 'off');
       field.tabIndex = c.focusFlag ? 0 : -1;
       field.className = 'kv-field';
-      field.disabled = !c.enabled;
+      KVEditBox.lock(c, field);
       return field;
     },
 
@@ -127,8 +138,13 @@ mergeInto(LibraryManager.library, {
       if (win.liveTimer) return;
       win.liveTimer = setTimeout(function () {
         win.liveTimer = null;
+        // In the window's reading order (共阴 before 共阳), then by record.
+        var rank = function (i) {
+          var r = win.controls[i].readingRank;
+          return r === undefined ? Infinity : r;
+        };
         var order = Object.keys(win.liveTexts).sort(function (a, b) {
-          return a - b;
+          return rank(a) - rank(b) || a - b;
         });
         win.live.textContent = order
           .map(function (i) {

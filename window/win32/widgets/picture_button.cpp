@@ -3,6 +3,8 @@
 #include <windowsx.h>
 
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "message_params.h"
 #include "picture_shape.h"
 #include "screen_picture.h"
+#include "widgets/toggle_accessible.h"
 #include "window_class.h"
 #include "window_system.h"
 
@@ -17,6 +20,8 @@ namespace kavelo {
 namespace {
 
 constexpr const wchar_t* kClassName = L"KaveloPictureButton";
+// Posted by toggle_later: the click asked for by assistive technology.
+constexpr UINT kToggleMessage = WM_USER + 1;
 
 // The picture's shape as a region, one rectangle per run; an empty region
 // when it has none.
@@ -65,6 +70,28 @@ HWND PictureButton::create(HWND parent, const Record& record, const RECT& place,
                             instance, this);
     if (hwnd_ != nullptr) SetWindowRgn(hwnd_, CreateRectRgn(0, 0, 0, 0), FALSE);
     return hwnd_;
+}
+
+void PictureButton::set_toggle(std::wstring name, bool lit) {
+    accessible_name_ = std::move(name);
+    lit_ = lit;
+}
+
+void PictureButton::set_lit(bool lit) {
+    if (std::exchange(lit_, lit) == lit || hwnd_ == nullptr || accessible_name_.empty()) return;
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void PictureButton::toggle_later() const {
+    if (hwnd_ != nullptr) PostMessageW(hwnd_, kToggleMessage, 0, 0);
+}
+
+PictureButton* PictureButton::of(HWND hwnd) {
+    wchar_t name[32] = {};
+    if (GetClassNameW(hwnd, name, static_cast<int>(std::size(name))) == 0 ||
+        std::wcscmp(name, kClassName) != 0)
+        return nullptr;
+    return from_param<PictureButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 void PictureButton::rescale(UINT dpi) {
@@ -166,6 +193,18 @@ LRESULT PictureButton::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             if (inside && IsWindowEnabled(hwnd_) != FALSE && clicked_) clicked_();
             return 0;
         }
+        case WM_GETOBJECT:
+            if (const LRESULT answer = answer_accessible_object(*this, wparam, lparam); answer != 0)
+                return answer;
+            break;
+        case kToggleMessage:
+            if (IsWindowEnabled(hwnd_) != FALSE && IsWindowVisible(hwnd_) != FALSE && clicked_)
+                clicked_();
+            return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            if (focus_) focus_(message == WM_SETFOCUS);
+            break;
         case WM_KEYDOWN:
             if (key_ && key_(wparam, (lparam & (1 << 30)) != 0)) return 0;
             break;

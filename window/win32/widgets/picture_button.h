@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "bmp_image.h"
 #include "description.h"
@@ -30,6 +31,20 @@ class PictureButton {
     // A key pressed while the button has the focus: `key` answers whether it
     // took it (the virtual key, and whether it is a held key's repeat).
     void set_key_handler(std::function<bool(WPARAM, bool)> key) { key_ = std::move(key); }
+    // Runs when the button gains (true) or loses the keyboard focus.
+    void set_focus_handler(std::function<void(bool)> focus) { focus_ = std::move(focus); }
+
+    // Makes the button a toggle for screen readers (toggle_accessible.h),
+    // named `name`, checked while `lit`; a change of `lit` is announced.
+    void set_toggle(std::wstring name, bool lit);
+    void set_lit(bool lit);
+    [[nodiscard]] const std::wstring& accessible_name() const { return accessible_name_; }
+    [[nodiscard]] bool lit() const { return lit_; }
+    // The click that assistive technology asks for, run from the message
+    // loop as the mouse's would be.
+    void toggle_later() const;
+    // The button whose window `hwnd` is, or nullptr.
+    static PictureButton* of(HWND hwnd);
 
     // Creates the window at `place` (the record's place and size at `dpi`),
     // hidden and without shape; nullptr on failure.
@@ -55,6 +70,9 @@ class PictureButton {
     COLORREF transparent_;
     std::function<void()> clicked_;
     std::function<bool(WPARAM, bool)> key_;
+    std::function<void(bool)> focus_;
+    std::wstring accessible_name_;
+    bool lit_ = false;
     HWND hwnd_ = nullptr;
     Picture bytes_;
     std::optional<BmpImage> image_;  // as drawn on the screen

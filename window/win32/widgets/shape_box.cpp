@@ -4,8 +4,11 @@
 
 #include "look.h"
 #include "message_params.h"
+#include "segment_box.h"
 #include "widgets/container.h"
 #include "window_class.h"
+#include "xp_look/gdi_canvas.h"
+#include "xp_look/xp_shapes.h"
 
 namespace kavelo {
 namespace {
@@ -36,6 +39,19 @@ void ShapeBox::set_outline_width(int width) {
     if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+void ShapeBox::set_focus_mark(std::optional<xp::PixelRect> mark) {
+    if (mark == focus_mark_) return;
+    // The old mark and the new: the segments draw over the rest themselves.
+    const auto invalidate = [this](const std::optional<xp::PixelRect>& r) {
+        if (!r || hwnd_ == nullptr) return;
+        const RECT area{r->left, r->top, r->right, r->bottom};
+        InvalidateRect(hwnd_, &area, FALSE);
+    };
+    invalidate(focus_mark_);
+    focus_mark_ = mark;
+    invalidate(focus_mark_);
+}
+
 void ShapeBox::paint(HDC dc) const {
     RECT area{};
     GetClientRect(hwnd_, &area);
@@ -55,6 +71,10 @@ void ShapeBox::paint(HDC dc) const {
         fill_rect(dc, {ring.left, ring.bottom - 1, ring.right, ring.bottom}, outline);
         fill_rect(dc, {ring.left, ring.top, ring.left + 1, ring.bottom}, outline);
         fill_rect(dc, {ring.right - 1, ring.top, ring.right, ring.bottom}, outline);
+    }
+    if (focus_mark_) {
+        GdiCanvas canvas(dc);
+        xp::dotted_rect(canvas, *focus_mark_, kSegmentFocusColour);
     }
 }
 

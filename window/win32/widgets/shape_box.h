@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "description.h"
+#include "xp_look/xp_canvas.h"
 
 namespace kavelo {
 
@@ -19,6 +22,9 @@ class ShapeBox {
     // The outline's width in pixels of the screen, redrawn.
     void set_outline_width(int width);
     [[nodiscard]] int base_outline_width() const { return base_outline_width_; }
+    // The dotted focus mark round a focused segment, in the box's pixels on
+    // the screen (segment_box.h); nullopt for none. Redrawn when it changes.
+    void set_focus_mark(std::optional<xp::PixelRect> mark);
 
   private:
     static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
@@ -28,6 +34,7 @@ class ShapeBox {
     int outline_width_;
     int base_outline_width_;  // the description's, at 96 DPI
     COLORREF fill_;
+    std::optional<xp::PixelRect> focus_mark_;
     HWND hwnd_ = nullptr;
 };
 
