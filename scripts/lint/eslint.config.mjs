@@ -12,6 +12,7 @@ const emscripten = {
   LibraryManager: 'readonly',
   Module: 'readonly',
   HEAPU8: 'readonly',
+  HEAPU16: 'readonly',
   HEAPU32: 'readonly',
   UTF8ToString: 'readonly',
   _malloc: 'readonly',
