@@ -52,7 +52,7 @@ struct Case {
 // that wrote back what it read of the pins would change their latches.
 constexpr Latches kForeignLevels{0xFF, 0xA5, 0xA5, 0x5A};
 
-// The presets as BOARD.md describes the boards.
+// The presets as the wiring descriptions in docs/kavelo-gen.md give the boards.
 std::vector<Case> cases() {
     BoardConfig direct;
     direct.wiring = Wiring::direct;
