@@ -64,7 +64,10 @@ SegmentKeyAnswer segment_key_pressed(const SegmentBox& box, std::size_t segment,
         case SegmentKey::end:
             return move(n - 1);
         case SegmentKey::space:
-            return {SegmentKeyAnswer::Action::toggle, segment};
+            // One toggle a press: a held Space does not flicker the segment.
+            return {
+                press.repeat ? SegmentKeyAnswer::Action::keep : SegmentKeyAnswer::Action::toggle,
+                segment};
         case SegmentKey::other:
             break;
     }

@@ -37,6 +37,7 @@ struct SegmentKeyPress {
     bool ctrl = false;
     bool alt = false;
     bool meta = false;
+    bool repeat = false;  // the key held down, repeating
 };
 
 struct SegmentKeyAnswer {
@@ -44,6 +45,7 @@ struct SegmentKeyAnswer {
         pass_on,  // not the box's key
         move,     // the focus to `to`
         toggle,   // raise the segment's click event
+        keep,     // the box's key, with nothing to do: a held Space toggles once
     };
     Action action = Action::pass_on;
     std::size_t to = 0;

@@ -107,6 +107,10 @@ TEST_F(MainSegmentBox, ArrowsWalkTheLettersRoundSpaceToggles) {
         EXPECT_EQ(segment_key_pressed(box, segment("a"), press).action, A::pass_on);
     EXPECT_EQ(segment_key_pressed(box, index(description, "编辑框1"), {SegmentKey::space}).action,
               A::pass_on);
+    // A held Space toggles once: its repeats are the box's, with nothing to do.
+    const SegmentKeyPress held{SegmentKey::space, false, false, false, true};
+    EXPECT_EQ(segment_key_pressed(box, segment("f"), held).action, A::keep);
+    EXPECT_EQ(segment_key_pressed(box, segment("f"), held).to, segment("f"));
 }
 
 TEST_F(MainSegmentBox, FocusMarkRingsTheSegmentInsideTheBox) {

@@ -399,10 +399,10 @@ std::size_t QtWindow::index_of_widget(const QObject* w) const {
 bool QtWindow::segment_key(QObject* watched, const QKeyEvent& key) {
     const std::size_t segment = index_of_widget(watched);
     const Qt::KeyboardModifiers m = key.modifiers();
-    const SegmentKeyAnswer answer =
-        segment_key_pressed(*segment_box_, segment,
-                            {segment_key_of(key.key()), m.testFlag(Qt::ControlModifier),
-                             m.testFlag(Qt::AltModifier), m.testFlag(Qt::MetaModifier)});
+    const SegmentKeyAnswer answer = segment_key_pressed(
+        *segment_box_, segment,
+        {segment_key_of(key.key()), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier),
+         m.testFlag(Qt::MetaModifier), key.isAutoRepeat()});
     switch (answer.action) {
         case SegmentKeyAnswer::Action::pass_on:
             return false;
@@ -410,8 +410,9 @@ bool QtWindow::segment_key(QObject* watched, const QKeyEvent& key) {
             widgets_[answer.to]->setFocus(Qt::OtherFocusReason);
             return true;
         case SegmentKeyAnswer::Action::toggle:
-            // One toggle a press: a held key does not flicker the segment.
-            if (!key.isAutoRepeat()) events_.raise(segment, 0);
+            events_.raise(segment, 0);
+            return true;
+        case SegmentKeyAnswer::Action::keep:
             return true;
     }
     return false;

@@ -17,11 +17,10 @@ mergeInto(LibraryManager.library, {
       var keys = ['', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Home', 'End', ' '];
       var key = keys.indexOf(e.key);
       if (key <= 0) return false;
-      var to = Module['_kavelo_web_segment_key'](win.id, c.index, key, +e.ctrlKey, +e.altKey, +e.metaKey);
+      var to = Module['_kavelo_web_segment_key'](win.id, c.index, key, +e.ctrlKey, +e.altKey, +e.metaKey, +e.repeat);
       if (to < 0) return false;
-      // One toggle a press: a held Space does not flicker the segment.
       if (to >> 16) {
-        if (!e.repeat) KV.raise(win, c.index, 0);
+        KV.raise(win, c.index, 0);
       } else {
         var next = win.controls[to];
         if (next) next.el.focus();

@@ -209,6 +209,7 @@ int WebWindow::segment_key(int segment, SegmentKeyPress press) const {
         case SegmentKeyAnswer::Action::pass_on:
             return -1;
         case SegmentKeyAnswer::Action::move:
+        case SegmentKeyAnswer::Action::keep:
             return static_cast<int>(answer.to);
         case SegmentKeyAnswer::Action::toggle:
             return static_cast<int>(answer.to) | 0x10000;

@@ -93,9 +93,10 @@ EMSCRIPTEN_KEEPALIVE int kavelo_web_tab(int window, int from, int shift, int ctr
 
 // A key on segment `segment` of window `window`, by its KeyboardEvent.key:
 // -1 when it is not the drawn digit's, else the segment to give the focus
-// to, plus 0x10000 when the segment is to toggle (segment_box.h).
+// to (the same one for a key taken with nothing to do), plus 0x10000 when the
+// segment is to toggle (segment_box.h).
 EMSCRIPTEN_KEEPALIVE int kavelo_web_segment_key(int window, int segment, int key, int ctrl, int alt,
-                                                int meta) {
+                                                int meta, int repeat) {
     const kavelo::WebWindow* w = kavelo::web_window(window);
     if (w == nullptr) return -1;
     // The page's numbers for the keys: 1 .. 7 Left, Right, Up, Down, Home, End, Space.
@@ -106,7 +107,7 @@ EMSCRIPTEN_KEEPALIVE int kavelo_web_segment_key(int window, int segment, int key
     const kavelo::SegmentKey k = key > 0 && key < static_cast<int>(keys.size())
                                      ? keys.at(static_cast<std::size_t>(key))
                                      : kavelo::SegmentKey::other;
-    return w->segment_key(segment, {k, ctrl != 0, alt != 0, meta != 0});
+    return w->segment_key(segment, {k, ctrl != 0, alt != 0, meta != 0, repeat != 0});
 }
 
 // Segment `segment` of window `window` took (1) or lost (0) the focus.

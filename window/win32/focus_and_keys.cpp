@@ -70,9 +70,9 @@ bool Win32Window::segment_key(std::size_t segment, WPARAM key, bool repeat) {
             break;
     }
     const auto down = [](int vk) { return (GetKeyState(vk) & 0x8000) != 0; };
-    const SegmentKeyAnswer answer =
-        segment_key_pressed(*segment_box_, segment,
-                            {k, down(VK_CONTROL), down(VK_MENU), down(VK_LWIN) || down(VK_RWIN)});
+    const SegmentKeyAnswer answer = segment_key_pressed(
+        *segment_box_, segment,
+        {k, down(VK_CONTROL), down(VK_MENU), down(VK_LWIN) || down(VK_RWIN), repeat});
     switch (answer.action) {
         case SegmentKeyAnswer::Action::pass_on:
             return false;
@@ -80,8 +80,9 @@ bool Win32Window::segment_key(std::size_t segment, WPARAM key, bool repeat) {
             SetFocus(hwnds_[answer.to]);
             return true;
         case SegmentKeyAnswer::Action::toggle:
-            // One toggle a press: a held Space does not flicker the segment.
-            if (!repeat) events_.raise(segment, 0);
+            events_.raise(segment, 0);
+            return true;
+        case SegmentKeyAnswer::Action::keep:
             return true;
     }
     return false;
