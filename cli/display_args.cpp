@@ -228,28 +228,33 @@ std::optional<UsageError> set_timer(DisplayArgs& args, std::string_view value) {
     return std::nullopt;
 }
 
-std::optional<UsageError> set_latch_enable(DisplayArgs& args, std::string_view value) {
-    note(args.first_scan_option, "--latch-enable");
-    args.latch_enable = std::string(value);
+namespace {
+
+// Pin lists kept as typed: they are read once the board is known
+// (board_options.cpp), since what they may name depends on the wiring.
+std::optional<UsageError> keep_pin_text(DisplayArgs& args, std::string_view option,
+                                        std::string_view value, std::optional<std::string>& text) {
+    note(args.first_scan_option, option);
+    text = std::string(value);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<UsageError> set_latch_enable(DisplayArgs& args, std::string_view value) {
+    return keep_pin_text(args, "--latch-enable", value, args.latch_enable);
 }
 
 std::optional<UsageError> set_idle_output(DisplayArgs& args, std::string_view value) {
-    note(args.first_scan_option, "--idle-output");
-    args.idle_output = std::string(value);
-    return std::nullopt;
+    return keep_pin_text(args, "--idle-output", value, args.idle_output);
 }
 
 std::optional<UsageError> set_enable_pins(DisplayArgs& args, std::string_view value) {
-    note(args.first_scan_option, "--enable-pins");
-    args.enable_pins = std::string(value);
-    return std::nullopt;
+    return keep_pin_text(args, "--enable-pins", value, args.enable_pins);
 }
 
 std::optional<UsageError> set_shift_pins(DisplayArgs& args, std::string_view value) {
-    note(args.first_scan_option, "--shift-pins");
-    args.shift_pins = std::string(value);
-    return std::nullopt;
+    return keep_pin_text(args, "--shift-pins", value, args.shift_pins);
 }
 
 std::optional<UsageError> set_first_byte(DisplayArgs& args, std::string_view value) {
