@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "generated_text.h"
+
 namespace kavelo::board {
 namespace {
 
@@ -73,11 +75,9 @@ const AssemblerSyntax& assembler_syntax(Dialect toolchain) {
 }
 
 std::string syntax_byte(const AssemblerSyntax& syntax, unsigned value) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    std::string text(syntax.hex_prefix);
-    text += kDigits[(value >> 4) & 0xFU];
-    text += kDigits[value & 0xFU];
-    return text + std::string(syntax.hex_suffix);
+    // The two digits of C's spelling, between the assembler's own marks.
+    return std::string(syntax.hex_prefix) + hex_byte(value).substr(2) +
+           std::string(syntax.hex_suffix);
 }
 
 std::string syntax_symbol(const AssemblerSyntax& syntax, std::string_view name) {

@@ -2,17 +2,15 @@
 
 #include <string_view>
 
+#include "generated_text.h"
 #include "wirings.h"
 
 namespace kavelo::board {
 namespace {
 
-std::string hex(unsigned value) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    return std::string("0x") + kDigits[(value >> 4) & 0xFU] + kDigits[value & 0xFU];
+std::string hex16(unsigned value) {
+    return hex_byte(value >> 8) + hex_byte(value & 0xFFU).substr(2);
 }
-
-std::string hex16(unsigned value) { return hex(value >> 8) + hex(value & 0xFFU).substr(2); }
 
 std::string pin(Pin p) { return "P" + std::to_string(p.port) + "." + std::to_string(p.bit); }
 
@@ -207,7 +205,7 @@ Said figures_said() {
 }
 
 Said buffer_said(const Board& board) {
-    const std::string blank = hex(blank_byte(board));
+    const std::string blank = hex_byte(blank_byte(board));
     return said(
         "The segment byte each digit shows, digit 1 (leftmost as seen) first; {0} is blank.",
         "每一位显示的段码，第 1 位（看上去最左边）在前；{0} 为不亮。", {blank});
