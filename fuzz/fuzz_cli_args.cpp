@@ -176,7 +176,10 @@ void check_c_table(const cli::Options& options, const fuzz::Wiring& wiring,
         const auto include = out.find("#include \"");
         FUZZ_CHECK(include != std::string::npos && include < out.find(type));
     }
-    FUZZ_CHECK((out.find("void display_tick(void) ") != std::string::npos) == display.scan.enabled);
+    // At a line's start: the header's name in the include line may hold the
+    // same words.
+    FUZZ_CHECK((out.find("\r\nvoid display_tick(void) ") != std::string::npos) ==
+               display.scan.enabled);
     // Only the self-test and the demo are whole programs; the demo shows its
     // text with display_text when there is a table for text, else a number.
     const ScanOptions& scan = display.scan;
