@@ -38,10 +38,16 @@ std::string code_list(const Wiring& wiring, bool anode) {
     return list;
 }
 
-std::string code_table(const Wiring& wiring, std::string_view array_type) {
+std::string code_table(const Wiring& wiring, std::string_view array_type, CommentStyle comments) {
+    // A block comment keeps the line's columns: "/*" for "//", and "*/"
+    // before the CR LF.
+    const auto comment = [comments](std::string_view line) {
+        if (comments == CommentStyle::line) return std::string(line);
+        return "/*" + std::string(line.substr(2, line.size() - 4)) + "*/\r\n";
+    };
     const std::string type(array_type);
-    return std::string(gbk::kCathodeHeader) + type + "duan_yin[16]={" + code_list(wiring, false) +
-           "};\r\n\r\n\r\n" + std::string(gbk::kAnodeHeader) + type + "duan_yang[16]={" +
+    return comment(gbk::kCathodeHeader) + type + "duan_yin[16]={" + code_list(wiring, false) +
+           "};\r\n\r\n\r\n" + comment(gbk::kAnodeHeader) + type + "duan_yang[16]={" +
            code_list(wiring, true) + "};";
 }
 

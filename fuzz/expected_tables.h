@@ -33,8 +33,13 @@ std::string code_list(const Wiring& wiring, bool anode);
 // The Keil C51 array type of the generated table.
 inline constexpr std::string_view kKeilArrayType = "unsigned char code ";
 
+// How the comment lines above the arrays are marked: "//" as in Keil C51, or
+// "/* */" for the C89 modes of SDCC.
+enum class CommentStyle { line, block };
+
 // The generated table for `wiring`: both arrays with their comment lines, each
 // array declared with `array_type`.
-std::string code_table(const Wiring& wiring, std::string_view array_type = kKeilArrayType);
+std::string code_table(const Wiring& wiring, std::string_view array_type = kKeilArrayType,
+                       CommentStyle comments = CommentStyle::line);
 
 }  // namespace kavelo::fuzz

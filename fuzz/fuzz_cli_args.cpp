@@ -152,7 +152,9 @@ void check_c_table(const cli::Options& options, const fuzz::Wiring& wiring,
                    const std::string& out) {
     const std::string type = array_type(options.dialect);
     if (options.encoding == cli::Encoding::kGbk && standard_table(options)) {
-        FUZZ_CHECK(out == fuzz::code_table(wiring, type) + "\r\n");
+        const auto comments = options.dialect == cli::Dialect::kSdcc ? fuzz::CommentStyle::block
+                                                                     : fuzz::CommentStyle::line;
+        FUZZ_CHECK(out == fuzz::code_table(wiring, type, comments) + "\r\n");
         return;
     }
     // Only the comment lines hold other than ASCII; the arrays are the same
