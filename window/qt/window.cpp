@@ -20,6 +20,7 @@
 #include "gbk.h"
 #include "look.h"
 #include "widgets/edit_box.h"
+#include "widgets/edit_box_accessible.h"
 #include "widgets/list_combo_box.h"
 #include "widgets/picture_button.h"
 #include "widgets/picture_button_accessible.h"
@@ -198,6 +199,7 @@ std::optional<std::size_t> QtWindow::build(const WindowPlan& plan) {
     records_ = plan.records;
     accessible_ = plan.accessible;
     install_picture_button_accessibility();
+    install_edit_box_accessibility();
     const Record& window_record = records_.front();
     top_level_.reset(make_top_level(window_record, plan.client));
     widgets_.assign(records_.size(), nullptr);
@@ -373,7 +375,11 @@ void QtWindow::set_enabled(std::size_t control, bool enabled) {
     QWidget* w = widget(control);
     if (w == nullptr) return;
     if (!enabled) let_go_of_focus(w);
+    const bool was = w->isEnabled();
     w->setEnabled(enabled);
+    if (was != enabled && control < accessible_.size() &&
+        accessible_[control].read_only_while_disabled)
+        announce_read_only_changed(w);
 }
 
 std::optional<std::size_t> QtWindow::focused() const {
@@ -468,6 +474,7 @@ void QtWindow::apply_accessible(std::size_t control) {
     const AccessibleControl& a = accessible_.at(control);
     QWidget* w = widgets_.at(control);
     if (a.role == AccessibleRole::none) return;
+    if (a.read_only_while_disabled) set_readable_while_disabled(w);
     w->setAccessibleName(from_gbk(a.name));
     // Qt on Linux gives a combo box's current item as its name; its label
     // reaches AT-SPI as the labelled-by relation instead.
