@@ -61,6 +61,41 @@ TEST_F(Accessibility, ControlsHaveRolesAndChineseNames) {
     EXPECT_EQ(accessible(widget("组合框1"))->text(QAccessible::Value), QStringLiteral("8"));
 }
 
+// Every control the user operates, from the description's table: a role for
+// its kind and a name of its own (the list's reaches AT-SPI through its label).
+TEST_F(Accessibility, EveryOperatedControlHasARoleAndAName) {
+    int operated = 0;
+    for (const ExpectedControl& e : kExpectedControls) {
+        QAccessible::Role role = QAccessible::NoRole;
+        switch (e.kind) {
+            case ControlKind::button:
+                role = QAccessible::Button;
+                break;
+            case ControlKind::edit_box:
+                role = QAccessible::EditableText;
+                break;
+            case ControlKind::combo_box:
+                role = QAccessible::ComboBox;
+                break;
+            case ControlKind::picture_button:
+                role = QAccessible::CheckBox;  // all eight are segments
+                break;
+            default:
+                continue;
+        }
+        SCOPED_TRACE(e.name);
+        ++operated;
+        QWidget* w = widget(e.name);
+        ASSERT_NE(w, nullptr);
+        QAccessibleInterface* a = accessible(w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), role);
+        EXPECT_FALSE(w->accessibleName().isEmpty());
+        if (role != QAccessible::ComboBox) EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+    }
+    EXPECT_GT(operated, 0);
+}
+
 // Qt on Linux names a combo box by its current item; a screen reader finds
 // its label through the labelled-by relation.
 TEST_F(Accessibility, TheListIsLabelledByItsLabel) {
