@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_controls.h"
 #include "message_box_answerer.h"
 #include "segment_images.h"
 #include "window_fixture.h"
@@ -60,6 +61,41 @@ TEST_F(Accessibility, ControlsHaveRolesAndChineseNames) {
     EXPECT_EQ(accessible(widget("组合框1"))->text(QAccessible::Value), QStringLiteral("8"));
 }
 
+// Every control the user operates, from the description's table: a role for
+// its kind and a name of its own (the list's reaches AT-SPI through its label).
+TEST_F(Accessibility, EveryOperatedControlHasARoleAndAName) {
+    int operated = 0;
+    for (const ExpectedControl& e : kExpectedControls) {
+        QAccessible::Role role = QAccessible::NoRole;
+        switch (e.kind) {
+            case ControlKind::button:
+                role = QAccessible::Button;
+                break;
+            case ControlKind::edit_box:
+                role = QAccessible::EditableText;
+                break;
+            case ControlKind::combo_box:
+                role = QAccessible::ComboBox;
+                break;
+            case ControlKind::picture_button:
+                role = QAccessible::CheckBox;  // all eight are segments
+                break;
+            default:
+                continue;
+        }
+        SCOPED_TRACE(e.name);
+        ++operated;
+        QWidget* w = widget(e.name);
+        ASSERT_NE(w, nullptr);
+        QAccessibleInterface* a = accessible(w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), role);
+        EXPECT_FALSE(w->accessibleName().isEmpty());
+        if (role != QAccessible::ComboBox) EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+    }
+    EXPECT_GT(operated, 0);
+}
+
 // Qt on Linux names a combo box by its current item; a screen reader finds
 // its label through the labelled-by relation.
 TEST_F(Accessibility, TheListIsLabelledByItsLabel) {
@@ -104,6 +140,69 @@ TEST_F(Accessibility, SegmentButtonsAreTogglesCheckedWhenLit) {
     EXPECT_TRUE(a->state().checked);
     // Other buttons are no toggles.
     EXPECT_FALSE(accessible(widget("按钮_确认"))->state().checkable);
+}
+
+const char* start_text(const char* control) {
+    for (const ExpectedControl& e : kExpectedControls)
+        if (std::string(e.name) == control) return e.text;
+    ADD_FAILURE() << control << " is not in the description";
+    return "";
+}
+
+// Locked, a pin box stays greyed and refuses input, but a screen reader
+// reads it: read-only text with its digit, not an unavailable control it
+// skips. It takes no focus while locked, as Tab passes it by; unlocked, it
+// is editable text again.
+TEST_F(Accessibility, LockedPinBoxesAreReadOnlyTextWithTheirDigits) {
+    for (int n = 1; n <= 8; ++n) {
+        const std::string name = "编辑框" + std::to_string(n);
+        SCOPED_TRACE(name);
+        QWidget* box = widget(name.c_str());
+        ASSERT_FALSE(box->isEnabled()) << "the pin boxes start locked";
+        QAccessibleInterface* a = accessible(box);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::EditableText);
+        const QAccessible::State s = a->state();
+        EXPECT_FALSE(s.disabled);
+        EXPECT_TRUE(s.readOnly);
+        EXPECT_FALSE(s.editable);
+        EXPECT_FALSE(s.focusable);
+        const QString digit = QString::fromUtf8(start_text(name.c_str()));
+        EXPECT_EQ(a->text(QAccessible::Value), digit);
+        QAccessibleTextInterface* text = a->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), digit);
+        // Assistive technology cannot write into it either.
+        QAccessibleEditableTextInterface* editing = a->editableTextInterface();
+        ASSERT_NE(editing, nullptr);
+        editing->replaceText(0, 1, QStringLiteral("9"));
+        editing->insertText(0, QStringLiteral("9"));
+        EXPECT_EQ(a->text(QAccessible::Value), digit);
+    }
+    // Unlocked, as 修改's handler does it.
+    for (int n = 1; n <= 8; ++n) {
+        const std::string name = "编辑框" + std::to_string(n);
+        SCOPED_TRACE(name);
+        window->set_disabled(gbk(name.c_str()), false);
+        QAccessibleInterface* a = accessible(widget(name.c_str()));
+        ASSERT_NE(a, nullptr);
+        const QAccessible::State s = a->state();
+        EXPECT_FALSE(s.disabled);
+        EXPECT_FALSE(s.readOnly);
+        EXPECT_TRUE(s.editable);
+        EXPECT_TRUE(s.focusable);
+    }
+    // Unlocked, a write goes in as typed: within the box's one character.
+    QAccessibleEditableTextInterface* editing =
+        accessible(widget("编辑框3"))->editableTextInterface();
+    ASSERT_NE(editing, nullptr);
+    editing->replaceText(0, 1, QStringLiteral("4"));
+    EXPECT_EQ(window->text(gbk("编辑框3")), "4");
+    editing->insertText(1, QStringLiteral("5"));
+    EXPECT_EQ(window->text(gbk("编辑框3")), "4");
+    // Another box, disabled, is unavailable as Qt reports it.
+    window->set_disabled(gbk("编辑框_共阴"), true);
+    EXPECT_TRUE(accessible(widget("编辑框_共阴"))->state().disabled);
 }
 
 // What the platform's bridge (AT-SPI) would be handed, caught in its place.

@@ -1,11 +1,74 @@
 #include "look.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+#include <algorithm>
+#include <optional>
+
 #include "xp_scheme.h"
+#include "xp_style.h"
 
 namespace kavelo {
+namespace {
+
+Rgb rgb_of(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role) {
+    const QColor c = palette.color(group, role);
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+struct PaletteState {
+    std::vector<Rgb> fixed_texts;
+    std::optional<Palette> decided;
+};
+
+PaletteState& palette_state() {
+    static PaletteState s;
+    return s;
+}
+
+}  // namespace
+
+const Palette& palette() {
+    PaletteState& s = palette_state();
+    if (!s.decided) refresh_palette();
+    return *s.decided;
+}
+
+void refresh_palette() {
+    // The application's palette is the desktop's, or the one the
+    // application set; the XP look puts its own under both.
+    const QPalette app = QGuiApplication::palette();
+    constexpr QPalette::ColorGroup on = QPalette::Active;
+    // Qt tells no high-contrast setting of its own: such a scheme takes over
+    // when the description's colours do not read on its face.
+    const SystemColours system{.face = rgb_of(app, on, QPalette::Window),
+                               .button_text = rgb_of(app, on, QPalette::WindowText),
+                               .window = rgb_of(app, on, QPalette::Base),
+                               .window_text = rgb_of(app, on, QPalette::Text),
+                               .highlight = rgb_of(app, on, QPalette::Highlight),
+                               .highlight_text = rgb_of(app, on, QPalette::HighlightedText),
+                               .grey_text = rgb_of(app, QPalette::Disabled, QPalette::Text),
+                               .high_contrast = false};
+    PaletteState& s = palette_state();
+    s.decided = decide_palette(system, s.fixed_texts);
+    set_xp_system_colours(s.decided->from_system ? std::optional(s.decided->look) : std::nullopt);
+}
+
+void use_fixed_texts(const std::vector<Record>& records) {
+    PaletteState& s = palette_state();
+    for (const Record& r : records)
+        if (std::find(s.fixed_texts.begin(), s.fixed_texts.end(), r.text_colour) ==
+            s.fixed_texts.end())
+            s.fixed_texts.push_back(r.text_colour);
+    refresh_palette();
+}
 
 // The XP face is the same in every scheme.
-QColor face_colour() { return to_qcolor(xp_colours(XpScheme::Blue).face); }
+QColor face_colour() {
+    const Palette& p = palette();
+    return to_qcolor(p.from_system ? p.face : xp_colours(XpScheme::Blue).face);
+}
 
 QColor to_qcolor(Rgb rgb) { return {rgb.r, rgb.g, rgb.b}; }
 

@@ -20,6 +20,7 @@
 #include "gbk.h"
 #include "look.h"
 #include "widgets/edit_box.h"
+#include "widgets/edit_box_accessible.h"
 #include "widgets/list_combo_box.h"
 #include "widgets/picture_button.h"
 #include "widgets/picture_button_accessible.h"
@@ -126,18 +127,30 @@ SegmentKey segment_key_of(int key) {
     }
 }
 
-void set_text_colours(QWidget* widget, const Record& record) {
+// The description's colours, or the system's whole where they take over
+// (system_palette.h): captions in its text colour on its face, the list's
+// field as the look draws it, a transparent label's text on the board beneath.
+void set_text_colours(QWidget* widget, const Record& record, bool on_board = false) {
+    const Palette& p = palette();
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, to_qcolor(record.text_colour));
-    palette.setColor(QPalette::Text, to_qcolor(record.text_colour));
+    QColor text = to_qcolor(record.text_colour);
+    QColor background = to_qcolor(record.background.colour);
+    if (p.from_system) {
+        const bool field = record.kind == ControlKind::combo_box;
+        text = to_qcolor(field ? p.look.text : on_board ? readable_on(p.field, p.text) : p.text);
+        background = to_qcolor(field ? p.look.field : p.face);
+        palette.setColor(QPalette::ButtonText, text);
+    }
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
     switch (record.background.kind) {
         case Background::Kind::face:
             palette.setColor(QPalette::Window, face_colour());
             widget->setAutoFillBackground(true);
             break;
         case Background::Kind::colour:
-            palette.setColor(QPalette::Window, to_qcolor(record.background.colour));
-            palette.setColor(QPalette::Base, to_qcolor(record.background.colour));
+            palette.setColor(QPalette::Window, background);
+            palette.setColor(QPalette::Base, background);
             widget->setAutoFillBackground(true);
             break;
         case Background::Kind::none:
@@ -147,7 +160,17 @@ void set_text_colours(QWidget* widget, const Record& record) {
     widget->setPalette(palette);
 }
 
-QLabel* make_label(const Record& record, QWidget* parent) {
+// A push button's caption, where the system's colours take over.
+void set_button_colours(QWidget* button) {
+    const Palette& p = palette();
+    if (!p.from_system) return;
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, to_qcolor(p.face));
+    palette.setColor(QPalette::ButtonText, to_qcolor(p.look.text));
+    button->setPalette(palette);
+}
+
+QLabel* make_label(const Record& record, QWidget* parent, bool on_board) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(from_gbk(record.text));
@@ -157,7 +180,7 @@ QLabel* make_label(const Record& record, QWidget* parent) {
     label->setFrameShape(QFrame::NoFrame);
     label->setMargin(0);
     label->setIndent(0);
-    set_text_colours(label, record);
+    set_text_colours(label, record, on_board);
     if (record.kind == ControlKind::trans_label) {
         // Draws only its text, and lets the mouse reach the segments beneath.
         label->setAutoFillBackground(false);
@@ -196,8 +219,10 @@ QtWindow::~QtWindow() = default;
 
 std::optional<std::size_t> QtWindow::build(const WindowPlan& plan) {
     records_ = plan.records;
+    use_fixed_texts(records_);
     accessible_ = plan.accessible;
     install_picture_button_accessibility();
+    install_edit_box_accessibility();
     const Record& window_record = records_.front();
     top_level_.reset(make_top_level(window_record, plan.client));
     widgets_.assign(records_.size(), nullptr);
@@ -248,7 +273,7 @@ QWidget* QtWindow::make_widget(const Record& r, const Picture& picture, QWidget*
         }
         case ControlKind::label:
         case ControlKind::trans_label:
-            w = make_label(r, parent);
+            w = make_label(r, parent, qobject_cast<ShapeBox*>(parent) != nullptr);
             break;
         case ControlKind::edit_box:
             w = make_edit_box(r, parent);
@@ -259,6 +284,7 @@ QWidget* QtWindow::make_widget(const Record& r, const Picture& picture, QWidget*
             // No default button: Enter means nothing to the window.
             button->setAutoDefault(false);
             button->setDefault(false);
+            set_button_colours(button);
             w = button;
             break;
         }
@@ -279,10 +305,14 @@ QWidget* QtWindow::make_widget(const Record& r, const Picture& picture, QWidget*
             w = combo;
             break;
         }
-        case ControlKind::shape_box:
-            w = new ShapeBox(to_qcolor(r.outline_colour), r.outline_width, to_qcolor(r.fill),
-                             parent);
+        case ControlKind::shape_box: {
+            // The system's colours where they take over: the board under the
+            // segments as a field, its outline as text.
+            const Palette& p = palette();
+            w = new ShapeBox(to_qcolor(p.from_system ? p.text : r.outline_colour), r.outline_width,
+                             to_qcolor(p.from_system ? p.field : r.fill), parent);
             break;
+        }
     }
     w->setObjectName(from_gbk(r.name));
     w->setGeometry(r.left, r.top, r.width, r.height);
@@ -373,7 +403,11 @@ void QtWindow::set_enabled(std::size_t control, bool enabled) {
     QWidget* w = widget(control);
     if (w == nullptr) return;
     if (!enabled) let_go_of_focus(w);
+    const bool was = w->isEnabled();
     w->setEnabled(enabled);
+    if (was != enabled && control < accessible_.size() &&
+        accessible_[control].read_only_while_disabled)
+        announce_read_only_changed(w);
 }
 
 std::optional<std::size_t> QtWindow::focused() const {
@@ -468,6 +502,7 @@ void QtWindow::apply_accessible(std::size_t control) {
     const AccessibleControl& a = accessible_.at(control);
     QWidget* w = widgets_.at(control);
     if (a.role == AccessibleRole::none) return;
+    if (a.read_only_while_disabled) set_readable_while_disabled(w);
     w->setAccessibleName(from_gbk(a.name));
     // Qt on Linux gives a combo box's current item as its name; its label
     // reaches AT-SPI as the labelled-by relation instead.

@@ -62,11 +62,20 @@ void write_whole(QLineEdit* line, const QString& text) {
 }
 
 void set_colours(QWidget* box, const Record& record) {
+    const Palette& p = palette();
     QPalette palette = box->palette();
-    const QColor text = to_qcolor(record.text_colour);
-    const QColor base = record.background.kind == Background::Kind::colour
-                            ? to_qcolor(record.background.colour)
-                            : face_colour();
+    QColor text = to_qcolor(record.text_colour);
+    QColor base = record.background.kind == Background::Kind::colour
+                      ? to_qcolor(record.background.colour)
+                      : face_colour();
+    // A disabled box is greyed: grey text on the face colour, as Windows draws it.
+    QColor grey = to_qcolor(xp_system_colours().grey_text);
+    if (p.from_system) {
+        // The system's colours whole, where the description's would not read.
+        text = to_qcolor(p.field_text);
+        base = to_qcolor(p.field);
+        grey = to_qcolor(p.look.disabled_text);
+    }
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::Base, base);
@@ -74,8 +83,7 @@ void set_colours(QWidget* box, const Record& record) {
     // The selection is hidden while the box lacks the focus.
     palette.setColor(QPalette::Inactive, QPalette::Highlight, base);
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, text);
-    // A disabled box is greyed: grey text on the face colour, as Windows draws it.
-    palette.setColor(QPalette::Disabled, QPalette::Text, to_qcolor(xp_system_colours().grey_text));
+    palette.setColor(QPalette::Disabled, QPalette::Text, grey);
     palette.setColor(QPalette::Disabled, QPalette::Base, face_colour());
     box->setPalette(palette);
 }

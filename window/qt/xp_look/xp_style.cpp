@@ -58,7 +58,19 @@ bool wants_hover(const QWidget* widget) {
            qobject_cast<const QComboBox*>(widget) != nullptr;
 }
 
+std::optional<XpColours>& system_colours() {
+    static std::optional<XpColours> colours;
+    return colours;
+}
+
 }  // namespace
+
+void set_xp_system_colours(const std::optional<XpColours>& colours) { system_colours() = colours; }
+
+const XpColours& XpStyle::colours() const noexcept {
+    const std::optional<XpColours>& system = system_colours();
+    return system ? *system : xp_colours(scheme_);
+}
 
 XpStyle::XpStyle(XpScheme scheme)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), scheme_(scheme) {
@@ -67,13 +79,13 @@ XpStyle::XpStyle(XpScheme scheme)
 
 QPalette XpStyle::standardPalette() const {
     QPalette pal = QProxyStyle::standardPalette();
-    set_xp_colours(pal, colours());
+    set_xp_colours(pal, xp_colours(scheme_));
     return pal;
 }
 
 void XpStyle::polish(QPalette& palette) {
     QProxyStyle::polish(palette);
-    set_xp_colours(palette, colours());
+    set_xp_colours(palette, xp_colours(scheme_));
 }
 
 void XpStyle::polish(QWidget* widget) {

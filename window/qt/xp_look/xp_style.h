@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <optional>
 
 class QStyleOptionComboBox;
 class QStyleOptionGroupBox;
@@ -19,7 +20,8 @@ class XpStyle : public QProxyStyle {
     explicit XpStyle(XpScheme scheme);
 
     XpScheme scheme() const noexcept { return scheme_; }
-    const XpColours& colours() const noexcept { return xp_colours(scheme_); }
+    // The scheme's colours, or the system's while they take over.
+    const XpColours& colours() const noexcept;
 
     QPalette standardPalette() const override;
     void polish(QPalette& palette) override;
@@ -56,5 +58,11 @@ class XpStyle : public QProxyStyle {
 
     XpScheme scheme_;
 };
+
+// The colours every look paints with in place of its scheme's while the
+// system's take over (system_palette.h); nullopt gives the scheme's back.
+// The palette the look gives the application keeps the scheme's: colours
+// the application set itself stay above it, as Qt resolves them.
+void set_xp_system_colours(const std::optional<XpColours>& colours);
 
 }  // namespace kavelo
