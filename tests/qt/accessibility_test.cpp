@@ -91,7 +91,9 @@ TEST_F(Accessibility, EveryOperatedControlHasARoleAndAName) {
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->role(), role);
         EXPECT_FALSE(w->accessibleName().isEmpty());
-        if (role != QAccessible::ComboBox) EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+        if (role != QAccessible::ComboBox) {
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+        }
     }
     EXPECT_GT(operated, 0);
 }
