@@ -4,9 +4,9 @@
 # pyproject.toml says (black); ESLint (scripts/lint/eslint.config.mjs), Stylelint
 # (scripts/lint/stylelint.config.mjs) and flake8 (.flake8) without a finding; clang-tidy's
 # checks (.clang-tidy) without a warning on the program's own sources that the native
-# build compiles (encoding/, engine/, board/, cli/, designer/, window/, tools/; build/default, configured
-# and brought up to date first: the generated sources must exist), and ShellCheck's
-# warnings on every shell script. Prettier, ESLint and Stylelint come from the npm
+# build compiles (encoding/, engine/, board/, cli/, designer/, window/, tools/;
+# build/default, configured and brought up to date first: the generated sources must
+# exist), and ShellCheck's warnings on every shell script. Prettier, ESLint and Stylelint come from the npm
 # registry at the versions of scripts/lint/package-lock.json; the rest are Debian's.
 # Usage: scripts/lint.sh [--fix]   (--fix: reformat the files instead of checking them)
 # Ends with "N passed, M failed" and fails when any check failed.

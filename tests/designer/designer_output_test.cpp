@@ -11,7 +11,10 @@
 #include <unistd.h>
 
 #include "designer_arguments.h"
+#include "designer_figures.h"
 #include "gbk.h"
+#include "preview_picture.h"
+#include "wiring_finder.h"
 
 namespace kavelo::designer {
 namespace {
@@ -119,7 +122,8 @@ TEST(DesignerOutput, RefusalsAndWarningsInKavelosWords) {
     EXPECT_EQ(output.message, test::gbk("警告：显示每秒只刷新 50.0 次，低于 60 次，可能闪烁"));
 }
 
-// Whatever the boxes hold: files or a message, never a crash.
+// Whatever the boxes hold: files or a message, figures or a hint, and a
+// picture; never a crash.
 TEST(DesignerOutput, OddInputsGiveFilesOrAMessage) {
     const auto change = [](auto edit) {
         DesignerOptions options;
@@ -193,6 +197,13 @@ TEST(DesignerOutput, OddInputsGiveFilesOrAMessage) {
         EXPECT_EQ(output.refused, output.files.empty());
         EXPECT_TRUE(!output.refused || !output.message.empty());
         EXPECT_FALSE(output.command_line.empty());
+        // The rest of the window's model takes the same options.
+        const DesignerFigures figures = designer_figures(options);
+        EXPECT_TRUE(!figures.reload.empty() || !figures.hint.empty());
+        EXPECT_TRUE(preview::preview_picture(options).starts_with("BM"));
+        EXPECT_TRUE(preview::scan_frame(options, 3).starts_with("BM"));
+        EXPECT_FALSE(
+            designer_output(WiringFinder(options).self_test_options()).command_line.empty());
     }
 }
 
