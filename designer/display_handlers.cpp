@@ -411,7 +411,9 @@ HandlerTable display_handlers(DisplayDesigner& designer) {
     };
     h["restore_defaults"] = [d](Window& w, const Text&) {
         stop_scan(w, *d);
-        end_finder(w, *d, Text());
+        // The finder's box as the window opened with it.
+        const Record* finder_box = w.record(name(names::kFinderText));
+        end_finder(w, *d, finder_box != nullptr ? finder_box->text : Text());
         d->options = DesignerOptions{};
         d->drawn = 0;
         write_all(w, *d);
