@@ -166,14 +166,24 @@ void read_options(Window& w, DisplayDesigner& d, const Text& sender) {
     }
     const std::array<board::Common, 2> commons = {board::Common::kCathode, board::Common::kAnode};
     o.common = chosen(w, names::kCommon, commons, o.common);
-    const int digits = w.current_selection(name(names::kDigits));
-    if (digits >= 0) o.digits = static_cast<unsigned>(digits) + 1;
     o.pins = utf8_of(w.text(name(names::kPins)));
-    o.wiring = chosen(w, names::kWiring, kWirings, o.wiring);
     o.digit_pins = utf8_of(w.text(name(names::kDigitPins)));
     const int order = w.current_selection(name(names::kDigitOrder));
-    if (order == kAscending || order == kDescending)
+    const bool in_line = order == kAscending || order == kDescending;
+    if (sender == names::kDigitOrder && in_line)
         o.digit_order = ordered_lines(o.digits, order == kDescending);
+    // Other digits or another wiring: the select pins and the order follow
+    // where the user left them as they were, and an order in line stays so.
+    const int digits = w.current_selection(name(names::kDigits));
+    if (digits >= 0 && static_cast<unsigned>(digits) + 1 != o.digits) {
+        designer::set_digits(o, static_cast<unsigned>(digits) + 1);
+        if (in_line && o.digit_order.size() != o.digits)
+            o.digit_order = ordered_lines(o.digits, order == kDescending);
+    }
+    const board::WiringKind wiring = chosen(w, names::kWiring, kWirings, o.wiring);
+    if (wiring != o.wiring) designer::set_wiring(o, wiring);
+    show_text(w, names::kDigitPins, designer::gbk_of(o.digit_pins));
+    select(w, names::kDigitOrder, digit_order_item(o));
     o.flip = w.current_selection(name(names::kFlip)) == 1;
     o.mirror = w.current_selection(name(names::kMirror)) == 1;
     o.crystal = utf8_of(w.text(name(names::kCrystal)));

@@ -98,10 +98,29 @@ TEST_F(DisplayWindow, APresetFillsTheBoardFields) {
     EXPECT_EQ(selection("组合框_位序"), 1);  // 76543210
     EXPECT_TRUE(contains(text("编辑框_命令行"), "--board decoder")) << text("编辑框_命令行");
     EXPECT_EQ(preview().width, 8 * preview::kCellWidth);
+    // Fewer digits on the same board: still code, no refusal.
+    choose("组合框_位数", 5);
+    EXPECT_TRUE(contains(text("编辑框_命令行"), "--digits 6")) << text("编辑框_命令行");
+    EXPECT_TRUE(text("编辑框_代码").size() > 0) << text("编辑框_提示");
+    choose("组合框_位数", 7);
     // 自定义 keeps the fields as they are.
     choose("组合框_预设", 6);
     EXPECT_EQ(selection("组合框_位数"), 7);
     EXPECT_EQ(text("编辑框_位选引脚"), "234");
+}
+
+// On a board of its own, digit 1 on line 0 and one select pin a digit.
+TEST_F(DisplayWindow, MoreDigitsTakeMoreSelectPins) {
+    open();
+    choose("组合框_位数", 5);
+    EXPECT_EQ(text("编辑框_位选引脚"), "012345");
+    EXPECT_EQ(selection("组合框_位序"), 0);
+    EXPECT_FALSE(text("编辑框_代码").empty()) << text("编辑框_提示");
+    choose("组合框_位序", 1);
+    EXPECT_TRUE(contains(text("编辑框_命令行"), "--digit-order 543210")) << text("编辑框_命令行");
+    choose("组合框_位数", 2);
+    EXPECT_EQ(selection("组合框_位序"), 1);
+    EXPECT_TRUE(contains(text("编辑框_命令行"), "--digit-order 210")) << text("编辑框_命令行");
 }
 
 TEST_F(DisplayWindow, TheTimerStepsTheScanOneDigitAtATime) {
