@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <variant>
 
 #include "control_names.h"
 #include "designer_arguments.h"
@@ -214,6 +215,29 @@ void show_preview(Window& w, const DisplayDesigner& d) {
     show_picture(w, names::kPreview,
                  d.scanning ? designer::preview::scan_frame(d.options, d.frame % digits)
                             : designer::preview::preview_picture(d.options));
+    // As wide as the digits, centred where the description puts the button.
+    const Text preview = name(names::kPreview);
+    const Record* r = w.record(preview);
+    const int width = static_cast<int>(digits) * designer::preview::kCellWidth;
+    const int left = r->left + (r->width - width) / 2;
+    if (std::get<int>(w.property(preview, prop_width)) != width) {
+        w.set_property(preview, prop_left, left);
+        w.set_property(preview, prop_width, width);
+    }
+}
+
+// The drawn digit's bits for segment letters ("bcefg", "adp").
+unsigned drawn_of(std::string segments) {
+    unsigned drawn = 0;
+    // The point first, so that its d is not taken for segment d.
+    constexpr std::size_t kPoint = 7;
+    if (const std::size_t at = segments.find(kSegmentLetters.at(kPoint)); at != std::string::npos) {
+        drawn |= 1U << kPoint;
+        segments.erase(at, kSegmentLetters.at(kPoint).size());
+    }
+    for (std::size_t i = 0; i < kPoint; ++i)
+        if (segments.find(kSegmentLetters.at(i)) != std::string::npos) drawn |= 1U << i;
+    return drawn;
 }
 
 // Runs the model for the options and writes what it gives into the window.
@@ -350,6 +374,15 @@ HandlerTable display_handlers(DisplayDesigner& designer) {
         }
         d->drawn ^= 1U << *segment;
         show_drawn(w, d->drawn);
+    };
+    // A character that has a glyph shows it on the drawn digit, to change it.
+    h["glyph_character_changed"] = [d](Window& w, const Text& sender) {
+        const std::string character = utf8_of(w.text(sender));
+        for (const designer::OwnGlyph& g : d->options.glyphs)
+            if (g.character == character) {
+                d->drawn = drawn_of(g.segments);
+                show_drawn(w, d->drawn);
+            }
     };
     h["add_glyph"] = [d](Window& w, const Text&) {
         const std::string character = utf8_of(w.text(name(names::kGlyphCharacter)));
