@@ -92,6 +92,10 @@ Action key_action(const std::string& keysym);
 // (beyond it), or its middle "w/2". Throws std::runtime_error for anything else.
 int coordinate(const std::string& field, char size_letter, int size);
 
+// The row (from 0) of a combo box's item as a table names it: the item's
+// text, its first word, or "#N". Throws std::runtime_error when none is.
+int combo_item(const ControlPlace& combo, const std::string& item);
+
 // The lines of a text whose lines end in CR LF (the output box's).
 std::vector<std::string> lines_of(const std::string& text);
 

@@ -53,20 +53,24 @@ unsigned pattern(const std::string& field) {
 
 }  // namespace
 
-int ScenarioPlayer::item_index(const std::string& combo, const std::string& item) const {
+int combo_item(const ControlPlace& combo, const std::string& item) {
     if (item.size() > 1 && item[0] == '#') return number(item.substr(1));
-    const std::vector<std::string>& items = layout_->control(combo).items;
+    const std::vector<std::string>& items = combo.items;
     if (const auto exact = std::find(items.begin(), items.end(), item); exact != items.end())
         return static_cast<int>(exact - items.begin());
     // An item's first word ("two-latch" for the preset with its description).
     int found = -1;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].compare(0, item.size() + 1, item + " ") != 0) continue;
-        if (found >= 0) throw StepFailed("more than one item of " + combo + " starts " + item);
+        if (found >= 0) throw StepFailed("more than one item of " + combo.name + " starts " + item);
         found = static_cast<int>(i);
     }
-    if (found < 0) throw StepFailed(combo + " has no item " + quoted(item));
+    if (found < 0) throw StepFailed(combo.name + " has no item " + quoted(item));
     return found;
+}
+
+int ScenarioPlayer::item_index(const std::string& combo, const std::string& item) const {
+    return combo_item(layout_->control(combo), item);
 }
 
 int ScenarioPlayer::selection_of(const std::string& combo) const {
