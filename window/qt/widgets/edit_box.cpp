@@ -21,7 +21,8 @@ namespace {
 
 // What a box keeps beside its widget: whether the program is writing, the text
 // the user last saw, the handler of the user's edits, and whether it is live.
-struct EditState : QObject {
+class EditState : public QObject {
+  public:
     explicit EditState(QWidget* box) : QObject(box) {
         setObjectName(QStringLiteral("kavelo-edit-state"));
     }
@@ -36,6 +37,16 @@ struct EditState : QObject {
     bool writing = false;
     QString shown;
     std::function<void()> changed;
+
+  protected:
+    // Qt's read-only boxes refuse keys but would take an input method's
+    // commit sent to them; a read-only box takes no text from the user.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::InputMethod) return false;
+        const auto* line = qobject_cast<const QLineEdit*>(watched);
+        const auto* plain = qobject_cast<const QPlainTextEdit*>(watched);
+        return (line != nullptr && line->isReadOnly()) || (plain != nullptr && plain->isReadOnly());
+    }
 };
 
 QString content_of(const QWidget* box) {
@@ -137,6 +148,7 @@ QWidget* make_edit_box(const Record& record, QWidget* parent) {
     if (record.multi_line) {
         auto* box = new QPlainTextEdit(parent);
         auto* state = new EditState(box);
+        box->installEventFilter(state);
         // Read-only keeps the caret and the keyboard's selection, as Windows does.
         box->setReadOnly(record.read_only);
         if (record.read_only)
@@ -156,6 +168,7 @@ QWidget* make_edit_box(const Record& record, QWidget* parent) {
     }
     auto* box = new QLineEdit(parent);
     auto* state = new EditState(box);
+    box->installEventFilter(state);
     box->setReadOnly(record.read_only);
     box->setFrame(true);
     box->setFont(description_font(record.font));
