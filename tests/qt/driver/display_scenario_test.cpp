@@ -3,8 +3,6 @@
 // scenario, through the same player as the Win32 and the browser builds.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "layout.h"
 #include "open_display_window.h"
 #include "qt_driver.h"
@@ -24,7 +22,8 @@ class Played : public ::testing::TestWithParam<ScenarioCase> {};
 TEST_P(Played, OnTheDesignerWindow) {
     const Scenario& scenario = GetParam().scenario();
     ASSERT_EQ(scenario.window, "display") << "the table names the designer's window";
-    const std::unique_ptr<Window> window = test::open_display_window();
+    const test::DisplayWindow display;
+    Window* window = display.window();
     ASSERT_NE(window, nullptr);
     QtDriver driver(*window, Layout::named(scenario.window));
     ScenarioPlayer player(driver, "qt", Capabilities{});
