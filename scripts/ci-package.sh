@@ -5,7 +5,9 @@
 # smoke-tests the installed programs: /usr/bin/kavelo-gen prints what the built one
 # prints, each installed menu entry starts an installed program with an installed icon,
 # and /usr/bin/kavelo and the display designer /usr/bin/kavelo-display open their
-# windows under Xvfb and exit with status 0 on Esc. The package is removed again at the end.
+# windows under Xvfb and exit with status 0 when closed (kavelo by Esc, kavelo-display,
+# which Esc does not close, by its close button's message). The package is removed
+# again at the end.
 # Ends with "N passed, M failed" and fails when any check failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -258,14 +260,18 @@ done
 
 echo "== Installed window programs under Xvfb"
 # Runs on a virtual X server of its own: starts PROGRAM, waits for a window whose name
-# holds TITLE, sends Esc to it and expects the process to end with status 0 on its own.
-# Settings the program keeps go to the scratch folder, not the home folder.
-# Usage: window_smoke.sh SCRATCH PROGRAM TITLE
+# holds TITLE, closes it (HOW: esc types Esc into it; close sends it the close button's
+# message through CLOSER, scripts/lib/close_x_window.py) and expects the process to
+# end with status 0 on its own. Settings the program keeps go to the scratch folder,
+# not the home folder.
+# Usage: window_smoke.sh SCRATCH PROGRAM TITLE esc|close CLOSER
 cat >"$work/window_smoke.sh" <<'EOF'
 #!/usr/bin/env bash
 set -u
 program=$2
 title=$3
+how=$4
+closer=$5
 export XDG_CONFIG_HOME="$1/config-$program"
 "/usr/bin/$program" >"$1/$program.log" 2>&1 &
 pid=$!
@@ -285,13 +291,17 @@ fi
 echo "window $window: $(xdotool getwindowname "$window")"
 sleep 0.5
 if ! kill -0 "$pid" 2>/dev/null; then
-    echo "$program ended before Esc was sent"
+    echo "$program ended before it was closed"
     cat "$1/$program.log"
     exit 1
 fi
-# Esc typed as on a keyboard, once, into the window with the focus. The key release
-# may find the window gone already: xdotool's complaint goes to the log.
-timeout 10 xdotool windowfocus --sync "$window" key Escape 2>>"$1/xdotool.log"
+if [ "$how" = esc ]; then
+    # Esc typed as on a keyboard, once, into the window with the focus. The key release
+    # may find the window gone already: xdotool's complaint goes to the log.
+    timeout 10 xdotool windowfocus --sync "$window" key Escape 2>>"$1/xdotool.log"
+else
+    timeout 10 python3 "$closer" "$window" || { echo "the close message was not sent"; exit 1; }
+fi
 # still_running TICKS: waits up to TICKS x 0.2 s for the program to end.
 still_running() {
     for _ in $(seq 1 "$1"); do
@@ -301,7 +311,7 @@ still_running() {
     kill -0 "$pid" 2>/dev/null
 }
 if still_running 75; then
-    echo "$program still runs 15 s after Esc"
+    echo "$program still runs 15 s after it was closed"
     kill "$pid"
     wait "$pid"
     cat "$1/$program.log"
@@ -312,16 +322,25 @@ status=$?
 echo "$program exited with status $status"
 [ "$status" -eq 0 ] || { cat "$1/$program.log"; exit 1; }
 EOF
+# Each program's window title, and how a user closes it with the keyboard or the mouse.
 window_title() {
     case "$1" in
         kavelo) echo Kavelo ;;
         kavelo-display) echo "整屏设计" ;;
     esac
 }
+closed_by() {
+    case "$1" in
+        kavelo) echo esc ;;
+        kavelo-display) echo close ;;
+    esac
+}
 for program in "${window_programs[@]}"; do
+    how=$(closed_by "$program")
     if start_xvfb "$work"; then
-        check "installed $program shows its window and exits with 0 on Esc" \
-            bash "$work/window_smoke.sh" "$work" "$program" "$(window_title "$program")"
+        check "installed $program shows its window and exits with 0 when closed ($how)" \
+            bash "$work/window_smoke.sh" "$work" "$program" "$(window_title "$program")" \
+            "$how" "$PWD/scripts/lib/close_x_window.py"
         stop_xvfb
     else
         fail "a virtual X server for the installed $program"
