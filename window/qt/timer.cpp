@@ -11,6 +11,7 @@ void QtWindow::start_timer(int milliseconds) {
     if (top_level_ == nullptr) return;
     if (timer_ == nullptr) {
         timer_ = new QTimer(top_level_.get());
+        timer_->setObjectName(QStringLiteral("kavelo-window-timer"));  // found by the tests
         // A coarse timer would let the slow scan's steps drift apart by up to 5 %.
         timer_->setTimerType(Qt::PreciseTimer);
         // Qt keeps no backlog: a tick due while the loop is busy comes once,

@@ -17,7 +17,8 @@ namespace kavelo::test {
 namespace {
 
 TEST(DisplayScreenshot, TheWindowDrawsWhole) {
-    const std::unique_ptr<Window> window = open_display_window();
+    const DisplayWindow display;
+    Window* window = display.window();
     ASSERT_NE(window, nullptr);
     QTest::qWait(100);  // what the created handler queued is drawn too
     const QImage picture = qt_top_level(*window)->grab().toImage();

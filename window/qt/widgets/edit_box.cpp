@@ -28,9 +28,10 @@ class EditState : public QObject {
     }
 
     static EditState* of(const QWidget* box) {
-        return box == nullptr ? nullptr
-                              : static_cast<EditState*>(box->findChild<QObject*>(
-                                    QStringLiteral("kavelo-edit-state"), Qt::FindDirectChildrenOnly));
+        return box == nullptr
+                   ? nullptr
+                   : static_cast<EditState*>(box->findChild<QObject*>(
+                         QStringLiteral("kavelo-edit-state"), Qt::FindDirectChildrenOnly));
     }
 
     bool live = false;  // set once the box holds its first text
