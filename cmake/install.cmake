@@ -1,9 +1,10 @@
-# What `cmake --install` puts on a system: the two programs, the desktop entry, the
-# AppStream metainfo, the hicolor icons, the man page of kavelo-gen and the licence.
+# What `cmake --install` puts on a system: the three programs, the desktop entries and
+# AppStream metainfo of the two window programs (kavelo and the display designer
+# kavelo-display), their hicolor icons, the man page of kavelo-gen and the licence.
 # The Debian package (cmake/package.cmake) is made from the same rules.
 include(GNUInstallDirs)
 
-foreach(program kavelo kavelo-gen)
+foreach(program kavelo kavelo-display kavelo-gen)
     if(TARGET ${program})
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
@@ -15,17 +16,26 @@ if(NOT WIN32)
     # The licence in Debian's machine-readable form, where Debian keeps it.
     install(FILES ${KAVELO_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-    if(TARGET kavelo)
-        install(FILES ${KAVELO_PACKAGING_DIR}/kavelo.desktop
+    # Each window program's menu entry, AppStream data and icons, where it is built.
+    foreach(program kavelo kavelo-display)
+        if(NOT TARGET ${program})
+            continue()
+        endif()
+        if(program STREQUAL "kavelo")
+            set(component_id io.kavelo.Kavelo)
+        else()
+            set(component_id io.kavelo.KaveloDisplay)
+        endif()
+        install(FILES ${KAVELO_PACKAGING_DIR}/${program}.desktop
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-        install(FILES ${KAVELO_PACKAGING_DIR}/io.kavelo.Kavelo.metainfo.xml
+        install(FILES ${KAVELO_PACKAGING_DIR}/${component_id}.metainfo.xml
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-        # resources/icons/hicolor/<N>x<N>/apps/kavelo.png, one per size.
+        # resources/icons/hicolor/<N>x<N>/apps/<program>.png, one per size.
         install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/hicolor
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
                 OPTIONAL
-                FILES_MATCHING PATTERN "kavelo.png")
-    endif()
+                FILES_MATCHING PATTERN "${program}.png")
+    endforeach()
 
     if(TARGET kavelo-gen)
         # Debian wants man pages compressed, and reproducibly so (no name, no time stamp).

@@ -10,8 +10,12 @@ seven-segment LED display shows a given pattern, for common-cathode and
 common-anode displays, under any wiring of the display's pins to the port's
 bits. It writes ready-to-paste C51 arrays for the characters 0-9 and A-F.
 .
-This package holds the Qt window program kavelo and the command-line
-generator kavelo-gen.")
+The display designer kavelo-display lays out a whole multiplexed display:
+the board's wiring, what it shows, a preview and a slow-motion scan, a
+wiring finder, and the C51 or assembler code of kavelo-gen for it.
+.
+This package holds the Qt window programs kavelo and kavelo-display and the
+command-line generator kavelo-gen.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -23,7 +27,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # platform plugin and the two Chinese fonts are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-arphic-ukai")
-if(TARGET kavelo)
+if(TARGET kavelo OR TARGET kavelo-display)
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-qpa-plugins")
 endif()
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace kavelo::tools {
 
@@ -44,6 +46,7 @@ struct DigitLayout {
     double gap;  // between neighbouring segments
     Point dp_centre;
     double dp_radius;
+    bool point = true;  // the decimal point drawn
 };
 
 DigitLayout layout_for(int size) {
@@ -67,14 +70,40 @@ DigitLayout layout_for(int size) {
     return l;
 }
 
-// The digit laid out for `digit_size` pixels and moved by `shift`; the disc
-// fills `size` pixels, or with `full_bleed` the whole square, its shading
-// reaching the rim at the square's edges.
-RgbaImage draw(int size, int digit_size, double shift, bool full_bleed) {
-    DigitLayout l = layout_for(digit_size);
-    l.left += shift;
-    l.top += shift;
-    l.dp_centre = {l.dp_centre.x + shift, l.dp_centre.y + shift};
+// A row of two digits with the point between them, the designer's icon ("8.8":
+// a point after the last digit would reach the rim): on the 16-pixel grid
+// bars of 1.3, digits 4.4 wide and 8 high, the point 0.8 from either digit;
+// lengths snapped to whole pixels as for the single digit.
+std::vector<DigitLayout> row_layout(int size) {
+    constexpr int count = 2;
+    const double s = size / 16.0;
+    const int t = std::max(1, round_to_int(1.3 * s));
+    const int w = round_to_int(4.4 * s);
+    const int h = t + 2 * round_to_int((8 * s - t) / 2);
+    const int dp_gap = std::max(1, round_to_int(0.8 * s));
+    const int pitch = w + dp_gap + t + dp_gap;
+    const int row_width = count * pitch - dp_gap - t - dp_gap;
+    const int left = round_to_int((size - row_width) / 2.0);
+    const int top = round_to_int((size - h) / 2.0);
+    std::vector<DigitLayout> digits;
+    for (int i = 0; i < count; ++i) {
+        DigitLayout l{};
+        l.thickness = t;
+        l.left = left + i * pitch;
+        l.top = top;
+        l.width = w;
+        l.height = h;
+        l.gap = size <= 24 ? 0.0 : 0.2 * s;
+        l.dp_centre = {l.left + w + dp_gap + t / 2.0, top + h - t / 2.0};
+        l.dp_radius = 0.55 * t;
+        l.point = i + 1 < count;
+        digits.push_back(l);
+    }
+    return digits;
+}
+
+// The seven bars of one digit, a to g.
+std::array<std::array<Point, 6>, 7> digit_bars(const DigitLayout& l) {
     const double half = l.thickness / 2;
     const double x_left = l.left + half;
     const double x_right = l.left + l.width - half;
@@ -82,7 +111,7 @@ RgbaImage draw(int size, int digit_size, double shift, bool full_bleed) {
     const double y_mid = l.top + l.height / 2;
     const double y_bottom = l.top + l.height - half;
     const double g = l.gap;
-    const std::array<std::array<Point, 6>, 7> segments{{
+    return {{
         horizontal_bar(x_left + g, x_right - g, y_top, half),     // a
         vertical_bar(y_top + g, y_mid - g, x_right, half),        // b
         vertical_bar(y_mid + g, y_bottom - g, x_right, half),     // c
@@ -91,6 +120,17 @@ RgbaImage draw(int size, int digit_size, double shift, bool full_bleed) {
         vertical_bar(y_top + g, y_mid - g, x_left, half),         // f
         horizontal_bar(x_left + g, x_right - g, y_mid, half),     // g
     }};
+}
+
+// The digits, every segment and point lit, on a disc that fills `size`
+// pixels, or with `full_bleed` the whole square, its shading reaching the rim
+// at the square's edges.
+RgbaImage draw(int size, std::span<const DigitLayout> digits, bool full_bleed) {
+    std::vector<std::array<Point, 6>> bars;
+    for (const DigitLayout& l : digits) {
+        const auto seven = digit_bars(l);
+        bars.insert(bars.end(), seven.begin(), seven.end());
+    }
 
     const Point centre{size / 2.0, size / 2.0};
     const double radius = full_bleed ? size / 2.0 : size / 2.0 - std::max(0.25, size / 64.0);
@@ -98,8 +138,11 @@ RgbaImage draw(int size, int digit_size, double shift, bool full_bleed) {
         return full_bleed || std::hypot(p.x - centre.x, p.y - centre.y) <= radius;
     };
     auto lit = [&](Point p) {
-        if (std::hypot(p.x - l.dp_centre.x, p.y - l.dp_centre.y) <= l.dp_radius) return true;
-        for (const auto& bar : segments) {
+        for (const DigitLayout& l : digits) {
+            if (l.point && std::hypot(p.x - l.dp_centre.x, p.y - l.dp_centre.y) <= l.dp_radius)
+                return true;
+        }
+        for (const auto& bar : bars) {
             if (inside_polygon(bar, p)) return true;
         }
         return false;
@@ -120,15 +163,30 @@ RgbaImage draw(int size, int digit_size, double shift, bool full_bleed) {
     return image;
 }
 
+// The single digit laid out for `digit_size` pixels and moved by `shift`.
+DigitLayout shifted_digit(int digit_size, double shift) {
+    DigitLayout l = layout_for(digit_size);
+    l.left += shift;
+    l.top += shift;
+    l.dp_centre = {l.dp_centre.x + shift, l.dp_centre.y + shift};
+    return l;
+}
+
 }  // namespace
 
-RgbaImage draw_icon(int size) { return draw(size, size, 0, false); }
+RgbaImage draw_icon(int size) {
+    const DigitLayout digit = shifted_digit(size, 0);
+    return draw(size, std::span(&digit, 1), false);
+}
 
 RgbaImage draw_maskable_icon(int size) {
     // The digit as drawn on an icon of 80 % the size, centred: its corners
     // then lie inside the circle of 40 % radius that every mask keeps.
     const int digit_size = round_to_int(size * 0.8);
-    return draw(size, digit_size, (size - digit_size) / 2.0, true);
+    const DigitLayout digit = shifted_digit(digit_size, (size - digit_size) / 2.0);
+    return draw(size, std::span(&digit, 1), true);
 }
+
+RgbaImage draw_display_icon(int size) { return draw(size, row_layout(size), false); }
 
 }  // namespace kavelo::tools

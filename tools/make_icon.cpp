@@ -1,7 +1,7 @@
-// Writes the program icon: OUTPUT_DIR/kavelo.ico (16, 24, 32 and 48 pixels in
-// 16 colours, 256 colours and 32-bit with alpha) and the desktop copies
-// OUTPUT_DIR/icons/hicolor/<N>x<N>/apps/kavelo.png, and the maskable icon of
-// the web app, OUTPUT_DIR/icons/kavelo-maskable-512.png.
+// Writes the program icons: OUTPUT_DIR/kavelo.ico and OUTPUT_DIR/kavelo-display.ico
+// (16, 24, 32 and 48 pixels in 16 colours, 256 colours and 32-bit with alpha), their
+// desktop copies OUTPUT_DIR/icons/hicolor/<N>x<N>/apps/<name>.png, and the maskable
+// icon of the web app, OUTPUT_DIR/icons/kavelo-maskable-512.png.
 // Usage: make-icon OUTPUT_DIR
 #include <exception>
 #include <filesystem>
@@ -16,13 +16,34 @@
 
 namespace {
 
+namespace kt = kavelo::tools;
+
 constexpr int ico_sizes[] = {16, 24, 32, 48};
 constexpr int png_sizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
 constexpr int maskable_size = 512;
 
-void write_png(const kavelo::tools::RgbaImage& image, const std::filesystem::path& path) {
+void write_png(const kt::RgbaImage& image, const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());
-    kavelo::tools::write_file(path, kavelo::tools::encode_png(image));
+    kt::write_file(path, kt::encode_png(image));
+}
+
+// NAME.ico and the hicolor copies NAME.png of one program's icon.
+void write_icon(const std::filesystem::path& dir, const std::string& name,
+                kt::RgbaImage (*draw)(int)) {
+    std::vector<kt::IconImage> images;
+    for (int size : ico_sizes) {
+        const kt::RgbaImage art = draw(size);
+        images.push_back(kt::to_16_colours(art));
+        images.push_back(kt::to_256_colours(art));
+        images.push_back(kt::to_true_colour(art));
+    }
+    kt::write_file(dir / (name + ".ico"), kt::encode_ico(images));
+
+    for (int size : png_sizes) {
+        std::string n = std::to_string(size);
+        const std::string folder = n.append("x").append(std::to_string(size));
+        write_png(draw(size), dir / "icons" / "hicolor" / folder / "apps" / (name + ".png"));
+    }
 }
 
 }  // namespace
@@ -33,23 +54,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        namespace kt = kavelo::tools;
         const std::filesystem::path dir = argv[1];
-        std::vector<kt::IconImage> images;
-        for (int size : ico_sizes) {
-            const kt::RgbaImage art = kt::draw_icon(size);
-            images.push_back(kt::to_16_colours(art));
-            images.push_back(kt::to_256_colours(art));
-            images.push_back(kt::to_true_colour(art));
-        }
-        kt::write_file(dir / "kavelo.ico", kt::encode_ico(images));
-
-        for (int size : png_sizes) {
-            std::string n = std::to_string(size);
-            const std::string folder = n.append("x").append(std::to_string(size));
-            write_png(kt::draw_icon(size),
-                      dir / "icons" / "hicolor" / folder / "apps" / "kavelo.png");
-        }
+        write_icon(dir, "kavelo", kt::draw_icon);
+        write_icon(dir, "kavelo-display", kt::draw_display_icon);
         write_png(kt::draw_maskable_icon(maskable_size),
                   dir / "icons" / ("kavelo-maskable-" + std::to_string(maskable_size) + ".png"));
     } catch (const std::exception& e) {

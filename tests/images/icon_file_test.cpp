@@ -1,4 +1,5 @@
-// The program icon file: twelve BMP-in-ICO images, each with its AND mask.
+// The program icon files, kavelo's and kavelo-display's: twelve BMP-in-ICO
+// images each, each with its AND mask.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,10 +27,10 @@ struct Entry {
     int colour_count;
 };
 
-class IconFile : public testing::Test {
+class IconFile : public testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
-        bytes_ = test::read_file(std::string(KAVELO_RESOURCES_DIR) + "/kavelo.ico");
+        bytes_ = test::read_file(std::string(KAVELO_RESOURCES_DIR) + "/" + GetParam());
         ASSERT_GE(bytes_.size(), 6U);
         ASSERT_EQ(le16(bytes_, 0), 0U);
         ASSERT_EQ(le16(bytes_, 2), 1U);  // icon
@@ -54,7 +55,7 @@ class IconFile : public testing::Test {
     std::vector<Entry> entries_;
 };
 
-TEST_F(IconFile, HoldsFourSizesInThreeDepths) {
+TEST_P(IconFile, HoldsFourSizesInThreeDepths) {
     std::set<std::pair<int, int>> got;
     for (const Entry& e : entries_) got.insert({e.size, e.bits});
     const std::set<std::pair<int, int>> want = {
@@ -69,7 +70,7 @@ TEST_F(IconFile, HoldsFourSizesInThreeDepths) {
 // Each image: a header of twice the height, a full colour table for the
 // palette depths, the colour bitmap and the mask, all inside the file and
 // without overlap.
-TEST_F(IconFile, ImagesAreCompleteBitmapsWithMasks) {
+TEST_P(IconFile, ImagesAreCompleteBitmapsWithMasks) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
     for (const Entry& e : entries_) {
         SCOPED_TRACE(std::to_string(e.size) + "x" + std::to_string(e.bits));
@@ -99,7 +100,7 @@ TEST_F(IconFile, ImagesAreCompleteBitmapsWithMasks) {
 
 // A disc: the corners are masked out (and black, so the screen shows through
 // unchanged), the centre is opaque and red.
-TEST_F(IconFile, MasksCutTheCornersOfTheDisc) {
+TEST_P(IconFile, MasksCutTheCornersOfTheDisc) {
     for (const Entry& e : entries_) {
         SCOPED_TRACE(std::to_string(e.size) + "x" + std::to_string(e.bits));
         const auto im = image(e);
@@ -154,6 +155,12 @@ TEST_F(IconFile, MasksCutTheCornersOfTheDisc) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, IconFile, testing::Values("kavelo.ico", "kavelo-display.ico"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "kavelo.ico" ? "kavelo"
+                                                                            : "kavelo_display";
+                         });
 
 }  // namespace
 }  // namespace kavelo
