@@ -49,9 +49,11 @@ TEST(DisplayWindowLayout, FitsAndNothingOverlaps) {
         // window: a button there is the shape of its picture.
         if (r.kind == ControlKind::picture_button && parent->kind == ControlKind::shape_box)
             continue;
-        for (std::size_t j = i + 1; j < d.records.size(); ++j)
-            if (d.records[j].parent == r.parent)
+        for (std::size_t j = i + 1; j < d.records.size(); ++j) {
+            if (d.records[j].parent == r.parent) {
                 EXPECT_FALSE(overlap(r, d.records[j])) << r.name << " / " << d.records[j].name;
+            }
+        }
     }
 }
 

@@ -23,7 +23,9 @@ TEST(DisplayScreenshot, TheWindowDrawsWhole) {
     QTest::qWait(100);  // what the created handler queued is drawn too
     const QImage picture = qt_top_level(*window)->grab().toImage();
     ASSERT_FALSE(picture.isNull());
-    if (const char* out = std::getenv("KAVELO_SCREENSHOT")) EXPECT_TRUE(picture.save(out, "PNG"));
+    if (const char* out = std::getenv("KAVELO_SCREENSHOT")) {
+        EXPECT_TRUE(picture.save(out, "PNG"));
+    }
 }
 
 }  // namespace
