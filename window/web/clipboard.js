@@ -27,7 +27,7 @@ mergeInto(LibraryManager.library, {
       var done = false;
       try {
         done = document.execCommand('copy');
-      } catch (e) {
+      } catch {
         done = false;
       }
       field.remove();
@@ -46,7 +46,7 @@ mergeInto(LibraryManager.library, {
           KVClipboard.byCommand(value);
         });
         return 1;
-      } catch (e) {
+      } catch {
         // Fall through to the command.
       }
     }

@@ -19,7 +19,7 @@ mergeInto(LibraryManager.library, {
         URL.revokeObjectURL(url);
       }, 1000);
       return 1;
-    } catch (e) {
+    } catch {
       return 0;
     }
   },

@@ -8,7 +8,7 @@ mergeInto(LibraryManager.library, {
     var text = null;
     try {
       text = window.localStorage.getItem(UTF8ToString(program, programLength));
-    } catch (e) {
+    } catch {
       text = null;
     }
     if (text === null) return 0;
@@ -24,7 +24,7 @@ mergeInto(LibraryManager.library, {
       var value = new TextDecoder('utf-8').decode(HEAPU8.subarray(text, text + length));
       window.localStorage.setItem(UTF8ToString(program, programLength), value);
       return 1;
-    } catch (e) {
+    } catch {
       return 0;
     }
   },
