@@ -32,7 +32,6 @@ const firstLine = table
       .find((l) => l.trim() !== '' && !l.startsWith('#'))
   : '';
 const windowName = /^window\t(\S+)/.exec(firstLine || '')?.[1] || 'main';
-const pageName = windowName === 'display' ? 'display.html' : '';
 
 const server = new SiteServer(resolve(site));
 const url = await server.start();
@@ -44,14 +43,17 @@ const pageErrors = [];
 const foreignRequests = [];
 
 // The program afresh: a new page, as a user who opens the site again.
-async function start() {
+// The window whose program the page runs.
+let shownWindow = windowName;
+async function start(window = windowName) {
+  shownWindow = window;
   if (page) {
     pageErrors.push(...page.errors);
     foreignRequests.push(...page.foreignRequests);
     await page.close();
   }
   page = await openPage(browser);
-  await page.goto(url + pageName);
+  await page.goto(url + (window === 'display' ? 'display.html' : ''));
   await waitForWindow(page);
   origin = await clientOrigin(page);
 }
@@ -185,7 +187,7 @@ async function observe() {
       state.output_lines = one > 0 ? Math.round(all / one) : null;
     }
     return state;
-  }, windowName === 'main');
+  }, shownWindow === 'main');
   // What the clipboard holds, where the page may read it.
   state.clipboard = await page.evaluate(() => navigator.clipboard.readText().catch(() => null));
   if (state.clipboard === null) delete state.clipboard;
@@ -225,8 +227,14 @@ async function perform(action) {
       await page.mouse.up();
       return;
     case 'restart':
-      await start();
+      await start(action.window || 'main');
       return;
+    case 'tick': {
+      // The window's timer has raised `count` more ticks, each handled.
+      const from = await page.evaluate(() => window.kavelo.ticks());
+      await page.waitForFunction((n) => window.kavelo.ticks() >= n, {timeout: 20000}, from + action.count);
+      return;
+    }
     case 'click':
       await page.mouse.click(...at(action.x, action.y));
       return;

@@ -7,6 +7,9 @@
 mergeInto(LibraryManager.library, {
   $KVTimer__deps: ['$KV'],
   $KVTimer: {
+    // Ticks the program has handled, for tests (window.kavelo.ticks).
+    count: 0,
+
     stop: function (win) {
       if (!win.timer) return;
       clearTimeout(win.timer.handle);
@@ -31,6 +34,7 @@ mergeInto(LibraryManager.library, {
       if (KV.stopped) return;
       try {
         Module['_kavelo_web_timer'](id);
+        KVTimer.count += 1;
       } catch (e) {
         // A fault report has stopped the program (window_system.cpp).
         if (!KV.stopped) throw e;
