@@ -10,7 +10,8 @@
 # page's loading and failure notes and its language, the window drawn into the
 # page before the program and its takeover, phones and touch, forced colours,
 # scrolling the output box and the open list, the segment pictures at device
-# pixel ratios, the roles and Chinese names in the accessibility tree. Installs what it needs: the Debian
+# pixel ratios, the roles and Chinese names in the accessibility tree, the display designer's page
+# (display.html) and its first visit's weight. Installs what it needs: the Debian
 # packages of scripts/deps.sh web and puppeteer-core from the committed
 # tests/web/package-lock.json.
 # Ends with "N passed, M failed" and fails when any check failed.
@@ -38,6 +39,12 @@ echo "== puppeteer-core (npm ci)"
 site="$PWD/build/web/site"
 echo "== The first visit's weight"
 if node tests/web/budget.mjs --site "$site" | grep -E '^(PASS|FAIL)'; then pass "the site stays within its budget"; else fail "the site stays within its budget"; fi
+# The display designer's first visit: the main page's files and its own.
+if node tests/web/budget.mjs --site "$site" --page display.html --kilobytes 450 | grep -E '^(PASS|FAIL)'; then
+    pass "display.html stays within its budget"
+else
+    fail "display.html stays within its budget"
+fi
 run_part() {
     local what=$1
     shift
@@ -63,6 +70,8 @@ run_part "the close button, the drop arrow and the segments under forced colours
 run_part "the output box's and the list's scrolling in Chromium" tests/web/scrolling.mjs --site "$site"
 run_part "segment pictures at device pixel ratios in Chromium" tests/web/pixel_ratio.mjs --site "$site"
 run_part "roles, names and states in Chromium's accessibility tree" tests/web/accessibility.mjs --site "$site"
+run_part "the display designer's page: link, read-only, changed, timer, copy, save, settings, offline" \
+    tests/web/display.mjs --site "$site"
 
 echo "ci-web.sh took $((SECONDS - started)) s"
 echo "$passed passed, $failed failed"

@@ -23,6 +23,7 @@ const emscripten = {
   KV: 'readonly',
   KVC: 'readonly',
   KVAccessible: 'readonly',
+  KVClipboard: 'readonly',
   KVComboBox: 'readonly',
   KVControls: 'readonly',
   KVEditBox: 'readonly',
@@ -32,6 +33,7 @@ const emscripten = {
   KVLook: 'readonly',
   KVMouse: 'readonly',
   KVPictureButton: 'readonly',
+  KVTimer: 'readonly',
 };
 
 export default [

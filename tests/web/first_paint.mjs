@@ -124,7 +124,8 @@ const drawnRefusal = (page) =>
     return {
       readOnly: fields.every((f) => f.readOnly || f.disabled),
       busy: fields.every((f) => getComputedStyle(f).cursor === 'progress'),
-      unfocused: document.activeElement === document.body,
+      // The page's own link under the window may take a Tab; the drawn window takes nothing.
+      unfocused: document.activeElement === document.body || !document.activeElement.closest('.kv-frame'),
       unselected: fields.every((f) => f.selectionStart === f.selectionEnd),
       noted: getComputedStyle(document.getElementById('kavelo-loading')).opacity === '1',
     };

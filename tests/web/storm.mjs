@@ -8,6 +8,7 @@
 // The exit status is the remote's: 0 every check passed, 1 a difference (the
 // report is on standard error), 2 a broken exchange.
 import {spawn} from 'node:child_process';
+import {readFileSync} from 'node:fs';
 import {resolve} from 'node:path';
 import {createInterface} from 'node:readline';
 import {launch, openPage} from './lib/browser.mjs';
@@ -22,6 +23,15 @@ if (!site || !remote) {
   process.exit(2);
 }
 const remoteArgs = process.argv.slice(process.argv.indexOf(remote) + 1);
+// A table names its window in its first directive line (`window	display`);
+// the display designer's is display.html.
+const table = remoteArgs.includes('--scenarios') ? remoteArgs[remoteArgs.indexOf('--scenarios') + 1] : null;
+const firstLine = table
+  ? readFileSync(table, 'utf8')
+      .split('\n')
+      .find((l) => l.trim() !== '' && !l.startsWith('#'))
+  : '';
+const windowName = /^window\t(\S+)/.exec(firstLine || '')?.[1] || 'main';
 
 const server = new SiteServer(resolve(site));
 const url = await server.start();
@@ -33,14 +43,17 @@ const pageErrors = [];
 const foreignRequests = [];
 
 // The program afresh: a new page, as a user who opens the site again.
-async function start() {
+// The window whose program the page runs.
+let shownWindow = windowName;
+async function start(window = windowName) {
+  shownWindow = window;
   if (page) {
     pageErrors.push(...page.errors);
     foreignRequests.push(...page.foreignRequests);
     await page.close();
   }
   page = await openPage(browser);
-  await page.goto(url);
+  await page.goto(url + (window === 'display' ? 'display.html' : ''));
   await waitForWindow(page);
   origin = await clientOrigin(page);
 }
@@ -55,8 +68,8 @@ const settle = () =>
 // What the window shows, in the storm's terms. Texts the program reads (the
 // code boxes, the output box) are its GBK bytes decoded; the pin boxes show
 // what the user typed.
-function observe() {
-  return page.evaluate(() => {
+async function observe() {
+  const state = await page.evaluate((main) => {
     const gbk = new TextDecoder('gbk');
     const client = document.getElementById('kavelo-window');
     const shown = document.body.dataset.kavelo === 'running' && !!client && !client.closest('[hidden]');
@@ -85,6 +98,31 @@ function observe() {
         text: box.querySelector('.kv-box-text').textContent,
         buttons: box.querySelectorAll('button').length,
       };
+    }
+    // Every window's edit boxes (as the program reads them), combo boxes and
+    // enabled states, by name.
+    state.edits = {};
+    state.combos = {};
+    state.enabled = {};
+    if (shown) {
+      for (const el of client.querySelectorAll('[data-name]')) {
+        const name = el.dataset.name;
+        if (!el.classList.contains('kv-control')) continue;
+        state.enabled[name] = !el.classList.contains('kv-disabled');
+        if (el.classList.contains('kv-edit')) state.edits[name] = programText(name);
+        if (el.classList.contains('kv-combo')) {
+          const text = el.querySelector('.kv-combo-field').textContent;
+          const items = [...el.querySelectorAll('.kv-item')];
+          state.combos[name] = text === '' ? -1 : items.findIndex((r) => r.textContent === text);
+        }
+      }
+    }
+    if (!main) {
+      if (!shown) Object.assign(state, {pins: [], pins_enabled: [], codes: []});
+      const active = document.activeElement;
+      const owner = active && active.closest('#kavelo-window [data-name]');
+      state.focus = owner ? owner.dataset.name : '';
+      return state;
     }
     if (!shown) {
       state.pins = Array(8).fill('');
@@ -149,7 +187,11 @@ function observe() {
       state.output_lines = one > 0 ? Math.round(all / one) : null;
     }
     return state;
-  });
+  }, shownWindow === 'main');
+  // What the clipboard holds, where the page may read it.
+  state.clipboard = await page.evaluate(() => navigator.clipboard.readText().catch(() => null));
+  if (state.clipboard === null) delete state.clipboard;
+  return state;
 }
 
 async function withModifiers(modifiers, act) {
@@ -185,8 +227,14 @@ async function perform(action) {
       await page.mouse.up();
       return;
     case 'restart':
-      await start();
+      await start(action.window || 'main');
       return;
+    case 'tick': {
+      // The window's timer has raised `count` more ticks, each handled.
+      const from = await page.evaluate(() => window.kavelo.ticks());
+      await page.waitForFunction((n) => window.kavelo.ticks() >= n, {timeout: 20000}, from + action.count);
+      return;
+    }
     case 'click':
       await page.mouse.click(...at(action.x, action.y));
       return;

@@ -24,7 +24,8 @@ void kv_set_font(int id, int index, const char* family, std::size_t family_lengt
 // Colours as 0xRRGGBB; background_kind as Background::Kind.
 void kv_set_colours(int id, int index, int text, int background_kind, int background);
 void kv_set_align(int id, int index, int align);
-void kv_set_edit_options(int id, int index, int max_length, int multi_line);
+void kv_set_edit_options(int id, int index, int max_length, int multi_line, int read_only,
+                         int live);
 void kv_add_item(int id, int index, const char* text, std::size_t length);
 // A combo box's open list (drop_down_list.h): its height below the field,
 // its rows' height and the rows it shows whole.
@@ -87,4 +88,20 @@ void kv_message_box(const char* text, std::size_t text_length, const char* title
                     std::size_t title_length, const char* ok, std::size_t ok_length,
                     const char* copy, std::size_t copy_length, int fault_report);
 void kv_program_stopped(int exit_code);
+
+// The window's timer (timer.js): ticks reach kavelo_web_timer.
+void kv_start_timer(int id, int milliseconds);
+void kv_stop_timer(int id);
+
+// The platform's services. kv_copy_text: 1 when the text (GBK) went to the
+// clipboard or is on its way there. kv_offer_download: 1 when the browser was
+// handed the bytes as a download named `name` (UTF-8). kv_load_settings: the
+// text kept under the program's name (UTF-8, from malloc, its length in
+// *length), or null for none; kv_store_settings: 1 when it was kept.
+int kv_copy_text(const char* text, std::size_t length);
+int kv_offer_download(const char* name, std::size_t name_length, const char* bytes,
+                      std::size_t length);
+char* kv_load_settings(const char* program, std::size_t program_length, std::size_t* length);
+int kv_store_settings(const char* program, std::size_t program_length, const char* text,
+                      std::size_t length);
 }

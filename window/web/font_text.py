@@ -4,10 +4,13 @@
   font_text.py OUT.txt SOURCE...   every non-ASCII character of the sources
                                    and printable ASCII, one text for the
                                    font subsetter
+  font_text.py --besides TEXT.txt --ranges OUT.range OUT.txt SOURCE...
+                                   the characters of the sources that TEXT.txt
+                                   lacks, and their CSS unicode-range, for a
+                                   second subset that a page loads only for them
 
-The sources are the window description and the headers that spell the
-window's other texts beside their escapes, so the fonts cover every text the
-window shows.
+The sources are the window descriptions and the files that spell the windows'
+other texts beside their escapes, so the fonts cover every text a window shows.
 """
 import sys
 
@@ -20,12 +23,48 @@ def characters(paths):
     return sorted(found)
 
 
-def main():
-    if len(sys.argv) < 3:
+def unicode_range(chars):
+    """The code points as a CSS unicode-range, runs joined: U+4E00-4E02,U+4E8C."""
+    points = sorted(ord(c) for c in chars)
+    runs = []
+    for p in points:
+        if runs and runs[-1][1] == p - 1:
+            runs[-1][1] = p
+        else:
+            runs.append([p, p])
+    return ",".join(f"U+{a:X}" if a == b else f"U+{a:X}-{b:X}" for a, b in runs)
+
+
+def option(args, name):
+    if name not in args:
+        return None
+    at = args.index(name)
+    if at + 1 >= len(args):
         sys.exit(__doc__)
-    ascii_text = "".join(chr(c) for c in range(0x20, 0x7F))
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        f.write(ascii_text + "".join(characters(sys.argv[2:])) + "\n")
+    value = args[at + 1]
+    del args[at : at + 2]
+    return value
+
+
+def main():
+    args = sys.argv[1:]
+    besides = option(args, "--besides")
+    ranges = option(args, "--ranges")
+    if len(args) < 2 or (besides is None) != (ranges is None):
+        sys.exit(__doc__)
+    out, sources = args[0], args[1:]
+    if besides is None:
+        ascii_text = "".join(chr(c) for c in range(0x20, 0x7F))
+        with open(out, "w", encoding="utf-8") as f:
+            f.write(ascii_text + "".join(characters(sources)) + "\n")
+        return
+    with open(besides, encoding="utf-8") as f:
+        known = set(f.read())
+    extra = [c for c in characters(sources) if c not in known]
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("".join(extra) + "\n")
+    with open(ranges, "w", encoding="utf-8") as f:
+        f.write(unicode_range(extra))
 
 
 if __name__ == "__main__":

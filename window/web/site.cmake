@@ -2,11 +2,12 @@
 # then writes the service worker with every file's hash and a release name
 # taken from them.
 #   cmake -DSITE=... -DSOURCE=... -DPROGRAM_DIR=... -DFONT_DIR=... -DARPHIC_DOCS=...
-#         -DICONS=... -DDESCRIPTION=... -DXP_CSS=... -DNODE=... -DNODE_MODULES=...
+#         -DICONS=... -DDESCRIPTION=... -DDISPLAY_DESCRIPTION=... -DDISPLAY_FONT_RANGE=...
+#         -DXP_CSS=... -DNODE=... -DNODE_MODULES=...
 #         -DJS_MINIFIER=... -DCSS_MINIFIER=... -DPRERENDER=... -P site.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/fonts)
-file(COPY ${SOURCE}/index.html ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
+file(COPY ${SOURCE}/manifest.webmanifest DESTINATION ${SITE})
 # The XP look's colours and part sizes, written from its data
 # (window/xp_look/xp_look.json), come first in the page's one style sheet.
 file(READ ${XP_CSS} xp_css)
@@ -16,48 +17,64 @@ file(WRITE ${SITE}/style.css "${xp_css}${style}")
 # browser ignores: the sources keep theirs, the first visit carries less.
 execute_process(COMMAND ${NODE} ${CSS_MINIFIER} ${SITE}/style.css ${SITE}/style.css
                 COMMAND_ERROR_IS_FATAL ANY)
-# The page fits phones' viewports to the window's outer size, from its description.
-file(READ ${DESCRIPTION} description)
-string(JSON KAVELO_FRAME_WIDTH GET "${description}" window width)
-string(JSON KAVELO_FRAME_HEIGHT GET "${description}" window height)
-# Portrait phones show the digit's display across the screen's width: the
-# shape box with its margin on both sides, inside the frame's border.
-string(JSON controls LENGTH "${description}" controls)
-math(EXPR last "${controls} - 1")
-foreach(i RANGE ${last})
-    string(JSON kind GET "${description}" controls ${i} kind)
-    if(kind STREQUAL "ShapeBox")
-        string(JSON shape_left GET "${description}" controls ${i} left)
-        string(JSON shape_width GET "${description}" controls ${i} width)
-    endif()
-endforeach()
-if(NOT DEFINED shape_width)
-    message(FATAL_ERROR "the window has no shape box")
-endif()
-math(EXPR KAVELO_DISPLAY_WIDTH "3 + 2 * ${shape_left} + ${shape_width}")
-# The page's own script goes into index.html: it runs before the first
-# paint, which a request of its own would hold up.
-configure_file(${SOURCE}/page.js.in ${SITE}/page.js @ONLY)
-# Emscripten's own printer of its output without white space (acorn and
-# terser, as the compiler runs them on kavelo.js): the same program, no names
-# changed.
+# Each page: its program and its window. The page's own script goes into
+# the page: it runs before the first paint, which a request of its own would
+# hold up. It fits phones' viewports to the window's outer size, from its
+# description.
 set(ENV{NODE_PATH} ${NODE_MODULES})
-execute_process(COMMAND ${NODE} ${JS_MINIFIER} ${SITE}/page.js minifyWhitespace
-                OUTPUT_VARIABLE page_script COMMAND_ERROR_IS_FATAL ANY)
-file(REMOVE ${SITE}/page.js)
-string(FIND "${page_script}" "</script" closes)
-if(NOT closes EQUAL -1)
-    message(FATAL_ERROR "page.js would close its own <script> element")
+file(READ ${DISPLAY_FONT_RANGE} display_range)
+set(display_face "")
+if(NOT display_range STREQUAL "")
+    set(display_face "<style>@font-face{font-family:\"Kavelo UMing\";src:url(\"fonts/uming-display.woff2\") \
+format(\"woff2\");font-display:block;unicode-range:${display_range}}</style>")
 endif()
-file(READ ${SITE}/index.html index)
-string(FIND "${index}" "<script src=\"page.js\"></script>" at)
-if(at EQUAL -1)
-    message(FATAL_ERROR "index.html does not load page.js")
-endif()
-string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${page_script}</script>" index "${index}")
-file(WRITE ${SITE}/index.html "${index}")
-file(COPY ${PROGRAM_DIR}/kavelo.js ${PROGRAM_DIR}/kavelo.wasm DESTINATION ${SITE})
-file(COPY ${FONT_DIR}/uming-subset.woff2 ${FONT_DIR}/ukai-subset.woff2 DESTINATION ${SITE}/fonts)
+function(kavelo_write_page page program description)
+    file(READ ${description} json)
+    string(JSON KAVELO_FRAME_WIDTH GET "${json}" window width)
+    string(JSON KAVELO_FRAME_HEIGHT GET "${json}" window height)
+    # Portrait phones show the digit's display across the screen's width: the
+    # shape box with its margin on both sides, inside the frame's border; a
+    # window without one, its whole width.
+    math(EXPR KAVELO_DISPLAY_WIDTH "${KAVELO_FRAME_WIDTH} + 16")
+    string(JSON controls LENGTH "${json}" controls)
+    math(EXPR last "${controls} - 1")
+    foreach(i RANGE ${last})
+        string(JSON kind GET "${json}" controls ${i} kind)
+        if(kind STREQUAL "ShapeBox")
+            string(JSON shape_left GET "${json}" controls ${i} left)
+            string(JSON shape_width GET "${json}" controls ${i} width)
+            math(EXPR KAVELO_DISPLAY_WIDTH "3 + 2 * ${shape_left} + ${shape_width}")
+        endif()
+    endforeach()
+    set(KAVELO_PROGRAM ${program})
+    set(KAVELO_PAGE ${page})
+    configure_file(${SOURCE}/page.js.in ${SITE}/page.js @ONLY)
+    # Emscripten's own printer of its output without white space (acorn and
+    # terser, as the compiler runs them on kavelo.js): the same program, no
+    # names changed.
+    execute_process(COMMAND ${NODE} ${JS_MINIFIER} ${SITE}/page.js minifyWhitespace
+                    OUTPUT_VARIABLE page_script COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE ${SITE}/page.js)
+    string(FIND "${page_script}" "</script" closes)
+    if(NOT closes EQUAL -1)
+        message(FATAL_ERROR "page.js would close its own <script> element")
+    endif()
+    file(READ ${SOURCE}/${page} html)
+    # The display designer's characters that the main window's subset lacks
+    # come from a subset of their own, named in its page alone, for them alone.
+    string(REPLACE "<!-- kavelo:display-font -->" "${display_face}" html "${html}")
+    string(FIND "${html}" "<script src=\"page.js\"></script>" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${page} does not load page.js")
+    endif()
+    string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${page_script}</script>" html "${html}")
+    file(WRITE ${SITE}/${page} "${html}")
+    file(COPY ${PROGRAM_DIR}/${program}.js ${PROGRAM_DIR}/${program}.wasm DESTINATION ${SITE})
+endfunction()
+kavelo_write_page(index.html kavelo ${DESCRIPTION})
+kavelo_write_page(display.html kavelo-display ${DISPLAY_DESCRIPTION})
+file(COPY ${FONT_DIR}/uming-subset.woff2 ${FONT_DIR}/ukai-subset.woff2 ${FONT_DIR}/uming-display.woff2
+     DESTINATION ${SITE}/fonts)
 # The fonts' own licence and copyright beside them.
 foreach(font uming ukai)
     file(READ ${ARPHIC_DOCS}/fonts-arphic-${font}/license licence)

@@ -39,6 +39,9 @@ class WebWindow final : public NativeWindow {
     void set_picture(std::size_t button, const Picture& picture) override;
     [[nodiscard]] int current_selection(std::size_t combo_box) const override;
     void set_current_selection(std::size_t combo_box, int index) override;
+    // The page keeps the rhythm (timer.js); its ticks come in through timer.cpp.
+    void start_timer(int milliseconds) override;
+    void stop_timer() override;
 
     // An event the page reports for control `control` of this window.
     void raise(std::size_t control, int event) { events_.raise(control, event); }

@@ -93,7 +93,8 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
         kv_set_align(id_, index, static_cast<int>(r.align));
         switch (r.kind) {
             case ControlKind::edit_box:
-                kv_set_edit_options(id_, index, r.max_length, r.multi_line ? 1 : 0);
+                kv_set_edit_options(id_, index, r.max_length, r.multi_line ? 1 : 0,
+                                    r.read_only ? 1 : 0, r.live ? 1 : 0);
                 set_text(i, r.text);
                 break;
             case ControlKind::combo_box:
@@ -258,5 +259,9 @@ int WebWindow::current_selection(std::size_t combo_box) const {
 void WebWindow::set_current_selection(std::size_t combo_box, int index) {
     kv_set_current_selection(id_, static_cast<int>(combo_box), index);
 }
+
+void WebWindow::start_timer(int milliseconds) { kv_start_timer(id_, milliseconds); }
+
+void WebWindow::stop_timer() { kv_stop_timer(id_); }
 
 }  // namespace kavelo

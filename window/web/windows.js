@@ -25,6 +25,7 @@ mergeInto(LibraryManager.library, {
     '$KVFrame',
     '$KVComboBox',
     '$KVPictureButton',
+    '$KVTimer',
   ],
   $KV: {
     windows: {},
@@ -48,6 +49,9 @@ mergeInto(LibraryManager.library, {
         },
         state: function () {
           return document.body.dataset.kavelo;
+        },
+        ticks: function () {
+          return KVTimer.count;
         },
       };
       document.addEventListener('keydown', KVFocus.onKeyDown, true);

@@ -84,11 +84,29 @@ mergeInto(LibraryManager.library, {
     // readable while disabled (a locked pin box) is read-only instead, out
     // of the Tab order, so that a screen reader's review still reads it with
     // its value; it keeps the disabled look (kv-disabled on its element).
+    // A read-only box takes the focus and lets its text be selected and
+    // copied, never changed.
     lock: function (c, field) {
       var readable = c.readableWhileDisabled && !c.enabled;
       field.disabled = !c.enabled && !readable;
-      field.readOnly = readable;
+      field.readOnly = readable || c.readOnly;
       if (c.readableWhileDisabled) field.tabIndex = c.enabled && c.focusFlag ? 0 : -1;
+    },
+
+    // The user's change of the text, once it is in place (the length rule
+    // above has had its say): the box's changed event. An input method's
+    // composition counts once, at its commit; the program's writes make a
+    // new field and are no change.
+    reportChanges: function (c, field) {
+      var changed = function () {
+        if (c.input !== field || field.value === c.reported) return;
+        c.reported = field.value;
+        KV.raise(c.win, c.index, 1);
+      };
+      field.addEventListener('input', function (e) {
+        if (!e.isComposing && !c.composing) changed();
+      });
+      field.addEventListener('compositionend', changed);
     },
 
     makeField: function (c) {
@@ -115,13 +133,25 @@ mergeInto(LibraryManager.library, {
       field.tabIndex = c.focusFlag ? 0 : -1;
       field.className = 'kv-field';
       KVEditBox.lock(c, field);
+      KVEditBox.reportChanges(c, field);
       return field;
     },
 
     // A program write: the whole text goes into a new field, so that the
     // browser's undo has no step back into the old text. The focus and the
     // scroll position follow.
-    // The program's writes into one-line boxes (the codes after a click or a
+    // Which of the program's writes are read out: a window whose
+    // description marks boxes as live reads those; one that marks none reads
+    // its named one-line boxes (the main window's codes after a click).
+    announced: function (c, field) {
+      var win = c.win || KV.winOf(c.el);
+      // What a window shows as it is built is read with the window.
+      if (!win || win.frame.hidden) return false;
+      if (win.hasLive) return c.live;
+      return !c.multiLine && !!field.getAttribute('aria-label');
+    },
+
+    // The program's writes into the boxes read out (the codes after a click or a
     // choice) read out together once the handler is done, in a live region.
     announce: function (c, field) {
       var win = c.win || KV.winOf(c.el);
@@ -134,7 +164,8 @@ mergeInto(LibraryManager.library, {
         win.client.append(win.live);
       }
       win.liveTexts = win.liveTexts || {};
-      win.liveTexts[c.index] = field.getAttribute('aria-label') + ' ' + field.value;
+      var label = field.getAttribute('aria-label');
+      win.liveTexts[c.index] = label ? label + ' ' + field.value : field.value;
       if (win.liveTimer) return;
       win.liveTimer = setTimeout(function () {
         win.liveTimer = null;
@@ -163,27 +194,33 @@ mergeInto(LibraryManager.library, {
       c.input = field;
       c.written = field.value; // as the field keeps it: line ends as LF
       c.before = field.value; // what the user's next edit starts from
+      c.reported = field.value; // what the changed event last reported
       var focused = document.activeElement === old;
       // What assistive technology knows of the box goes with it.
       ['aria-label', 'aria-readonly'].forEach(function (name) {
         if (old.hasAttribute(name)) field.setAttribute(name, old.getAttribute(name));
       });
       old.replaceWith(field);
-      if (!c.multiLine && field.getAttribute('aria-label')) KVEditBox.announce(c, field);
+      if (KVEditBox.announced(c, field)) KVEditBox.announce(c, field);
       if (focused) field.focus({preventScroll: true});
       return field;
     },
   },
 
   kv_set_edit_options__deps: ['$KV', '$KVEditBox'],
-  kv_set_edit_options: function (id, index, maxLength, multiLine) {
-    var c = KV.windows[id].controls[index];
+  kv_set_edit_options: function (id, index, maxLength, multiLine, readOnly, live) {
+    var win = KV.windows[id];
+    var c = win.controls[index];
     c.multiLine = !!multiLine;
     c.maxLength = maxLength;
+    c.readOnly = !!readOnly;
+    c.live = !!live;
+    if (c.live) win.hasLive = true;
     c.composing = null;
     c.input = KVEditBox.makeField(c);
     c.written = '';
     c.before = '';
+    c.reported = '';
     c.el.append(c.input);
   },
 
