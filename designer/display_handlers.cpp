@@ -218,6 +218,7 @@ void show_preview(Window& w, const DisplayDesigner& d) {
     // As wide as the digits, centred where the description puts the button.
     const Text preview = name(names::kPreview);
     const Record* r = w.record(preview);
+    if (r == nullptr) return;
     const int width = static_cast<int>(digits) * designer::preview::kCellWidth;
     const int left = r->left + (r->width - width) / 2;
     if (std::get<int>(w.property(preview, prop_width)) != width) {
