@@ -18,6 +18,7 @@ namespace {
 using namespace steps;
 
 constexpr const char* kPreview = "图形按钮_预览";
+constexpr const char* kDigitCount = "组合框_位数";  // rows 1 .. 8 digits
 constexpr const char* kMainList = "组合框1";
 
 // Line ends aside: a clipboard keeps the platform's own (the browser writes
@@ -107,19 +108,24 @@ void ScenarioPlayer::select(const std::string& combo, const std::string& item) {
 // Each segment of a digit of the preview probed at its middle: lit exactly
 // where the pattern lights it, the ghost's colour where only the ghost does.
 // A turned display is seen the right way up (its codes turn the digits back),
-// but each point sits at the top left of its digit.
+// but each point sits at the top left of its digit. The picture is as wide as
+// the digits 组合框_位数 gives.
 void ScenarioPlayer::expect_preview(const std::vector<std::string>& args, bool turned) {
     const int digit = number(args[0]);
     if (digit < 1 || digit > 8) throw StepFailed("the preview's digits are 1 .. 8");
     const unsigned want = pattern(args[1]);
     const unsigned ghost = args.size() > 2 ? pattern(args[2]) & ~want : 0;
-    const Rect& picture = layout_->control(kPreview).rect;
+    const Rect& place = layout_->control(kPreview).rect;
+    const auto count = state_.combo_selections.find(kDigitCount);
+    const int digits = count != state_.combo_selections.end() ? count->second + 1 : 8;
+    if (digit > digits)
+        throw StepFailed("the display has " + std::to_string(digits) + " digits, not " + args[0]);
+    const Point picture{place.left + preview_offset(place.width, digits), place.top};
     unsigned lit = 0;
     unsigned glowing = 0;
     const std::array<Point, 8> points = preview_points(digit, turned);
     for (unsigned segment = 0; segment < points.size(); ++segment) {
-        act_at({picture.left + points[segment].x, picture.top + points[segment].y},
-               ActionKind::probe);
+        act_at({picture.x + points[segment].x, picture.y + points[segment].y}, ActionKind::probe);
         if (!state_.pixel) throw StepSkipped("the driver cannot read the window's pixels");
         const Glow glow = glow_of(*state_.pixel);
         if (glow == Glow::lit) lit |= 1U << segment;
