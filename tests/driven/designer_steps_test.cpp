@@ -123,7 +123,8 @@ class FakeDesigner : public Driver {
             if (key == "Home") highlight_ = 0;
             if (key == "ArrowDown") highlight_ = std::min(highlight_ + 1, last);
             if (key == "Enter") {
-                state_.combo_selections[open_] = highlight_;
+                // The wiring finder's question takes the answer and asks anew.
+                state_.combo_selections[open_] = open_ == "组合框_亮的位" ? -1 : highlight_;
                 state_.list_open = false;
                 update();
             }
@@ -196,12 +197,14 @@ TEST(DesignerSteps, CombosAndBoxesByNameAndTheirStates) {
                         {6, "text", {"编辑框_显示内容", "-5"}},
                         {7, "contains", {"编辑框_代码", "#include"}},
                         {8, "enabled", {"按钮_复制", "组合框_语言"}},
-                        {9, "disabled", {"按钮_取消向导"}}});
+                        {9, "disabled", {"按钮_取消向导"}},
+                        {10, "answer", {"组合框_亮的位", "第 3 位"}}});
     EXPECT_EQ(result.outcome, Outcome::passed) << result.message;
     EXPECT_EQ(window.state_.combo_selections.at("组合框_预设"), 2);
     // Each failing the scenario with what it saw.
     const std::vector<std::pair<ScenarioStep, const char*>> faults = {
         {{1, "selected", {"组合框_语言", "SDCC C"}}, "shows row 0"},
+        {{1, "select", {"组合框_亮的位", "第 3 位"}}, "shows row -1, not 2"},
         {{1, "select", {"组合框_预设", "two"}}, "no item"},  // a word, not part of one
         {{1, "select", {"组合框_语言", "Pascal"}}, "no item"},
         {{1, "enabled", {"按钮_取消向导"}}, "is not enabled"},

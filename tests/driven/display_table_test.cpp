@@ -20,9 +20,9 @@ TEST(DisplayTable, NamesOnlyWhatTheWindowHas) {
     EXPECT_EQ(window_of(table), "display");
     const Layout& layout = Layout::named("display");
     const std::set<std::string> first_is_control = {
-        "click",  "double-click", "click-at",    "press",          "release",  "pixel",
-        "type",   "text",         "described",   "edit",           "contains", "text-bytes",
-        "select", "selected",     "same-as-cli", "same-as-command"};
+        "click",  "double-click", "click-at",  "press",       "release",        "pixel",
+        "type",   "text",         "described", "edit",        "contains",       "text-bytes",
+        "select", "answer",       "selected",  "same-as-cli", "same-as-command"};
     const std::set<std::string> others = {"enabled", "disabled",       "clipboard",
                                           "preview", "preview-turned", "tick",
                                           "keys",    "running",        "message"};
@@ -40,7 +40,7 @@ TEST(DisplayTable, NamesOnlyWhatTheWindowHas) {
             if (step.action == "clipboard" && step.args.size() == 2) names.push_back(step.args[1]);
             for (const std::string& name : names)
                 EXPECT_NO_THROW(static_cast<void>(layout.control(name))) << where << " " << name;
-            if (step.action == "select" || step.action == "selected") {
+            if (step.action == "select" || step.action == "answer" || step.action == "selected") {
                 EXPECT_NO_THROW(
                     static_cast<void>(combo_item(layout.control(step.args.at(0)), step.args.at(1))))
                     << where;

@@ -47,7 +47,7 @@ class ScenarioPlayer {
     // The steps on any window's controls by name (scenario_player_controls.cpp);
     // false for a step of another kind.
     bool play_control_step(const ScenarioStep& step);
-    void select(const std::string& combo, const std::string& item);
+    void select(const std::string& combo, const std::string& item, bool stays);
     [[nodiscard]] int item_index(const std::string& combo, const std::string& item) const;
     [[nodiscard]] int selection_of(const std::string& combo) const;
     [[nodiscard]] bool enabled_of(const std::string& name) const;

@@ -91,8 +91,9 @@ bool ScenarioPlayer::enabled_of(const std::string& name) const {
 }
 
 // The list opened with a click on its field, the item reached with Home and
-// Down and taken with Enter, as `choose` does it on the main window's list.
-void ScenarioPlayer::select(const std::string& combo, const std::string& item) {
+// Down and taken with Enter, as `choose` does it on the main window's list;
+// the combo then shows it, when it `stays` (an answer may clear it).
+void ScenarioPlayer::select(const std::string& combo, const std::string& item, bool stays) {
     const int index = item_index(combo, item);
     click(combo);
     if (!state_.list_open) throw StepFailed("a click on " + combo + " does not open its list");
@@ -100,7 +101,7 @@ void ScenarioPlayer::select(const std::string& combo, const std::string& item) {
     for (int i = 0; i < index; ++i) key("Down");
     key("Return");
     if (state_.list_open) throw StepFailed("Enter does not close the list of " + combo);
-    if (selection_of(combo) != index)
+    if (stays && selection_of(combo) != index)
         throw StepFailed(combo + " shows row " + std::to_string(selection_of(combo)) + ", not " +
                          std::to_string(index));
 }
@@ -149,9 +150,9 @@ void ScenarioPlayer::expect_generated(const std::string& box, const std::string&
 bool ScenarioPlayer::play_control_step(const ScenarioStep& step) {
     const std::string& action = step.action;
     const std::vector<std::string>& args = step.args;
-    if (action == "select") {
+    if (action == "select" || action == "answer") {
         count_of(args, 2, 2);
-        select(args[0], args[1]);
+        select(args[0], args[1], action == "select");
     } else if (action == "selected") {
         count_of(args, 2, 2);
         const int want = item_index(args[0], args[1]);
