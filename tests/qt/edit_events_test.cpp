@@ -4,6 +4,7 @@
 // sends accessibility events only with a screen reader's bus up.)
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -77,6 +78,11 @@ TEST_P(EditEvents, ReadOnlyTakesTheFocusAndCopiesButRefusesInput) {
     QWidget* box = w.widget("编辑框");
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(w.window().native().can_take_focus(1));
+    // A screen reader says so.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
     w.focus(box);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("paste"));

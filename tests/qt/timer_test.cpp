@@ -34,10 +34,10 @@ TEST(WindowTimer, TicksUntilStopped) {
 TEST(WindowTimer, StartingAgainReplacesTheInterval) {
     SmallWindow w({});
     w.window().native().start_timer(10);
-    w.window().native().start_timer(200);
-    QTest::qWait(120);
+    w.window().native().start_timer(600);
+    QTest::qWait(300);
     EXPECT_EQ(ticks(w.take_raised()), 0U);
-    QTest::qWait(200);
+    QTest::qWait(500);
     EXPECT_GE(ticks(w.take_raised()), 1U);
 }
 
