@@ -19,6 +19,10 @@ void Win32Window::command(HWND control, WORD code) {
     if (i >= records_.size()) return;
     if (records_[i].kind == ControlKind::button && code == BN_CLICKED) events_.raise(i, 0);
     if (records_[i].kind == ControlKind::combo_box) list_notification(i, code);
+    // Typing, Delete, Backspace, paste, cut, undo, an input method's commit:
+    // the control tells once the text has changed.
+    if (records_[i].kind == ControlKind::edit_box && code == EN_CHANGE && !writing_text_)
+        events_.raise(i, 1);
 }
 
 void Win32Window::list_notification(std::size_t combo, WORD code) {
@@ -120,6 +124,9 @@ LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return control_colours(from_param<HDC>(wparam), from_param<HWND>(lparam), message);
         case WM_COMMAND:
             command(from_param<HWND>(lparam), HIWORD(wparam));
+            return 0;
+        case WM_TIMER:
+            timer_tick(wparam);
             return 0;
         case kListItemChosen:
             if (wparam < records_.size() && records_[wparam].kind == ControlKind::combo_box)
