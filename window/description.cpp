@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "display_window_gbk.h"
 #include "main_window_gbk.h"
 
 namespace kavelo {
@@ -209,6 +210,8 @@ Record parse_record(const Json& value, const std::string& where) {
     r.align = f.align_or(HAlign::left);
     r.max_length = f.integer_or("max_length", 0, std::numeric_limits<int>::max(), 0);
     r.multi_line = f.boolean_or("multi_line", false);
+    r.read_only = f.boolean_or("read_only", false);
+    r.live = f.boolean_or("live", false);
     r.items = f.items();
     r.selected = f.integer_or("selected", -1, std::numeric_limits<int>::max(), -1);
     if (r.selected >= static_cast<int>(r.items.size())) f.fail("\"selected\" names no item");
@@ -293,6 +296,10 @@ std::optional<WindowDescription> parse_description(std::string_view cbor, std::s
 
 std::optional<WindowDescription> main_window_description(std::string* error) {
     return parse_description(detail::main_window_gbk, error);
+}
+
+std::optional<WindowDescription> display_window_description(std::string* error) {
+    return parse_description(detail::display_window_gbk, error);
 }
 
 }  // namespace kavelo

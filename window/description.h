@@ -78,6 +78,10 @@ struct Record {
     // Edit box.
     int max_length = 0;  // 0: the largest the window system allows
     bool multi_line = false;
+    // The user can focus, select and copy the text, not change it.
+    bool read_only = false;
+    // A change of the text by the program is announced to screen readers.
+    bool live = false;
     // Combo box.
     std::vector<Text> items;
     int selected = -1;
@@ -120,5 +124,8 @@ std::optional<WindowDescription> parse_description(std::string_view cbor,
 
 // The main window's description shipped inside the program.
 std::optional<WindowDescription> main_window_description(std::string* error = nullptr);
+
+// The display designer's window (display_window.json), shipped the same way.
+std::optional<WindowDescription> display_window_description(std::string* error = nullptr);
 
 }  // namespace kavelo

@@ -100,6 +100,12 @@ class NativeWindow {
     // write raises no event; an index outside the list clears the selection.
     [[nodiscard]] virtual int current_selection(std::size_t combo_box) const = 0;
     virtual void set_current_selection(std::size_t combo_box, int index) = 0;
+
+    // The window's one timer: raises (0, 1) every `milliseconds` (at least 10) from the
+    // message loop until stop_timer() or the window goes; starting it again replaces the
+    // interval. A tick due while one waits is dropped, never queued up.
+    virtual void start_timer(int milliseconds) = 0;
+    virtual void stop_timer() = 0;
 };
 
 // The platform's process-wide services: one definition of each per back end.
@@ -130,6 +136,27 @@ std::optional<int> run_message_loop();
 bool message_box(const Text& text, const Text& title, bool fault_report = false);
 // Releases the application object; every window must be gone.
 void shut_down();
+
+// Puts `text` (GBK, CR LF line ends) on the system clipboard as text (the desktop's
+// Unicode text format; the browser's navigator.clipboard or a copy command). False when
+// the platform refused.
+bool copy_text(const Text& text);
+// Whether saving hands files to the user as downloads (the browser) instead of a dialog.
+bool saves_by_download();
+// A desktop's modal save dialog titled `title` (GBK), proposing `file_name` (ASCII) in the
+// folder last used: the full path chosen (UTF-8), or nullopt when cancelled.
+std::optional<std::string> choose_save_path(const Text& title, const std::string& file_name);
+// The browser: offers `bytes` as a download named `file_name`; true when offered.
+// Desktops: returns false.
+bool offer_download(const std::string& file_name, const std::string& bytes);
+// The program's settings, kept between runs as one UTF-8 text the core writes and reads
+// (`program` is "kavelo-display"): Linux $XDG_CONFIG_HOME (else ~/.config)/kavelo/
+// kavelo-display.conf; Windows an INI file kavelo-display.ini beside the exe when that file
+// exists (portable use), else %APPDATA%\Kavelo\kavelo-display.ini; the browser
+// localStorage key "kavelo-display". load: nullopt when nothing kept or unreadable. store:
+// replaces atomically (temp file + rename); false on failure.
+std::optional<std::string> load_settings(std::string_view program);
+bool store_settings(std::string_view program, const std::string& text);
 
 }  // namespace platform
 

@@ -70,6 +70,12 @@ const std::vector<Window*>& Window::all() { return live_windows(); }
 void Window::raise(std::size_t control, int event) {
     Handlers& h = handlers_state();
     if (h.running || message_box_up()) {
+        // Ticks are not made up for: one waiting is enough.
+        const bool tick = control == 0 && event == 1;
+        const auto same = [&](const WaitingEvent& e) {
+            return e.window == this && e.control == 0 && e.event == 1;
+        };
+        if (tick && std::any_of(h.waiting.begin(), h.waiting.end(), same)) return;
         h.waiting.push_back({this, control, event});
         return;
     }
@@ -298,5 +304,12 @@ Text Window::find_edit_box_by_tag(int n) const {
 void Window::append_text(const Text& edit_box, const Text& text) {
     native_->append_text(index(edit_box, ControlKind::edit_box), text);
 }
+
+void Window::start_timer(int milliseconds) {
+    constexpr int kShortest = 10;
+    native_->start_timer(std::max(kShortest, milliseconds));
+}
+
+void Window::stop_timer() { native_->stop_timer(); }
 
 }  // namespace kavelo

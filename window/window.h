@@ -20,6 +20,9 @@
 // handler gets the window and the GBK name of the control that raised the
 // event, so one routine can serve several controls:
 //   window   event 0 created              once, after all controls exist
+//   window   event 1 timer                each interval while the window's
+//                                          timer runs (start_timer); a tick
+//                                          due while one waits is dropped
 //   Button   event 0 clicked              release over the button, or Space
 //   PicBtn   event 0 clicked              press on the picture's shape, release
 //                                          within the button's rectangle; a
@@ -28,6 +31,12 @@
 //                                          already selected too); queued, so it
 //                                          runs after the list has closed;
 //                                          never raised for the program's writes
+//   EditBox  event 1 changed              the user changed the text (typing,
+//                                          Delete, Backspace, paste, cut, undo,
+//                                          an input method's commit); once per
+//                                          change, after it happened, from the
+//                                          message loop; never for set_text or
+//                                          append_text
 // A name the table lacks leaves the event without handler.
 #pragma once
 
@@ -122,6 +131,12 @@ class Window final : private WindowEvents {
     // Caret to the end of the edit box, inserts `text` there and scrolls to
     // it; the insertion cannot be undone.
     void append_text(const Text& edit_box, const Text& text);
+
+    // The window's one timer: raises the window's event 1 every
+    // `milliseconds` (at least 10; less is taken as 10) until stop_timer()
+    // or the window goes. Starting it again replaces the interval.
+    void start_timer(int milliseconds);
+    void stop_timer();
 
     // The live windows, in the order they were built.
     static const std::vector<Window*>& all();

@@ -70,7 +70,12 @@ Window& load_main_window(HandlerTable handlers) {
     if (!platform::initialised()) fatal_fault(0);
     const std::optional<WindowDescription> description = main_window_description();
     if (!description) fatal_fault(0);
-    std::unique_ptr<Window> window = Window::build(*description, std::move(handlers));
+    return load_window(*description, std::move(handlers));
+}
+
+Window& load_window(const WindowDescription& description, HandlerTable handlers) {
+    if (!platform::initialised()) fatal_fault(0);
+    std::unique_ptr<Window> window = Window::build(description, std::move(handlers));
     if (window == nullptr) fatal_fault(0);
     WindowSystem& s = state();
     s.main_window = std::move(window);

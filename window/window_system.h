@@ -53,7 +53,12 @@ void run_exit_routine();
 // owns the window until it shuts down.
 Window& load_main_window(HandlerTable handlers);
 
-// The window load_main_window built, or nullptr.
+// load_main_window for any description: builds the window, raises its
+// created event and shows it; fatal_fault(0) when it cannot be built. It is
+// the program's main window from then on.
+Window& load_window(const WindowDescription& description, HandlerTable handlers);
+
+// The window load_main_window or load_window built, or nullptr.
 Window* main_window();
 
 // Runs the message loop until the last window of the program has been

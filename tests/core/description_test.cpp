@@ -136,6 +136,27 @@ TEST(Description, CarriesItsTextsInGbk) {
               "0x3F\xa1\xb1\x80");
 }
 
+TEST(Description, EditBoxReadOnlyAndLive) {
+    const auto plain = parse_description(carried(valid_json(R"(, "kind": "EditBox")")));
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->records.at(1).read_only);
+    EXPECT_FALSE(plain->records.at(1).live);
+    const auto both = parse_description(
+        carried(valid_json(R"(, "kind": "EditBox", "read_only": true, "live": true)")));
+    ASSERT_TRUE(both);
+    EXPECT_TRUE(both->records.at(1).read_only);
+    EXPECT_TRUE(both->records.at(1).live);
+    for (const char* bad : {R"(, "read_only": 1)", R"(, "live": "yes")"})
+        EXPECT_FALSE(parse_description(carried(valid_json(bad)))) << bad;
+}
+
+TEST(Description, DisplayWindowShipsToo) {
+    std::string error;
+    const auto d = display_window_description(&error);
+    ASSERT_TRUE(d) << error;
+    EXPECT_EQ(d->window().text, "Kavelo " + gbk("整屏设计"));
+}
+
 TEST(Description, MalformedDescriptionsAreLoadFailures) {
     ASSERT_TRUE(parse_description(carried(valid_json(""))));
     const std::string json_cases[] = {

@@ -86,6 +86,42 @@ void shut_down() {
     ++p.shut_downs;
 }
 
+bool copy_text(const Text& text) {
+    memory::Platform& p = memory::platform();
+    if (p.clipboard_refuses) return false;
+    p.clipboard = text;
+    return true;
+}
+
+bool saves_by_download() { return memory::platform().saves_by_download; }
+
+std::optional<std::string> choose_save_path(const Text& title, const std::string& file_name) {
+    memory::Platform& p = memory::platform();
+    p.save_dialogs.emplace_back(title, file_name);
+    return p.save_path;
+}
+
+bool offer_download(const std::string& file_name, const std::string& bytes) {
+    memory::Platform& p = memory::platform();
+    if (!p.saves_by_download) return false;
+    p.downloads.emplace_back(file_name, bytes);
+    return true;
+}
+
+std::optional<std::string> load_settings(std::string_view program) {
+    const memory::Platform& p = memory::platform();
+    const auto found = p.settings.find(program);
+    if (found == p.settings.end()) return std::nullopt;
+    return found->second;
+}
+
+bool store_settings(std::string_view program, const std::string& text) {
+    memory::Platform& p = memory::platform();
+    if (p.settings_store_fails) return false;
+    p.settings[std::string(program)] = text;
+    return true;
+}
+
 }  // namespace platform
 
 bool set_xp_look(int scheme) {

@@ -9,8 +9,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text.h"
@@ -48,11 +50,26 @@ struct Platform {
     std::function<void()> in_message_loop;
     // The platform cannot create this control of a plan (0: the window).
     std::optional<std::size_t> fail_creation_at;
+    // The clipboard refuses text.
+    bool clipboard_refuses = false;
+    // Saving hands files over as downloads (the browser's way).
+    bool saves_by_download = false;
+    // What the user picks in a save dialog; nullopt: cancelled.
+    std::optional<std::string> save_path;
+    // Storing settings fails (a full disk, a folder not writable).
+    bool settings_store_fails = false;
+    // The kept settings, by program name (load_settings reads them).
+    std::map<std::string, std::string, std::less<>> settings;
 
     // What the core asked for.
-    std::vector<ShownBox> boxes;  // every box shown, oldest first
-    bool box_up = false;          // one is shown and not yet answered
-    int xp_look = 0;              // the scheme set_xp_look applied, 0 for none
+    std::vector<ShownBox> boxes;    // every box shown, oldest first
+    std::optional<Text> clipboard;  // the text last put there
+    // Every save dialog's title and proposed file name, oldest first.
+    std::vector<std::pair<Text, std::string>> save_dialogs;
+    // Every download offered: file name and bytes, oldest first.
+    std::vector<std::pair<std::string, std::string>> downloads;
+    bool box_up = false;  // one is shown and not yet answered
+    int xp_look = 0;      // the scheme set_xp_look applied, 0 for none
     std::string program_name;
     bool initialised = false;
     int shut_downs = 0;

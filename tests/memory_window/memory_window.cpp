@@ -161,9 +161,26 @@ void MemoryWindow::choose(const Text& combo_box, int item) {
 void MemoryWindow::type(const Text& edit_box, const Text& text) {
     const std::size_t i = index(edit_box);
     Control& c = controls_[i];
-    if (c.record.kind != ControlKind::edit_box || !takes_input(i)) return;
-    c.text =
+    if (c.record.kind != ControlKind::edit_box || !takes_input(i) || c.record.read_only) return;
+    Text typed =
         first_characters(text, characters_inserted(0, character_count(text), c.record.max_length));
+    if (typed == c.text) return;
+    c.text = std::move(typed);
+    events_.raise(i, 1);
+}
+
+void MemoryWindow::start_timer(int milliseconds) {
+    timer_ = milliseconds;
+    writes_.push_back("timer " + std::to_string(milliseconds));
+}
+
+void MemoryWindow::stop_timer() {
+    timer_.reset();
+    writes_.emplace_back("timer stop");
+}
+
+void MemoryWindow::tick() {
+    if (timer_) events_.raise(0, 1);
 }
 
 void MemoryWindow::focus(const Text& control) {

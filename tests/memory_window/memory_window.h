@@ -39,6 +39,8 @@ class MemoryWindow final : public NativeWindow {
     void set_picture(std::size_t button, const Picture& picture) override;
     [[nodiscard]] int current_selection(std::size_t combo_box) const override;
     void set_current_selection(std::size_t combo_box, int index) override;
+    void start_timer(int milliseconds) override;
+    void stop_timer() override;
 
     // One control as the core made it and has changed it since.
     struct Control {
@@ -58,10 +60,13 @@ class MemoryWindow final : public NativeWindow {
     [[nodiscard]] const std::vector<std::size_t>& created() const { return created_; }
     // What the core changed, in call order: "show", "geometry <i>",
     // "visible <i> <0|1>", "enabled <i> <0|1>", "focus <i>", "text <i>",
-    // "append <i>", "picture <i>", "selection <i> <n>".
+    // "append <i>", "picture <i>", "selection <i> <n>", "timer <ms>",
+    // "timer stop".
     [[nodiscard]] const std::vector<std::string>& writes() const { return writes_; }
     [[nodiscard]] bool shown() const { return !controls_.empty() && controls_[0].visible; }
     [[nodiscard]] const Text& name_of(std::size_t control) const;
+    // The running timer's interval, or nullopt when it is stopped.
+    [[nodiscard]] std::optional<int> timer_interval() const { return timer_; }
 
     // The user's input. It reaches a control only when the control and its
     // containers are shown and enabled, and raises only the events its kind
@@ -74,8 +79,11 @@ class MemoryWindow final : public NativeWindow {
     // An item of a combo box's list is chosen: selected, then the event.
     void choose(const Text& combo_box, int item);
     // The user replaces an edit box's text (select all, type), within its
-    // length limit (edit_text.h).
+    // length limit (edit_text.h); a read-only box keeps its text. A change
+    // raises the box's event 1.
     void type(const Text& edit_box, const Text& text);
+    // The timer's interval has passed: event 1 of the window while it runs.
+    void tick();
     // A click that gives a control the focus, when it can take it.
     void focus(const Text& control);
     // Tab or Shift+Tab, by the core's Tab order.
@@ -103,6 +111,7 @@ class MemoryWindow final : public NativeWindow {
     std::vector<std::size_t> tab_order_;
     std::vector<std::string> writes_;
     std::optional<std::size_t> focused_;
+    std::optional<int> timer_;
 };
 
 // The memory window under a window the core built on this back end.

@@ -1,0 +1,7 @@
+#include "designer_figures.h"
+
+namespace kavelo::designer {
+
+DesignerFigures designer_figures(const DesignerOptions& /*options*/) { return {}; }
+
+}  // namespace kavelo::designer

@@ -1,0 +1,7 @@
+#include "display_handlers.h"
+
+namespace kavelo {
+
+HandlerTable display_handlers() { return {}; }
+
+}  // namespace kavelo

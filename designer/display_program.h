@@ -1,0 +1,11 @@
+// The display designer's life: start-up, the message loop and the shut-down,
+// as program.h has it for the main program.
+#pragma once
+
+namespace kavelo {
+
+// Brings up the window system, shows the designer's window with its handlers
+// and runs the message loop until the window is closed. Returns 0.
+int display_program_start();
+
+}  // namespace kavelo
