@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "description.h"
+#include "gbk.h"
 #include "input.h"
 #include "win32_window.h"
 
@@ -36,8 +37,9 @@ class EditBoxEvents : public ::testing::Test {
         handlers["box_changed"] = [this](Window& w, const Text& sender) {
             changes.push_back({sender, w.text(sender)});
         };
-        window = Window::build(*description, std::move(handlers));
-        ASSERT_NE(window, nullptr);
+        std::string error;
+        window = Window::build(*description, std::move(handlers), &error);
+        ASSERT_NE(window, nullptr) << error;
         window->show();
         SetForegroundWindow(win32_top_level(*window));
         ASSERT_TRUE(
@@ -100,10 +102,16 @@ TEST_F(EditBoxEvents, PasteCutAndUndoAreChangesToo) {
     pump(30);
     ASSERT_EQ(changes.size(), 2U);
     EXPECT_EQ(changes.back().text, "abc");
-    key('Z', {VK_CONTROL});
+    key(VK_END);
+    key('D');
     pump(30);
     ASSERT_EQ(changes.size(), 3U);
-    EXPECT_EQ(changes.back().text, "");
+    // Undo takes the typing back: one change, to a text before it.
+    key('Z', {VK_CONTROL});
+    pump(30);
+    ASSERT_EQ(changes.size(), 4U);
+    EXPECT_EQ(changes.back().text, window->text(gbk("编辑框_共阳")));
+    EXPECT_NE(changes.back().text, "abcd");
 }
 
 TEST_F(EditBoxEvents, TheProgramsWritesRaiseNothing) {
@@ -141,8 +149,12 @@ TEST_F(EditBoxEvents, AReadOnlyBoxTakesTheFocusAndCopiesButRefusesTyping) {
     key('C', {VK_CONTROL});
     pump(30);
     ASSERT_NE(OpenClipboard(nullptr), FALSE);
-    const auto* copied = static_cast<const wchar_t*>(GetClipboardData(CF_UNICODETEXT));
-    const std::wstring text = copied != nullptr ? copied : L"";
+    std::wstring text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data)); chars != nullptr)
+            text = chars;
+        GlobalUnlock(data);
+    }
     CloseClipboard();
     EXPECT_EQ(text, L"0x3F");
 }
@@ -167,10 +179,12 @@ TEST_F(EditBoxEvents, ALiveBoxAnnouncesTheProgramsWrites) {
     ASSERT_NE(hook, nullptr);
     window->set_text(gbk("编辑框_共阴"), "0x3F");
     window->append_text(gbk("编辑框_共阴"), ",0x06");
+    window->set_text(gbk("编辑框_共阳"), "0x3F");
     pump(50);
     UnhookWinEvent(hook);
     const auto count = std::count(value_changes().begin(), value_changes().end(), read_only);
     EXPECT_GE(count, 2);
+    EXPECT_EQ(std::count(value_changes().begin(), value_changes().end(), editable), 0);
 }
 
 }  // namespace

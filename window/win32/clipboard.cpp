@@ -51,7 +51,8 @@ bool copy_text(const Text& text) {
         return false;
     }
     // Once set, the memory is the system's.
-    const bool set = EmptyClipboard() != FALSE && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    const bool set =
+        EmptyClipboard() != FALSE && SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     CloseClipboard();
     if (!set) GlobalFree(memory);
     return set;

@@ -1,7 +1,7 @@
 // Saving on Windows: the system's modal save dialog; nothing is offered as a
 // download. comdlg32 is one of the system's own DLLs.
-#include <windows.h>
 #include <commdlg.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <optional>
@@ -65,8 +65,8 @@ std::optional<std::string> choose_save_path(const Text& title, const std::string
     dialog.lpstrTitle = caption.c_str();
     dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     // Replacing a file is asked first; the process's current folder stays.
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
-                   OFN_NOCHANGEDIR;
+    dialog.Flags =
+        OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (GetSaveFileNameW(&dialog) == FALSE) return std::nullopt;
     const std::wstring chosen(path.data());
     if (dialog.nFileOffset > 0 && dialog.nFileOffset <= chosen.size())

@@ -1,8 +1,8 @@
 // The program's settings on Windows: an INI file beside the exe when the
 // user put one there (a portable copy on a USB stick), else one in the
 // user's roaming application data. The core writes and reads its text.
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <optional>
@@ -64,7 +64,8 @@ std::wstring settings_path(std::string_view program) {
 bool write_all(HANDLE file, const std::string& text) {
     std::size_t written = 0;
     while (written < text.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - written, 1U << 20U));
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(text.size() - written, 1U << 20U));
         DWORD done = 0;
         if (WriteFile(file, text.data() + written, chunk, &done, nullptr) == FALSE || done == 0)
             return false;
@@ -90,10 +91,9 @@ std::optional<std::string> load_settings(std::string_view program) {
         size.QuadPart <= kLargestSettings) {
         std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
         DWORD read = 0;
-        if (bytes.empty() ||
-            (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) !=
-                 FALSE &&
-             read == bytes.size()))
+        if (bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read,
+                                       nullptr) != FALSE &&
+                              read == bytes.size()))
             text = std::move(bytes);
     }
     CloseHandle(file);

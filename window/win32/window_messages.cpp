@@ -7,6 +7,7 @@
 #include "dpi.h"
 #include "message_params.h"
 #include "top_level.h"
+#include "widgets/edit_box.h"
 #include "widgets/list_combo_box.h"
 #include "win32_window.h"
 #include "window_class.h"
@@ -22,7 +23,17 @@ void Win32Window::command(HWND control, WORD code) {
     // Typing, Delete, Backspace, paste, cut, undo, an input method's commit:
     // the control tells once the text has changed.
     if (records_[i].kind == ControlKind::edit_box && code == EN_CHANGE && !writing_text_)
-        events_.raise(i, 1);
+        edit_changed(i);
+}
+
+void Win32Window::edit_changed(std::size_t box) {
+    // Wine's undo tells twice of one change: only a text that differs from
+    // the one last seen is a change.
+    Text now = edit_box_text(hwnds_[box]);
+    Text& seen = seen_texts_[box];
+    if (now == seen) return;
+    seen = std::move(now);
+    events_.raise(box, 1);
 }
 
 void Win32Window::list_notification(std::size_t combo, WORD code) {
