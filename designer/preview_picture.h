@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,21 @@ namespace kavelo::designer::preview {
 // digits x kCellWidth by kCellHeight.
 inline constexpr int kCellWidth = 40;
 inline constexpr int kCellHeight = 70;
+
+// The upright digit's frame in its cell: the vertical segments stand on
+// kLeft and kRight, the horizontal ones lie on kTop, kMiddle and kBottom;
+// each is kThickness wide and stops kGap short of the corners. The point is
+// a square of kPointSide beside the digit's bottom right corner (kPointOffset
+// out), or at the corner a turned or mirrored digit puts it.
+inline constexpr int kLeft = 9;
+inline constexpr int kRight = 29;
+inline constexpr int kTop = 8;
+inline constexpr int kMiddle = 34;
+inline constexpr int kBottom = 60;
+inline constexpr int kThickness = 4;
+inline constexpr int kGap = 3;
+inline constexpr int kPointSide = 5;
+inline constexpr int kPointOffset = 6;
 
 struct PixelPoint {
     int x = 0;
@@ -43,6 +59,10 @@ std::vector<unsigned> seen_codes(const DesignerOptions& options);
 // Where a digit's point is seen: bottom right upright, top left turned,
 // bottom left mirrored, top right both.
 PixelPoint point_centre(const DesignerOptions& options);
+
+// The segment (0 a .. 7 dp, as seen) whose drawing holds point (x, y) of an
+// upright digit's cell, if any: the wiring finder's clicks on a drawn digit.
+std::optional<unsigned> segment_at(int x, int y);
 
 // The whole display, as a 24-bit bottom-up BMP file.
 std::string preview_picture(const DesignerOptions& options);

@@ -59,6 +59,16 @@ std::size_t position_after_label(const WindowDescription& description, const Rec
     return before;
 }
 
+// Whether another edit box is named by the same label (the code area's two).
+bool shares_label(const WindowDescription& description, const Record& label,
+                  const Record& control) {
+    for (const Record& r : description.records)
+        if (r.kind == ControlKind::edit_box && r.parent == control.parent && &r != &control &&
+            row_label(description, r) == &label)
+            return true;
+    return false;
+}
+
 Text join(const Text& head, std::string_view tail) {
     if (head.empty()) return Text(tail);
     return head + " " + Text(tail);
@@ -75,7 +85,7 @@ AccessibleControl edit_box(const WindowDescription& description, const Record& r
                                   : kSegmentLetters.size();
         a.name = n < kSegmentLetters.size() ? join(head, kSegmentLetters.at(n)) : head;
         a.read_only_while_disabled = true;
-    } else if (label != nullptr && !r.multi_line) {
+    } else if (label != nullptr && !r.multi_line && shares_label(description, *label, r)) {
         const std::size_t position = position_after_label(description, *label, r);
         a.name = position == 0   ? join(head, window_texts::kCodeText)
                  : position == 1 ? join(head, window_texts::kPortBits)
@@ -97,7 +107,9 @@ AccessibleControl picture_button(const Record& r) {
             return {AccessibleRole::toggle_button,
                     join(Text(window_texts::kSegment), kSegmentLetters.at(i)), shapes.at(i)};
         }
-    return {AccessibleRole::push_button, {}, {}};
+    // A picture without event (a preview) is no button: only its text names it.
+    if (r.events.empty()) return {AccessibleRole::none, r.text, {}};
+    return {AccessibleRole::push_button, r.text, {}};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "focus_order.h"
 
 #include <algorithm>
+#include <map>
 
 #include "segment_box.h"
 
@@ -42,9 +43,24 @@ void sort_by_place(std::vector<std::size_t>& order, const std::vector<Place>& pl
     });
 }
 
+// The outermost group box that holds record `index`, or `index` itself.
+std::size_t outermost_group(const std::vector<Record>& records, std::size_t index) {
+    std::size_t group = index;
+    const Record* parent = named(records, records[index].parent);
+    for (std::size_t depth = 0;
+         parent != nullptr && parent->kind != ControlKind::window && depth < records.size();
+         ++depth) {
+        if (parent->kind == ControlKind::group_box)
+            group = static_cast<std::size_t>(parent - records.data());
+        parent = named(records, parent->parent);
+    }
+    return group;
+}
+
 }  // namespace
 
 std::vector<std::size_t> tab_order(const WindowDescription& description) {
+    std::map<std::size_t, std::size_t> group_first;  // a group's first stop
     std::vector<std::size_t> order;
     std::vector<Place> places(description.records.size());
     for (std::size_t i = 1; i < description.records.size(); ++i) {
@@ -59,6 +75,26 @@ std::vector<std::size_t> tab_order(const WindowDescription& description) {
         places[box->segments[0]] = place_in_window(description.records, box->box);
     }
     sort_by_place(order, places);
+    // A group box's stops stay together, the group read where its first stop
+    // stands, so that a window of two columns of groups is gone through a
+    // group at a time rather than a row of both columns at a time.
+    std::vector<std::size_t> unit(description.records.size());
+    for (const std::size_t i : order) {
+        const std::size_t group = outermost_group(description.records, i);
+        unit[i] = group;
+        if (group != i && group_first.find(group) == group_first.end()) group_first[group] = i;
+    }
+    const auto unit_place = [&](std::size_t i) {
+        const auto first = group_first.find(unit[i]);
+        return first != group_first.end() ? places[first->second] : places[i];
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const Place pa = unit_place(a);
+        const Place pb = unit_place(b);
+        if (pa.top != pb.top) return pa.top < pb.top;
+        if (pa.left != pb.left) return pa.left < pb.left;
+        return unit[a] < unit[b];  // ties: sorted by place already
+    });
     // The ring stays in reading order, but the digit does not start it: the
     // first stop, which Tab from nowhere and a lost focus go to, stays a
     // control the user types into or presses.

@@ -14,12 +14,12 @@ namespace kavelo {
 // The controls that carry the focus flag, and the segment box as one stop
 // (segment_box.h: its segment a stands for it, at the box's place), in
 // reading order: by their top edge in the window's client area, then by their
-// left edge, then in description order; the box is never first, the ring
-// turned to start after it. For the main window: 共阴 and 共阴2, the list, 共阳
-// and 共阳2, the generate button, 修改, the pin boxes a to dp, 确认, the output
-// box, the segments (top left, so back to 共阴). A back end asks next_tab_stop from
-// tab_stop_of(the focused control), so that Tab leaves the box from any
-// segment.
+// left edge, then in description order; the stops of a group box (the
+// outermost, when nested) kept together where the group's first stop stands;
+// the box is never first, the ring turned to start after it. For the main window: 共阴 and 共阴2,
+// the list, 共阳 and 共阳2, the generate button, 修改, the pin boxes a to dp, 确认, the output box,
+// the segments (top left, so back to 共阴). A back end asks next_tab_stop from tab_stop_of(the
+// focused control), so that Tab leaves the box from any segment.
 std::vector<std::size_t> tab_order(const WindowDescription& description);
 
 // Every control (not the window) in the order a reader of the window takes

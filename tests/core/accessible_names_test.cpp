@@ -100,14 +100,87 @@ TEST(AccessibleNames, LabelsPairByRowWithinTheirContainer) {
         {"name": "l1", "kind": "Label", "parent": "w", "left": 0, "top": 0, "width": 40, "height": 20, "flags": 1, "text": " Port: "},
         {"name": "e1", "kind": "EditBox", "parent": "w", "left": 50, "top": 5, "width": 40, "height": 20, "flags": 5, "text": ""},
         {"name": "e2", "kind": "EditBox", "parent": "w", "left": 50, "top": 60, "width": 40, "height": 20, "flags": 5, "text": ""},
-        {"name": "l2", "kind": "Label", "parent": "w", "left": 200, "top": 60, "width": 40, "height": 20, "flags": 1, "text": "right"}
+        {"name": "l2", "kind": "Label", "parent": "w", "left": 200, "top": 60, "width": 40, "height": 20, "flags": 1, "text": "right"},
+        {"name": "e3", "kind": "EditBox", "parent": "w", "left": 100, "top": 5, "width": 40, "height": 20, "flags": 5, "text": ""},
+        {"name": "l3", "kind": "Label", "parent": "w", "left": 0, "top": 120, "width": 40, "height": 20, "flags": 1, "text": "Clock："},
+        {"name": "e4", "kind": "EditBox", "parent": "w", "left": 50, "top": 120, "width": 40, "height": 20, "flags": 5, "text": ""}
       ]})";
     std::string error;
     const auto d = parse_description(test::carried(json), &error);
     ASSERT_TRUE(d) << error;
     const auto all = accessible_controls(*d);
+    // Two boxes on a label's row are told apart; a box alone takes its name.
     EXPECT_EQ(all.at(2).name, "Port " + gbk("十六进制"));
+    EXPECT_EQ(all.at(5).name, "Port " + gbk("二进制"));
+    EXPECT_EQ(all.at(7).name, "Clock");
     EXPECT_EQ(all.at(3).name, "");  // its only label stands to its right
+}
+
+// The designer's window: every box and list named by the label before it,
+// the buttons by their captions, the drawn digit's segments as in the main
+// window, the preview a picture and no button.
+TEST(AccessibleNames, DisplayWindowControls) {
+    const auto description = display_window_description();
+    ASSERT_TRUE(description);
+    const auto all = accessible_controls(*description);
+    const Expected expected[] = {
+        {"组合框_预设", AccessibleRole::combo_box, "预设"},
+        {"组合框_共阴共阳", AccessibleRole::combo_box, "共阴/共阳"},
+        {"组合框_位数", AccessibleRole::combo_box, "位数"},
+        {"编辑框_段接线", AccessibleRole::text_box, "段接线"},
+        {"组合框_位选方式", AccessibleRole::combo_box, "位选方式"},
+        {"编辑框_位选引脚", AccessibleRole::text_box, "位选引脚"},
+        {"组合框_位序", AccessibleRole::combo_box, "位序"},
+        {"组合框_翻转", AccessibleRole::combo_box, "翻转"},
+        {"组合框_镜像", AccessibleRole::combo_box, "镜像"},
+        {"编辑框_晶振", AccessibleRole::text_box, "晶振(MHz)"},
+        {"组合框_机器周期", AccessibleRole::combo_box, "机器周期"},
+        {"编辑框_刷新率", AccessibleRole::text_box, "刷新率(Hz)"},
+        {"组合框_定时器", AccessibleRole::combo_box, "定时器"},
+        {"编辑框_实际刷新率", AccessibleRole::text_box, "实际刷新率"},
+        {"编辑框_重装值", AccessibleRole::text_box, "重装值"},
+        {"编辑框_CPU占用", AccessibleRole::text_box, "CPU 占用"},
+        {"编辑框_节拍", AccessibleRole::text_box, "节拍"},
+        {"编辑框_提示", AccessibleRole::text_box, "提示"},
+        {"编辑框_字符", AccessibleRole::text_box, "字符"},
+        {"按钮_添加", AccessibleRole::push_button, "添加"},
+        {"按钮_删除", AccessibleRole::push_button, "删除"},
+        {"编辑框_已有字形", AccessibleRole::text_box, "已有字形"},
+        {"图形按钮1", AccessibleRole::toggle_button, "段 a"},
+        {"图形按钮8", AccessibleRole::toggle_button, "段 dp"},
+        {"编辑框_显示内容", AccessibleRole::text_box, "显示内容"},
+        {"图形按钮_预览", AccessibleRole::none, "预览"},
+        {"组合框_速度", AccessibleRole::combo_box, "慢动作扫描"},
+        {"按钮_开始扫描", AccessibleRole::push_button, "开始"},
+        {"按钮_停止扫描", AccessibleRole::push_button, "停止"},
+        {"组合框_消隐", AccessibleRole::combo_box, "消隐"},
+        {"按钮_开始向导", AccessibleRole::push_button, "开始向导"},
+        {"按钮_上一步", AccessibleRole::push_button, "上一步"},
+        {"按钮_取消向导", AccessibleRole::push_button, "取消"},
+        {"组合框_亮的位", AccessibleRole::combo_box, "亮的是"},
+        {"编辑框_向导", AccessibleRole::text_box, "向导"},
+        {"组合框_语言", AccessibleRole::combo_box, "语言"},
+        {"组合框_内容", AccessibleRole::combo_box, "内容"},
+        {"组合框_文件", AccessibleRole::combo_box, "文件"},
+        {"编辑框_代码", AccessibleRole::text_box, "代码"},
+        {"编辑框_命令行", AccessibleRole::text_box, "命令行"},
+        {"按钮_复制", AccessibleRole::push_button, "复制"},
+        {"按钮_保存", AccessibleRole::push_button, "保存"},
+        {"按钮_恢复默认", AccessibleRole::push_button, "恢复默认"},
+    };
+    std::size_t operated = 0;
+    for (const Expected& e : expected) {
+        const Record& r = record(*description, e.control);
+        const auto i = static_cast<std::size_t>(&r - description->records.data());
+        EXPECT_EQ(all.at(i).role, e.role) << e.control;
+        EXPECT_EQ(all.at(i).name, gbk(e.name)) << e.control;
+        if (r.kind == ControlKind::edit_box || r.kind == ControlKind::combo_box) ++operated;
+    }
+    // The table names every box and list of the window.
+    std::size_t boxes = 0;
+    for (const Record& r : description->records)
+        if (r.kind == ControlKind::edit_box || r.kind == ControlKind::combo_box) ++boxes;
+    EXPECT_EQ(operated, boxes);
 }
 
 }  // namespace

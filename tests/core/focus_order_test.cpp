@@ -44,6 +44,25 @@ TEST(TabOrder, ReadsTopToBottomThenLeftToRight) {
     EXPECT_TRUE(tab_order(WindowDescription{{fixture().records.front()}}).empty());
 }
 
+// Two columns of groups: each group gone through before the next, the
+// groups by where their first stops stand; a loose control between them.
+TEST(TabOrder, TakesAGroupBoxWholeWhereItsFirstStopStands) {
+    constexpr int vf = flag_visible | flag_focus;
+    WindowDescription d;
+    d.records = {
+        control("w", ControlKind::window, "", 0, 0, flag_visible),
+        control("left", ControlKind::group_box, "w", 0, 0, 1),        // 1
+        control("right", ControlKind::group_box, "w", 300, 0, 1),     // 2
+        control("l1", ControlKind::edit_box, "left", 10, 20, vf),     // 3: (10, 20)
+        control("l2", ControlKind::edit_box, "left", 10, 50, vf),     // 4: (10, 50)
+        control("r1", ControlKind::edit_box, "right", 10, 30, vf),    // 5: (310, 30)
+        control("inner", ControlKind::group_box, "right", 0, 60, 1),  // 6
+        control("r2", ControlKind::button, "inner", 10, 0, vf),       // 7: (310, 60)
+        control("loose", ControlKind::button, "w", 600, 25, vf),      // 8: (600, 25)
+    };
+    EXPECT_EQ(tab_order(d), (std::vector<std::size_t>{3, 4, 8, 5, 7}));
+}
+
 // Every control, focus flag or none, containers too: the label at the top
 // left first, the group at its own place before what it holds.
 TEST(ReadingOrder, TakesEveryControlByItsPlaceInTheWindow) {
