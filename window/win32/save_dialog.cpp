@@ -1,7 +1,8 @@
 // Saving on Windows: the system's modal save dialog; nothing is offered as a
 // download. comdlg32 is one of the system's own DLLs.
-#include <commdlg.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commdlg.h>
 
 #include <algorithm>
 #include <optional>

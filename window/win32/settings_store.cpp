@@ -1,8 +1,9 @@
 // The program's settings on Windows: an INI file beside the exe when the
 // user put one there (a portable copy on a USB stick), else one in the
 // user's roaming application data. The core writes and reads its text.
-#include <shlobj.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shlobj.h>
 
 #include <algorithm>
 #include <optional>
