@@ -28,6 +28,8 @@ const char* kind_name(ActionKind kind) {
             return "answer_box";
         case ActionKind::restart:
             return "restart";
+        case ActionKind::tick:
+            return "tick";
     }
     return "?";
 }
@@ -55,8 +57,13 @@ std::string Action::describe() const {
         case ActionKind::answer_box:
             text += " by " + (how == " " ? std::string("Space") : how);
             break;
-        case ActionKind::observe:
         case ActionKind::restart:
+            if (!window.empty()) text += " " + window;
+            break;
+        case ActionKind::tick:
+            text += " " + std::to_string(count);
+            break;
+        case ActionKind::observe:
             break;
     }
     return text;

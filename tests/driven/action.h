@@ -1,6 +1,7 @@
 // What the storm asks a back end to do: plain user input that any back end
 // can send its own way (Qt events, SendInput, a browser's mouse and keyboard).
-// Points are in the main window's client coordinates, 96-DPI units.
+// Points are in the client coordinates of the window driven (the main window
+// unless a table names another), 96-DPI units.
 #pragma once
 
 #include <string>
@@ -23,7 +24,10 @@ enum class ActionKind {
     commit,        // an input method hands over `text` (a composition committed)
     answer_box,    // press the OK button of the message box showing now
     restart,       // the program afresh, its window as it starts (a driver in
-                   // another process; an in-process one is made with a new window)
+                   // another process; an in-process one is made with a new window):
+                   // the program of `window`
+    tick,          // nothing: wait until the window's timer has raised `count` ticks
+                   // and the window has handled them
 };
 
 // Keys are named as browsers name them (KeyboardEvent.key, and "KeyA",
@@ -42,6 +46,10 @@ struct Action {
     std::string composition;
     std::string how;  // answer_box: "click" the OK button, or the key "Enter" or " "
     long step = 0;    // the storm's user action this input belongs to (0: before the first)
+    // restart: the window whose program starts, as a table names it ("main",
+    // "display"); "" is the main window.
+    std::string window;
+    int count = 0;  // tick: how many ticks
 
     // One line for the storm's report.
     [[nodiscard]] std::string describe() const;

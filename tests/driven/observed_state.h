@@ -1,9 +1,11 @@
-// What a back end reads from the main window after an action: everything the
+// What a back end reads from its window after an action: everything the
 // storm's model predicts, and what the storm needs to aim its next input.
-// Texts are UTF-8.
+// The fields named for the main window's controls stay empty in another
+// window, whose controls are reported by name. Texts are UTF-8.
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +21,8 @@ struct SeenBox {
     friend bool operator==(const SeenBox&, const SeenBox&) = default;
 };
 
-// A row of the open character list, shown whole, and its middle in the main
-// window's client coordinates.
+// A row of the open list, shown whole, and its middle in the window's client
+// coordinates.
 struct ListRow {
     int row = 0;
     Point centre;
@@ -30,6 +32,7 @@ struct ObservedState {
     bool window_shown = true;
     // The character list: whether it is open, its highlighted row while it
     // is, the rows shown whole, and the current selection of the closed field.
+    // In another window: the list of whichever combo box is open.
     bool list_open = false;
     int list_highlight = -1;
     std::vector<ListRow> list_rows;
@@ -62,6 +65,13 @@ struct ObservedState {
     // In the answer to a probe: the colour of the window's pixel at its
     // point, as drawn on the screen; nullopt otherwise.
     std::optional<Rgb> pixel;
+    // Every edit box's text and every combo box's current selection, by control name
+    // (UTF-8), and each control's enabled state; empty when not reported.
+    std::map<std::string, std::string> edit_texts;
+    std::map<std::string, int> combo_selections;
+    std::map<std::string, bool> enabled;
+    // The text on the system clipboard (UTF-8), when the driver reads it.
+    std::optional<std::string> clipboard;
 };
 
 }  // namespace kavelo::storm

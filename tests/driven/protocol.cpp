@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -41,6 +42,17 @@ std::array<std::string, N> strings(const json& j, const char* name) {
     return result;
 }
 
+// An object of values by control name; left out or null: none.
+template <typename T>
+std::map<std::string, T> by_name_map(const json& j, const char* name) {
+    std::map<std::string, T> result;
+    if (!j.contains(name) || j.at(name).is_null()) return result;
+    const json& object = j.at(name);
+    if (!object.is_object()) throw std::runtime_error(std::string(name) + " must be an object");
+    for (const auto& [key, value] : object.items()) result[key] = value.template get<T>();
+    return result;
+}
+
 }  // namespace
 
 std::string action_line(const Action& action) {
@@ -69,8 +81,13 @@ std::string action_line(const Action& action) {
         case ActionKind::answer_box:
             line["how"] = action.how;
             break;
-        case ActionKind::observe:
         case ActionKind::restart:
+            if (!action.window.empty()) line["window"] = action.window;
+            break;
+        case ActionKind::tick:
+            line["count"] = action.count;
+            break;
+        case ActionKind::observe:
             break;
     }
     return line.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -81,24 +98,32 @@ ObservedState parse_state(const std::string& line) {
         const json j = json::parse(line);
         ObservedState state;
         state.window_shown = j.at("window_shown").get<bool>();
-        state.list_open = j.at("list_open").get<bool>();
+        // Another window than the main one reports its controls by name, and
+        // may leave out the main window's fields.
+        const bool by_name = j.is_object() && j.contains("edits");
+        const auto given = [&](const char* name) {
+            return !by_name || (j.contains(name) && !j.at(name).is_null());
+        };
+        if (given("list_open")) state.list_open = j.at("list_open").get<bool>();
         state.list_highlight = j.value("list_highlight", -1);
         for (const json& row : j.value("list_rows", json::array()))
             state.list_rows.push_back(
                 {row.at("row").get<int>(), {row.at("x").get<int>(), row.at("y").get<int>()}});
         if (j.contains("list_height") && !j.at("list_height").is_null())
             state.list_height = j.at("list_height").get<int>();
-        state.selection = j.at("selection").get<int>();
+        if (given("selection")) state.selection = j.at("selection").get<int>();
         if (j.contains("focus") && !j.at("focus").is_null())
             state.focus = j.at("focus").get<std::string>();
-        state.pins = strings<8>(j, "pins");
-        const json& enabled = j.at("pins_enabled");
-        if (!enabled.is_array() || enabled.size() != 8)
-            throw std::runtime_error("pins_enabled must be an array of 8");
-        for (std::size_t i = 0; i < 8; ++i) state.pins_enabled.at(i) = enabled[i].get<bool>();
-        state.segments = j.at("segments").get<std::string>();
-        state.codes = strings<4>(j, "codes");
-        state.output = j.at("output").get<std::string>();
+        if (given("pins")) state.pins = strings<8>(j, "pins");
+        if (given("pins_enabled")) {
+            const json& enabled = j.at("pins_enabled");
+            if (!enabled.is_array() || enabled.size() != 8)
+                throw std::runtime_error("pins_enabled must be an array of 8");
+            for (std::size_t i = 0; i < 8; ++i) state.pins_enabled.at(i) = enabled[i].get<bool>();
+        }
+        if (given("segments")) state.segments = j.at("segments").get<std::string>();
+        if (given("codes")) state.codes = strings<4>(j, "codes");
+        if (given("output")) state.output = j.at("output").get<std::string>();
         if (j.contains("output_lines") && !j.at("output_lines").is_null())
             state.output_lines = j.at("output_lines").get<int>();
         if (j.contains("engine_bits") && !j.at("engine_bits").is_null())
@@ -107,6 +132,11 @@ ObservedState parse_state(const std::string& line) {
             state.answered_boxes.push_back(box_from(box));
         if (j.contains("box") && !j.at("box").is_null()) state.box = box_from(j.at("box"));
         if (j.contains("pixel") && !j.at("pixel").is_null()) state.pixel = rgb_from(j.at("pixel"));
+        state.edit_texts = by_name_map<std::string>(j, "edits");
+        state.combo_selections = by_name_map<int>(j, "combos");
+        state.enabled = by_name_map<bool>(j, "enabled");
+        if (j.contains("clipboard") && !j.at("clipboard").is_null())
+            state.clipboard = j.at("clipboard").get<std::string>();
         return state;
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string("not a valid state: ") + e.what());
@@ -138,6 +168,10 @@ std::string state_line(const ObservedState& state) {
         {"box", state.box ? box_json(*state.box) : json(nullptr)},
         {"pixel", state.pixel ? json::array({state.pixel->r, state.pixel->g, state.pixel->b})
                               : json(nullptr)},
+        {"edits", state.edit_texts},
+        {"combos", state.combo_selections},
+        {"enabled", state.enabled},
+        {"clipboard", state.clipboard ? json(*state.clipboard) : json(nullptr)},
     };
     return line.dump(-1, ' ', false, json::error_handler_t::replace);
 }

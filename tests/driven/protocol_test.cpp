@@ -44,6 +44,12 @@ TEST(StormProtocol, ActionLines) {
     Action restart;
     restart.kind = ActionKind::restart;
     EXPECT_EQ(action_line(restart), R"({"do":"restart","step":0})");
+    restart.window = "display";
+    EXPECT_EQ(action_line(restart), R"({"do":"restart","step":0,"window":"display"})");
+    Action tick;
+    tick.kind = ActionKind::tick;
+    tick.count = 3;
+    EXPECT_EQ(action_line(tick), R"({"count":3,"do":"tick","step":0})");
     Action probe;
     probe.kind = ActionKind::probe;
     probe.at = {227, 66};
@@ -90,6 +96,38 @@ TEST(StormProtocol, StatesRoundTripAndBadLinesAreRefused) {
          {std::string(), std::string("{"), std::string("[]"),
           std::string(R"({"window_shown":true})"), wrong_types, with_pixel("[0,0]"),
           with_pixel("[0,0,256]"), with_pixel("[-1,0,0]"), with_pixel(R"("blue")")})
+        EXPECT_THROW(parse_state(bad), std::runtime_error) << bad;
+}
+
+TEST(StormProtocol, ControlsByNameAndTheClipboard) {
+    ObservedState state = start_state();
+    state.edit_texts = {{"编辑框_内容", "12.34"}, {"编辑框_代码", "a\r\nb"}};
+    state.combo_selections = {{"组合框_预设", 2}};
+    state.enabled = {{"按钮_复制", true}, {"按钮_取消", false}};
+    state.clipboard = "中";
+    const ObservedState back = parse_state(state_line(state));
+    EXPECT_EQ(back.edit_texts, state.edit_texts);
+    EXPECT_EQ(back.combo_selections, state.combo_selections);
+    EXPECT_EQ(back.enabled, state.enabled);
+    EXPECT_EQ(back.clipboard, "中");
+    EXPECT_FALSE(parse_state(state_line(start_state())).clipboard);
+    // Another window's driver reports its controls by name and may leave out
+    // the main window's fields; without "edits" they stay required.
+    const ObservedState display = parse_state(
+        R"({"window_shown":true,"list_open":true,"edits":{"编辑框_内容":"-5"},)"
+        R"("combos":{"组合框_位数":3},"enabled":{"按钮_开始":false},"clipboard":null})");
+    EXPECT_TRUE(display.list_open);
+    EXPECT_EQ(display.edit_texts.at("编辑框_内容"), "-5");
+    EXPECT_EQ(display.combo_selections.at("组合框_位数"), 3);
+    EXPECT_FALSE(display.enabled.at("按钮_开始"));
+    EXPECT_EQ(display.selection, -1);
+    EXPECT_FALSE(display.clipboard);
+    for (const char* bad :
+         {R"({"window_shown":true,"edits":[]})", R"({"window_shown":true,"edits":{"a":1}})",
+          R"({"window_shown":true,"edits":{},"combos":{"a":"1"}})",
+          R"({"window_shown":true,"edits":{},"enabled":{"a":1}})",
+          R"({"window_shown":true,"edits":{},"pins":["0"]})",
+          R"({"window_shown":true,"edits":{},"clipboard":5})"})
         EXPECT_THROW(parse_state(bad), std::runtime_error) << bad;
 }
 

@@ -27,8 +27,10 @@ constexpr std::string_view kUsage =
     "usage: kavelo-storm-remote [--seed N] [--actions N] [--text ascii|bmp|any]\n"
     "                           [--no-paste] [--no-commit]\n"
     "       kavelo-storm-remote --scenarios TABLE [--back-end NAME] [--no-paste] [--no-commit]\n"
+    "                           [--kavelo-gen PATH]\n"
     "Runs the event storm, or plays the scenario table TABLE as back end NAME\n"
-    "(default web), against a driver that answers on standard input.\n"
+    "(default web), against a driver that answers on standard input; PATH is the\n"
+    "kavelo-gen program the table's same-as-cli and same-as-command steps run.\n"
     "KAVELO_STORM_SEED and KAVELO_STORM_ACTIONS give the defaults of --seed and --actions.\n";
 
 std::uint64_t number(const char* text, const char* what) {
@@ -46,10 +48,12 @@ std::uint64_t env_number(const char* name, std::uint64_t fallback) {
 
 // Plays every scenario of the table, each on the program started afresh.
 int play_scenarios(kavelo::storm::RemoteDriver& driver, const std::string& table,
-                   const std::string& back_end, const Capabilities& capabilities) {
+                   const std::string& back_end, const Capabilities& capabilities,
+                   const std::string& kavelo_gen) {
     using kavelo::storm::ScenarioResult;
     const std::vector<kavelo::storm::Scenario> scenarios = kavelo::storm::read_scenarios(table);
     kavelo::storm::ScenarioPlayer player(driver, back_end, capabilities);
+    player.set_kavelo_gen(kavelo_gen);
     int passed = 0;
     int failed = 0;
     int skipped = 0;
@@ -60,6 +64,8 @@ int play_scenarios(kavelo::storm::RemoteDriver& driver, const std::string& table
         if (scenario.plays_on(back_end)) {
             kavelo::storm::Action restart;
             restart.kind = kavelo::storm::ActionKind::restart;
+            // The driver opens the program of the table's window.
+            restart.window = scenario.window;
             driver.perform(restart);
             result = player.play(scenario);
         } else {
@@ -95,6 +101,7 @@ int main(int argc, char** argv) {
     Capabilities capabilities;
     std::string scenario_table;
     std::string back_end = "web";
+    std::string kavelo_gen;
     try {
         seed = env_number("KAVELO_STORM_SEED", kavelo::storm::kStormSeed);
         actions = env_number("KAVELO_STORM_ACTIONS", kDefaultActions);
@@ -123,6 +130,8 @@ int main(int argc, char** argv) {
                 scenario_table = value();
             } else if (arg == "--back-end") {
                 back_end = value();
+            } else if (arg == "--kavelo-gen") {
+                kavelo_gen = value();
             } else if (arg == "--no-paste") {
                 capabilities.paste = false;
             } else if (arg == "--no-commit") {
@@ -143,7 +152,7 @@ int main(int argc, char** argv) {
     kavelo::storm::RemoteDriver driver(std::cin, std::cout);
     if (!scenario_table.empty()) {
         try {
-            return play_scenarios(driver, scenario_table, back_end, capabilities);
+            return play_scenarios(driver, scenario_table, back_end, capabilities, kavelo_gen);
         } catch (const std::exception& e) {
             std::cerr << "kavelo-storm-remote: " << e.what() << '\n';
             return 2;

@@ -188,6 +188,7 @@ ScenarioResult ScenarioPlayer::play(const Scenario& scenario) {
     answered_.clear();
     std::string where = "the scenario's start";
     try {
+        layout_ = &Layout::named(scenario.window, descriptions_);
         state_ = driver_.observe();
         answered_ = std::move(state_.answered_boxes);
         for (const ScenarioStep& step : scenario.steps) {
@@ -212,6 +213,9 @@ void ScenarioPlayer::act(const Action& action) {
 }
 
 std::string ScenarioPlayer::text_of(const std::string& name) const {
+    // A driver that reports edit boxes by name: every window's boxes alike.
+    if (const auto found = state_.edit_texts.find(name); found != state_.edit_texts.end())
+        return found->second;
     if (const int pin = pin_of_box(name); pin >= 0) return state_.pins.at(pin);
     for (std::size_t i = 0; i < kCodeBoxes.size(); ++i)
         if (name == kCodeBoxes.at(i)) return state_.codes.at(i);
@@ -221,8 +225,8 @@ std::string ScenarioPlayer::text_of(const std::string& name) const {
 
 // The control's middle; on a segment button, the middle of its shape.
 Point ScenarioPlayer::aim(const std::string& name) const {
-    const ControlPlace& place = control(name);
-    if (const int pin = pin_of_segment(name); pin >= 0) {
+    const ControlPlace& place = layout_->control(name);
+    if (const int pin = pin_of_segment(name); pin >= 0 && layout_ == &Layout::main()) {
         const Point in_image = shape_middle(pixels_of(pin, lit_of(state_.segments)));
         return {place.rect.left + in_image.x, place.rect.top + in_image.y};
     }
@@ -236,8 +240,8 @@ void ScenarioPlayer::act_at(Point at, ActionKind kind) {
     act(action);
 }
 
-Point ScenarioPlayer::point_in(const std::vector<std::string>& args) {
-    const Rect& rect = control(args.at(0)).rect;
+Point ScenarioPlayer::point_in(const std::vector<std::string>& args) const {
+    const Rect& rect = layout_->control(args.at(0)).rect;
     return {rect.left + coordinate(args.at(1), 'w', rect.width),
             rect.top + coordinate(args.at(2), 'h', rect.height)};
 }
@@ -412,7 +416,7 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
         expect_equal(args[0], text_of(args[0]), arg(args, 1));
     } else if (action == "described") {
         count_of(args, 1, 1);
-        expect_equal(args[0], text_of(args[0]), control(args[0]).text);
+        expect_equal(args[0], text_of(args[0]), layout_->control(args[0]).text);
     } else if (action == "text-bytes") {
         count_of(args, 2, 2);
         const std::optional<std::string> bytes = encoding::utf8_to_gbk(text_of(args[0]));
@@ -443,6 +447,8 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
         count_of(args, 1, 1);
         if (!state_.output_lines) throw StepSkipped("the driver cannot count the lines shown");
         expect_equal("the lines 编辑框_常用 shows", std::to_string(*state_.output_lines), args[0]);
+    } else if (action == "window") {
+        throw StepFailed("a table names its window once, before its first scenario");
     } else {
         throw StepFailed("no such step");
     }

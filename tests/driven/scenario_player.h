@@ -1,15 +1,17 @@
-// Plays a scenario table (scenario_table.h) on the main window of any back
-// end: each step becomes plain user input for the back end's Driver, or a
-// check of the state it reads back. What the window must show comes from the
-// table itself, and the generated code table from the reference codes
+// Plays a scenario table (scenario_table.h) on the window it names (the main
+// window unless its `window` line names another) of any back end: each step becomes plain user
+// input for the back end's Driver, or a check of the state it reads back. What the window must show
+// comes from the table itself, and the generated code table from the reference codes
 // (expectations.h), never from the window's own engine.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver.h"
+#include "layout.h"
 #include "scenario_table.h"
 
 namespace kavelo::storm {
@@ -33,13 +35,20 @@ class ScenarioPlayer {
     // the driver cannot send, is skipped.
     ScenarioResult play(const Scenario& scenario);
 
+    // Where the descriptions of the windows a table names are
+    // (Layout::descriptions_directory() unless set).
+    void set_descriptions_directory(std::string directory) { descriptions_ = std::move(directory); }
+    // The kavelo-gen program that `same-as-cli` and `same-as-command` run;
+    // without one they are skipped.
+    void set_kavelo_gen(std::string path) { kavelo_gen_ = std::move(path); }
+
   private:
     void play_step(const ScenarioStep& step);
     void act(const Action& action);
     [[nodiscard]] Point aim(const std::string& name) const;
     void act_at(Point at, ActionKind kind);
     // The point (X, Y) of a step `ACTION CONTROL X Y ...` in client coordinates.
-    [[nodiscard]] static Point point_in(const std::vector<std::string>& args);
+    [[nodiscard]] Point point_in(const std::vector<std::string>& args) const;
     void expect_pixel(const std::vector<std::string>& args);
     void click(const std::string& name);
     void pick(const std::string& character);
@@ -52,6 +61,10 @@ class ScenarioPlayer {
 
     Driver& driver_;
     std::string back_end_;
+    // Where the controls of the scenario's window stand.
+    const Layout* layout_ = nullptr;
+    std::string descriptions_ = Layout::descriptions_directory();
+    std::string kavelo_gen_;
     Capabilities capabilities_;
     ObservedState state_;
     // Message boxes the driver answered itself since the last `message` step.

@@ -224,5 +224,39 @@ TEST(ScenarioPlayer, PressAndReleaseAreSentApartAtTheirOwnPoints) {
     EXPECT_EQ(window.performed[1].at.x, a.left + 35);
 }
 
+// A window of its own, as a table names it: window/NAME_window.json.
+constexpr const char* kPanelWindow = R"({
+  "window": {"name": "窗口1", "kind": "window", "left": 0, "top": 0, "width": 300, "height": 200, "flags": 1},
+  "controls": [
+    {"name": "按钮_确认", "kind": "Button", "parent": "分组框_板", "left": 10, "top": 20, "width": 60, "height": 30, "flags": 1},
+    {"name": "分组框_板", "kind": "GroupBox", "parent": "窗口1", "left": 100, "top": 50, "width": 150, "height": 100, "flags": 1}
+  ]
+})";
+
+TEST(ScenarioPlayer, ATableNamesItsWindowAndTheStepsAimInIt) {
+    std::ofstream(testing::TempDir() + "panel_window.json", std::ios::binary) << kPanelWindow;
+    const std::string path = testing::TempDir() + "panel_table.tsv";
+    std::ofstream(path, std::ios::binary)
+        << "# the panel\nwindow\tpanel\nscenario\tclick\nclick\t按钮_确认\n"
+           "scenario\tnamed late\nwindow\tmain\n";
+    const std::vector<Scenario> table = read_scenarios(path);
+    std::remove(path.c_str());
+    ASSERT_EQ(table.size(), 2U);
+    EXPECT_EQ(window_of(table), "panel");
+    EXPECT_EQ(table[1].window, "panel");
+    PaintedWindow window(std::nullopt);
+    ScenarioPlayer player(window, "qt", Capabilities{});
+    player.set_descriptions_directory(testing::TempDir());
+    const ScenarioResult result = player.play(table[0]);
+    EXPECT_EQ(result.outcome, ScenarioResult::Outcome::passed) << result.message;
+    ASSERT_EQ(window.performed.size(), 1U);
+    // Its middle in 分组框_板, not the main window's button of that name.
+    EXPECT_EQ(window.performed[0].at, (Point{100 + 10 + 30, 50 + 20 + 15}));
+    // The window is named once, before the first scenario.
+    EXPECT_EQ(player.play(table[1]).outcome, ScenarioResult::Outcome::failed);
+    // A table without the line plays on the main window.
+    EXPECT_EQ(scenario_of({}).window, "main");
+}
+
 }  // namespace
 }  // namespace kavelo::storm

@@ -23,20 +23,27 @@ std::vector<Scenario> read_scenarios(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {Scenario{"", {}, {ScenarioStep{0, "unreadable", {path}}}}};
     std::vector<Scenario> scenarios;
+    std::string window = "main";
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line.front() == '#') continue;
         std::vector<std::string> fields = split_at(line, '\t');
         ScenarioStep step{number, fields.front(), {fields.begin() + 1, fields.end()}};
+        if (step.action == "window" && scenarios.empty() && step.args.size() == 1 &&
+            !step.args[0].empty()) {
+            window = step.args[0];
+            continue;
+        }
         if (step.action == "scenario") {
             Scenario& scenario = scenarios.emplace_back();
+            scenario.window = window;
             if (!step.args.empty()) scenario.title = step.args.front();
             if (step.args.size() > 1 && !step.args[1].empty())
                 scenario.only = split_at(step.args[1], ',');
             continue;
         }
-        if (scenarios.empty()) scenarios.emplace_back();
+        if (scenarios.empty()) scenarios.emplace_back().window = window;
         scenarios.back().steps.push_back(std::move(step));
     }
     return scenarios;
@@ -46,6 +53,10 @@ std::vector<ScenarioCase> cases_of(const std::vector<Scenario>& table) {
     std::vector<ScenarioCase> cases;
     for (std::size_t i = 0; i < table.size(); ++i) cases.push_back({&table, i});
     return cases;
+}
+
+std::string window_of(const std::vector<Scenario>& table) {
+    return table.empty() ? "main" : table.front().window;
 }
 
 bool Scenario::plays_on(const std::string& backend) const {

@@ -1,6 +1,6 @@
 // A table of scenarios (tests/scenarios/scenarios.tsv, the contract table of
-// tests/contract): what a user does at the main window and what it must show,
-// step by step. ScenarioPlayer plays it through any back end's Driver.
+// tests/contract): what a user does at a window and what it must show, step
+// by step. ScenarioPlayer plays it through any back end's Driver.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +20,9 @@ struct Scenario {
     std::string title;
     std::vector<std::string> only;  // the back ends it is for; empty: all
     std::vector<ScenarioStep> steps;
+    // The window the scenario plays on, as the table's `window NAME` line
+    // before its first scenario names it: "main" (the default), "display".
+    std::string window = "main";
 
     [[nodiscard]] bool plays_on(const std::string& backend) const;
 };
@@ -27,7 +30,8 @@ struct Scenario {
 // The scenarios of the table at `path`, in table order. A table that cannot
 // be read gives one scenario whose only step is "unreadable", and steps before
 // the first scenario line form a scenario without a title, so that the test
-// reports either instead of running nothing.
+// reports either instead of running nothing. A `window NAME` line before the
+// first scenario names the window of every scenario of the table.
 std::vector<Scenario> read_scenarios(const std::string& path);
 
 // One scenario of a table, as a test case.
@@ -40,6 +44,9 @@ struct ScenarioCase {
 
 // Every scenario of `table` (which must outlive them) as test cases.
 std::vector<ScenarioCase> cases_of(const std::vector<Scenario>& table);
+
+// The window the table's scenarios play on ("main" for an empty table).
+std::string window_of(const std::vector<Scenario>& table);
 
 // A name for the scenario fit for a test name: its number and the letters and
 // digits of its title, other characters folded into single underscores.

@@ -198,6 +198,10 @@ void StormDriver::perform(const storm::Action& action) {
         case storm::ActionKind::restart:
             ADD_FAILURE() << "an in-process driver is made anew with a new window";
             break;
+        case storm::ActionKind::tick:
+            // The main window has no timer; the display window's driver waits for it.
+            ADD_FAILURE() << "this driver does not wait for the window's timer";
+            break;
         case storm::ActionKind::click:
             click(action.at);
             break;

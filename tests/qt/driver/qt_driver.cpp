@@ -226,6 +226,10 @@ void QtDriver::perform(const Action& action) {
         case ActionKind::restart:
             ADD_FAILURE() << "an in-process driver is made anew with a new window";
             break;
+        case ActionKind::tick:
+            // The main window has no timer; the display window's driver waits for it.
+            ADD_FAILURE() << "this driver does not wait for the window's timer";
+            break;
         case ActionKind::click:
             click(action.at);
             break;
