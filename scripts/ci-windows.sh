@@ -118,7 +118,7 @@ done
 echo "== Win32 window tests under Wine on display $KAVELO_WINE_DISPLAY"
 # The scenario and contract tables run below, once per locale.
 if ctest --test-dir "$mingw_dir/tests/win32" --output-on-failure --no-tests=error \
-        --timeout 300 -E '^win32\.(Scenarios|Contract)/'; then
+        --timeout 300 -E '^win32\.(Scenarios|Contract|DisplayScenarios)/'; then
     pass "Win32 window tests under Wine"
 else
     fail "Win32 window tests under Wine"
@@ -222,8 +222,8 @@ else
     fail "under zh_CN.UTF-8 (code page 936) the default GUI font is 宋体"
 fi
 
-# The user scenarios and the contract of native_window.h run under an English
-# and a Chinese Wine: Wine takes the Windows locale, and with it the ANSI code
+# The user scenarios (the main window's and the display designer's) and the
+# contract of native_window.h run under an English and a Chinese Wine: Wine takes the Windows locale, and with it the ANSI code
 # page (1252 or 936), from the Unix locale (scripts/deps.sh has generated both).
 scenario_locales=(en_US.UTF-8 zh_CN.UTF-8)
 have_locale() { [ "$(LC_ALL="$1" locale charmap 2>/dev/null)" = UTF-8 ]; }
@@ -235,7 +235,7 @@ for wanted in "${scenario_locales[@]}"; do
     echo "== User scenarios and the contract of native_window.h under Wine in $wanted"
     log="$work/scenarios-$wanted.log"
     if LC_ALL=$wanted LANG=$wanted run_program_tests "$win32_driven" "$log" \
-        --gtest_filter='Scenarios/*:Contract/*'; then
+        --gtest_filter='Scenarios/*:Contract/*:DisplayScenarios/*'; then
         pass "user scenarios and the contract under Wine in $wanted ($(grep -c '^\[       OK \]' "$log") played, $(grep -c '^\[  SKIPPED \] .*(' "$log") skipped)"
     else
         cat "$log"
