@@ -10,32 +10,19 @@
 #include "gbk_codec.h"
 #include "layout.h"
 #include "segment_pixels.h"
+#include "step_checks.h"
 #include "xp_colours.h"
 
 namespace kavelo::storm {
 namespace {
 
-// A step that did not hold: the scenario stops there.
-struct StepFailed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// A step that needs input the driver cannot send.
-struct StepSkipped : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using namespace steps;
 
 constexpr std::string_view kCharacters = "0123456789AbcdEF";
 constexpr const char* kList = "组合框1";
 constexpr std::array<const char*, 4> kCodeBoxes = {"编辑框_共阴2", "编辑框_共阴", "编辑框_共阳2",
                                                    "编辑框_共阳"};
 constexpr const char* kOutput = "编辑框_常用";
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
-void expect_equal(const std::string& what, const std::string& got, const std::string& want) {
-    if (got != want) throw StepFailed(what + " is " + quoted(got) + ", not " + quoted(want));
-}
 
 // The pin (0 .. 7) whose box is `name`, or -1.
 int pin_of_box(const std::string& name) {
@@ -75,31 +62,13 @@ Point shape_middle(const SegmentPixels& pixels) {
     return best;
 }
 
-std::size_t count_of(const std::vector<std::string>& args, std::size_t at_least,
-                     std::size_t at_most) {
-    if (args.size() < at_least || args.size() > at_most)
-        throw StepFailed("the step has " + std::to_string(args.size()) + " fields");
-    return args.size();
-}
-
-std::string arg(const std::vector<std::string>& args, std::size_t i) {
-    return i < args.size() ? args[i] : std::string();
-}
-
 std::size_t paste_or_commit_fields(const std::string& action) { return action == "commit" ? 2 : 1; }
 
 bool is_user_action(const std::string& action) {
-    static const std::vector<std::string> actions = {"choose",       "pick",  "click",   "click-at",
-                                                     "double-click", "press", "release", "type",
-                                                     "close",        "keys",  "paste",   "commit"};
+    static const std::vector<std::string> actions = {
+        "choose", "pick",  "click", "click-at", "double-click", "press",  "release",
+        "type",   "close", "keys",  "paste",    "commit",       "select", "edit"};
     return std::find(actions.begin(), actions.end(), action) != actions.end();
-}
-
-int number(const std::string& field) {
-    char* end = nullptr;
-    const long n = std::strtol(field.c_str(), &end, 10);
-    if (field.empty() || *end != '\0') throw StepFailed(quoted(field) + " is no number");
-    return static_cast<int>(n);
 }
 
 std::string rgb_text(const Rgb& c) {
@@ -226,7 +195,9 @@ std::string ScenarioPlayer::text_of(const std::string& name) const {
 // The control's middle; on a segment button, the middle of its shape.
 Point ScenarioPlayer::aim(const std::string& name) const {
     const ControlPlace& place = layout_->control(name);
-    if (const int pin = pin_of_segment(name); pin >= 0 && layout_ == &Layout::main()) {
+    // The segment buttons of any window show the segment images.
+    if (const int pin = pin_of_segment(name);
+        pin >= 0 && place.kind == ControlKind::picture_button) {
         const Point in_image = shape_middle(pixels_of(pin, lit_of(state_.segments)));
         return {place.rect.left + in_image.x, place.rect.top + in_image.y};
     }
@@ -447,6 +418,8 @@ void ScenarioPlayer::play_step(const ScenarioStep& step) {
         count_of(args, 1, 1);
         if (!state_.output_lines) throw StepSkipped("the driver cannot count the lines shown");
         expect_equal("the lines 编辑框_常用 shows", std::to_string(*state_.output_lines), args[0]);
+    } else if (play_control_step(step)) {
+        return;
     } else if (action == "window") {
         throw StepFailed("a table names its window once, before its first scenario");
     } else {

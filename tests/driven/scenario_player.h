@@ -44,6 +44,16 @@ class ScenarioPlayer {
 
   private:
     void play_step(const ScenarioStep& step);
+    // The steps on any window's controls by name (scenario_player_controls.cpp);
+    // false for a step of another kind.
+    bool play_control_step(const ScenarioStep& step);
+    void select(const std::string& combo, const std::string& item);
+    [[nodiscard]] int item_index(const std::string& combo, const std::string& item) const;
+    [[nodiscard]] int selection_of(const std::string& combo) const;
+    [[nodiscard]] bool enabled_of(const std::string& name) const;
+    void expect_preview(const std::vector<std::string>& args, bool turned);
+    void expect_generated(const std::string& box, const std::string& file,
+                          const std::string& bytes) const;
     void act(const Action& action);
     [[nodiscard]] Point aim(const std::string& name) const;
     void act_at(Point at, ActionKind kind);
