@@ -30,7 +30,8 @@ class DisplayPlayed : public ::testing::TestWithParam<storm::ScenarioCase> {
         std::string error;
         const auto description = display_window_description(&error);
         ASSERT_TRUE(description) << error;
-        HandlerTable handlers = display_handlers();
+        forget_settings();
+        HandlerTable handlers = display_handlers(designer);
         // The timer's handler counts its ticks once it has run, for the
         // table's tick steps.
         if (const auto bound = description->window().events.find(1);
@@ -54,8 +55,22 @@ class DisplayPlayed : public ::testing::TestWithParam<storm::ScenarioCase> {
     void TearDown() override {
         window.reset();
         pump(10);
+        forget_settings();
     }
 
+    // Each scenario starts the program as a first run does: no settings kept
+    // (in the test prefix's %APPDATA%), none beside the test program.
+    static void forget_settings() {
+        wchar_t folder[MAX_PATH] = {};
+        const DWORD length = GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
+        if (length > 0 && length < MAX_PATH)
+            DeleteFileW((std::wstring(folder) + L"\\Kavelo\\kavelo-display.ini").c_str());
+        wchar_t exe[MAX_PATH] = {};
+        const std::wstring path(exe, GetModuleFileNameW(nullptr, exe, MAX_PATH));
+        DeleteFileW((path.substr(0, path.find_last_of(L'\\') + 1) + L"kavelo-display.ini").c_str());
+    }
+
+    DisplayDesigner designer;
     int ticks = 0;
     std::unique_ptr<Window> window;
 };
@@ -67,6 +82,10 @@ TEST_P(DisplayPlayed, OnTheWindow) {
     const LoopFiber loop;
     StormDriver driver(*window, storm::Layout::named(scenario.window), ticks);
     storm::ScenarioPlayer player(driver, "win32", StormDriver::capabilities());
+    // The cross-built kavelo-gen.exe, run through cmd.exe as a user runs it:
+    // a Unix path is reached on the drive that maps the root.
+    const std::string gen = KAVELO_GEN_PATH;
+    player.set_kavelo_gen(gen.starts_with('/') ? "Z:" + gen : gen);
     const storm::ScenarioResult result = player.play(scenario);
     if (result.outcome == storm::ScenarioResult::Outcome::skipped) GTEST_SKIP() << result.message;
     EXPECT_EQ(result.outcome, storm::ScenarioResult::Outcome::passed) << result.message;
