@@ -34,15 +34,6 @@ void add(Arguments& arguments, std::string_view option, std::string value) {
     arguments.push_back(std::move(value));
 }
 
-// What kavelo-gen takes for digit 1 .. N when --digit-order is not given.
-std::string default_order(const board::Board& base, unsigned digits) {
-    std::vector<unsigned> lines;
-    for (unsigned digit = 0; digit < digits; ++digit) {
-        lines.push_back(digit < base.digit_order.size() ? base.digit_order[digit] : digit);
-    }
-    return digit_list(lines);
-}
-
 bool wiring_has(board::WiringKind kind, unsigned roles) {
     return (board::wiring_of(kind).roles & roles) != 0;
 }
@@ -63,11 +54,10 @@ void add_board(Arguments& arguments, const DesignerOptions& options) {
     const std::string base_pins = digit_list({base.segment_bits.begin(), base.segment_bits.end()});
     if (!options.pins.empty() && options.pins != base_pins) add(arguments, "--pins", options.pins);
     if (wiring_has(options.wiring, board::kDigitPinsRole | board::kDecoderRole) &&
-        !options.digit_pins.empty() && options.digit_pins != digit_list(base.digit_bits)) {
+        !options.digit_pins.empty() && options.digit_pins != default_digit_pins(options)) {
         add(arguments, "--digit-pins", options.digit_pins);
     }
-    if (!options.digit_order.empty() &&
-        options.digit_order != default_order(base, options.digits)) {
+    if (!options.digit_order.empty() && options.digit_order != default_digit_order(options)) {
         add(arguments, "--digit-order", options.digit_order);
     }
     if (options.flip && !base.flip) arguments.emplace_back("--flip");

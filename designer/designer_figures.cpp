@@ -68,6 +68,11 @@ DesignerFigures designer_figures(const DesignerOptions& options) {
         figures.hint =
             gbk_of(cli::say(Language::kChinese, cli::Message::kInternalError, {fault.what()}));
         return figures;
+    } catch (...) {
+        DesignerFigures figures;
+        figures.hint =
+            gbk_of(cli::say(Language::kChinese, cli::Message::kInternalError, {"unknown fault"}));
+        return figures;
     }
 }
 

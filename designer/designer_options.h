@@ -62,6 +62,19 @@ board::Board base_board(const DesignerOptions& options);
 // that is no preset.
 bool apply_preset(DesignerOptions& options, std::string_view name);
 
+// What kavelo-gen takes for --digit-pins and --digit-order when they are not
+// given, for the options' board, wiring and digits: the preset's own (unless
+// the wiring is another), else 0, 1, 2, ...; "" where the wiring has no
+// select pins.
+std::string default_digit_pins(const DesignerOptions& options);
+std::string default_digit_order(const DesignerOptions& options);
+
+// Changes the digits or the wiring; the select pins and the order follow
+// when they were the defaults, so that a box the user never touched stays
+// right.
+void set_digits(DesignerOptions& options, unsigned digits);
+void set_wiring(DesignerOptions& options, board::WiringKind wiring);
+
 // Bits or lines as the pin boxes show them: {7, 6, 5} is "765".
 std::string digit_list(const std::vector<unsigned>& values);
 

@@ -56,6 +56,12 @@ DesignerOutput designer_output(const DesignerOptions& options) {
         output.message =
             gbk_of(cli::say(cli::Language::kChinese, cli::Message::kInternalError, {fault.what()}));
         return output;
+    } catch (...) {
+        DesignerOutput output;
+        output.refused = true;
+        output.message = gbk_of(
+            cli::say(cli::Language::kChinese, cli::Message::kInternalError, {"unknown fault"}));
+        return output;
     }
 }
 

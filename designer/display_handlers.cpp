@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <variant>
 
 #include "control_names.h"
 #include "designer_arguments.h"
@@ -166,14 +167,24 @@ void read_options(Window& w, DisplayDesigner& d, const Text& sender) {
     }
     const std::array<board::Common, 2> commons = {board::Common::kCathode, board::Common::kAnode};
     o.common = chosen(w, names::kCommon, commons, o.common);
-    const int digits = w.current_selection(name(names::kDigits));
-    if (digits >= 0) o.digits = static_cast<unsigned>(digits) + 1;
     o.pins = utf8_of(w.text(name(names::kPins)));
-    o.wiring = chosen(w, names::kWiring, kWirings, o.wiring);
     o.digit_pins = utf8_of(w.text(name(names::kDigitPins)));
     const int order = w.current_selection(name(names::kDigitOrder));
-    if (order == kAscending || order == kDescending)
+    const bool in_line = order == kAscending || order == kDescending;
+    if (sender == names::kDigitOrder && in_line)
         o.digit_order = ordered_lines(o.digits, order == kDescending);
+    // Other digits or another wiring: the select pins and the order follow
+    // where the user left them as they were, and an order in line stays so.
+    const int digits = w.current_selection(name(names::kDigits));
+    if (digits >= 0 && static_cast<unsigned>(digits) + 1 != o.digits) {
+        designer::set_digits(o, static_cast<unsigned>(digits) + 1);
+        if (in_line && o.digit_order.size() != o.digits)
+            o.digit_order = ordered_lines(o.digits, order == kDescending);
+    }
+    const board::WiringKind wiring = chosen(w, names::kWiring, kWirings, o.wiring);
+    if (wiring != o.wiring) designer::set_wiring(o, wiring);
+    show_text(w, names::kDigitPins, designer::gbk_of(o.digit_pins));
+    select(w, names::kDigitOrder, digit_order_item(o));
     o.flip = w.current_selection(name(names::kFlip)) == 1;
     o.mirror = w.current_selection(name(names::kMirror)) == 1;
     o.crystal = utf8_of(w.text(name(names::kCrystal)));
@@ -204,6 +215,30 @@ void show_preview(Window& w, const DisplayDesigner& d) {
     show_picture(w, names::kPreview,
                  d.scanning ? designer::preview::scan_frame(d.options, d.frame % digits)
                             : designer::preview::preview_picture(d.options));
+    // As wide as the digits, centred where the description puts the button.
+    const Text preview = name(names::kPreview);
+    const Record* r = w.record(preview);
+    if (r == nullptr) return;
+    const int width = static_cast<int>(digits) * designer::preview::kCellWidth;
+    const int left = r->left + (r->width - width) / 2;
+    if (std::get<int>(w.property(preview, prop_width)) != width) {
+        w.set_property(preview, prop_left, left);
+        w.set_property(preview, prop_width, width);
+    }
+}
+
+// The drawn digit's bits for segment letters ("bcefg", "adp").
+unsigned drawn_of(std::string segments) {
+    unsigned drawn = 0;
+    // The point first, so that its d is not taken for segment d.
+    constexpr std::size_t kPoint = 7;
+    if (const std::size_t at = segments.find(kSegmentLetters.at(kPoint)); at != std::string::npos) {
+        drawn |= 1U << kPoint;
+        segments.erase(at, kSegmentLetters.at(kPoint).size());
+    }
+    for (std::size_t i = 0; i < kPoint; ++i)
+        if (segments.find(kSegmentLetters.at(i)) != std::string::npos) drawn |= 1U << i;
+    return drawn;
 }
 
 // Runs the model for the options and writes what it gives into the window.
@@ -341,6 +376,15 @@ HandlerTable display_handlers(DisplayDesigner& designer) {
         d->drawn ^= 1U << *segment;
         show_drawn(w, d->drawn);
     };
+    // A character that has a glyph shows it on the drawn digit, to change it.
+    h["glyph_character_changed"] = [d](Window& w, const Text& sender) {
+        const std::string character = utf8_of(w.text(sender));
+        for (const designer::OwnGlyph& g : d->options.glyphs)
+            if (g.character == character) {
+                d->drawn = drawn_of(g.segments);
+                show_drawn(w, d->drawn);
+            }
+    };
     h["add_glyph"] = [d](Window& w, const Text&) {
         const std::string character = utf8_of(w.text(name(names::kGlyphCharacter)));
         if (character.empty()) {
@@ -411,7 +455,9 @@ HandlerTable display_handlers(DisplayDesigner& designer) {
     };
     h["restore_defaults"] = [d](Window& w, const Text&) {
         stop_scan(w, *d);
-        end_finder(w, *d, Text());
+        // The finder's box as the window opened with it.
+        const Record* finder_box = w.record(name(names::kFinderText));
+        end_finder(w, *d, finder_box != nullptr ? finder_box->text : Text());
         d->options = DesignerOptions{};
         d->drawn = 0;
         write_all(w, *d);

@@ -4,9 +4,9 @@
 # pyproject.toml says (black); ESLint (scripts/lint/eslint.config.mjs), Stylelint
 # (scripts/lint/stylelint.config.mjs) and flake8 (.flake8) without a finding; clang-tidy's
 # checks (.clang-tidy) without a warning on the program's own sources that the native
-# build compiles (encoding/, engine/, board/, cli/, window/, tools/; build/default, configured
-# and brought up to date first: the generated sources must exist), and ShellCheck's
-# warnings on every shell script. Prettier, ESLint and Stylelint come from the npm
+# build compiles (encoding/, engine/, board/, cli/, designer/, window/, tools/;
+# build/default, configured and brought up to date first: the generated sources must
+# exist), and ShellCheck's warnings on every shell script. Prettier, ESLint and Stylelint come from the npm
 # registry at the versions of scripts/lint/package-lock.json; the rest are Debian's.
 # Usage: scripts/lint.sh [--fix]   (--fix: reformat the files instead of checking them)
 # Ends with "N passed, M failed" and fails when any check failed.
@@ -129,7 +129,7 @@ if check "$build is configured and built (clang-tidy reads its generated sources
     # The program's files that the native build compiles. The tests are left out:
     # clang-tidy takes seconds a file, and CI's time is better spent running them.
     mapfile -t units < <(jq -r --arg root "$PWD/" '.[].file | select(startswith($root))
-        | ltrimstr($root) | select(test("^(encoding|engine|board|cli|window|tools)/"))' \
+        | ltrimstr($root) | select(test("^(encoding|engine|board|cli|designer|window|tools)/"))' \
         "$build/compile_commands.json" | sort -u)
     tidy() {
         printf '%s\0' "${units[@]}" |

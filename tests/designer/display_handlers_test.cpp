@@ -12,6 +12,7 @@
 #include "display_window_fixture.h"
 #include "gbk_codec.h"
 #include "preview_picture.h"
+#include "segment_images.h"
 
 namespace kavelo::test {
 namespace {
@@ -98,10 +99,30 @@ TEST_F(DisplayWindow, APresetFillsTheBoardFields) {
     EXPECT_EQ(selection("组合框_位序"), 1);  // 76543210
     EXPECT_TRUE(contains(text("编辑框_命令行"), "--board decoder")) << text("编辑框_命令行");
     EXPECT_EQ(preview().width, 8 * preview::kCellWidth);
+    EXPECT_EQ(native().control(gbk("图形按钮_预览")).geometry.width, 8 * preview::kCellWidth);
+    // Fewer digits on the same board: still code, no refusal.
+    choose("组合框_位数", 5);
+    EXPECT_TRUE(contains(text("编辑框_命令行"), "--digits 6")) << text("编辑框_命令行");
+    EXPECT_TRUE(text("编辑框_代码").size() > 0) << text("编辑框_提示");
+    choose("组合框_位数", 7);
     // 自定义 keeps the fields as they are.
     choose("组合框_预设", 6);
     EXPECT_EQ(selection("组合框_位数"), 7);
     EXPECT_EQ(text("编辑框_位选引脚"), "234");
+}
+
+// On a board of its own, digit 1 on line 0 and one select pin a digit.
+TEST_F(DisplayWindow, MoreDigitsTakeMoreSelectPins) {
+    open();
+    choose("组合框_位数", 5);
+    EXPECT_EQ(text("编辑框_位选引脚"), "012345");
+    EXPECT_EQ(selection("组合框_位序"), 0);
+    EXPECT_FALSE(text("编辑框_代码").empty()) << text("编辑框_提示");
+    choose("组合框_位序", 1);
+    EXPECT_TRUE(contains(text("编辑框_命令行"), "--digit-order 543210")) << text("编辑框_命令行");
+    choose("组合框_位数", 2);
+    EXPECT_EQ(selection("组合框_位序"), 1);
+    EXPECT_TRUE(contains(text("编辑框_命令行"), "--digit-order 210")) << text("编辑框_命令行");
 }
 
 TEST_F(DisplayWindow, TheTimerStepsTheScanOneDigitAtATime) {
@@ -136,6 +157,18 @@ TEST_F(DisplayWindow, OwnGlyphsGoToTheCommandLine) {
     click("按钮_添加");
     EXPECT_EQ(text("编辑框_已有字形"), "H=bcefg");
     EXPECT_TRUE(contains(text("编辑框_命令行"), "H=bcefg")) << text("编辑框_命令行");
+    // Another character, then H again: its segments come back to the digit.
+    const auto segment_lit = [this](int button, SegmentShape shape) {
+        return is_lit_image(window->picture(gbk("图形按钮" + std::to_string(button))), shape);
+    };
+    type("编辑框_字符", "L");
+    click("图形按钮2");
+    EXPECT_FALSE(segment_lit(2, SegmentShape::vbar));
+    type("编辑框_字符", "H");
+    EXPECT_TRUE(segment_lit(2, SegmentShape::vbar));
+    EXPECT_TRUE(segment_lit(7, SegmentShape::hbar));
+    EXPECT_FALSE(segment_lit(1, SegmentShape::hbar));
+    EXPECT_FALSE(segment_lit(8, SegmentShape::dot));
     click("按钮_删除");
     EXPECT_EQ(text("编辑框_已有字形"), "");
     EXPECT_FALSE(contains(text("编辑框_命令行"), "--glyph"));

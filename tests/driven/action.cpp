@@ -61,7 +61,8 @@ std::string Action::describe() const {
             if (!window.empty()) text += " " + window;
             break;
         case ActionKind::tick:
-            text += " " + std::to_string(count);
+            text += ' ';
+            text += std::to_string(count);
             break;
         case ActionKind::observe:
             break;

@@ -123,7 +123,8 @@ class FakeDesigner : public Driver {
             if (key == "Home") highlight_ = 0;
             if (key == "ArrowDown") highlight_ = std::min(highlight_ + 1, last);
             if (key == "Enter") {
-                state_.combo_selections[open_] = highlight_;
+                // The wiring finder's question takes the answer and asks anew.
+                state_.combo_selections[open_] = open_ == "组合框_亮的位" ? -1 : highlight_;
                 state_.list_open = false;
                 update();
             }
@@ -135,6 +136,7 @@ class FakeDesigner : public Driver {
     dz::DesignerOptions options() const {
         dz::DesignerOptions options;
         options.shown = state_.edit_texts.at("编辑框_显示内容");
+        options.digits = static_cast<unsigned>(state_.combo_selections.at("组合框_位数") + 1);
         options.language = static_cast<dz::CodeLanguage>(state_.combo_selections.at("组合框_语言"));
         options.flip = state_.combo_selections.at("组合框_翻转") == 1;
         options.blank = state_.combo_selections.at("组合框_消隐") == 0;
@@ -150,11 +152,13 @@ class FakeDesigner : public Driver {
     }
 
     Rgb pixel(Point p) const {
+        // As wide as its digits, in the middle of its place.
         const Rect& preview = layout_.control("图形按钮_预览").rect;
         const dz::DesignerOptions now = options();
+        const int left = preview.left + (preview.width - static_cast<int>(now.digits) * 40) / 2;
         const std::string bmp = scanning_ ? dz::preview::scan_frame(now, frame_ % now.digits)
                                           : dz::preview::preview_picture(now);
-        return bmp_pixel(bmp, p.x - preview.left, p.y - preview.top).value_or(Rgb{236, 233, 216});
+        return bmp_pixel(bmp, p.x - left, p.y - preview.top).value_or(Rgb{236, 233, 216});
     }
 
     const Layout& layout_;
@@ -193,12 +197,14 @@ TEST(DesignerSteps, CombosAndBoxesByNameAndTheirStates) {
                         {6, "text", {"编辑框_显示内容", "-5"}},
                         {7, "contains", {"编辑框_代码", "#include"}},
                         {8, "enabled", {"按钮_复制", "组合框_语言"}},
-                        {9, "disabled", {"按钮_取消向导"}}});
+                        {9, "disabled", {"按钮_取消向导"}},
+                        {10, "answer", {"组合框_亮的位", "第 3 位"}}});
     EXPECT_EQ(result.outcome, Outcome::passed) << result.message;
     EXPECT_EQ(window.state_.combo_selections.at("组合框_预设"), 2);
     // Each failing the scenario with what it saw.
     const std::vector<std::pair<ScenarioStep, const char*>> faults = {
         {{1, "selected", {"组合框_语言", "SDCC C"}}, "shows row 0"},
+        {{1, "select", {"组合框_亮的位", "第 3 位"}}, "shows row -1, not 2"},
         {{1, "select", {"组合框_预设", "two"}}, "no item"},  // a word, not part of one
         {{1, "select", {"组合框_语言", "Pascal"}}, "no item"},
         {{1, "enabled", {"按钮_取消向导"}}, "is not enabled"},
@@ -273,8 +279,7 @@ TEST(DesignerSteps, ThePreviewsDigitsUprightTurnedAndScanned) {
     const ScenarioResult upright = played(window, {{1, "preview", {"1", "1"}},
                                                    {2, "preview", {"2", "2."}},
                                                    {3, "preview", {"3", "3"}},
-                                                   {4, "preview", {"4", "=bcfg"}},
-                                                   {5, "preview", {"5", "="}}});
+                                                   {4, "preview", {"4", "=bcfg"}}});
     EXPECT_EQ(upright.outcome, Outcome::passed) << upright.message;
     FakeDesigner turned;
     const ScenarioResult flipped = played(turned, {{1, "select", {"组合框_翻转", "上下翻转"}},
@@ -300,6 +305,10 @@ TEST(DesignerSteps, ThePreviewsDigitsUprightTurnedAndScanned) {
     FakeDesigner blind;
     blind.probes_pixels = false;
     EXPECT_EQ(played(blind, {{1, "preview", {"1", "1"}}}).outcome, Outcome::skipped);
+    for (const char* digit : {"5", "0"}) {  // the display has 4
+        FakeDesigner beyond;
+        EXPECT_EQ(played(beyond, {{1, "preview", {digit, "="}}}).outcome, Outcome::failed);
+    }
     FakeDesigner bad;
     EXPECT_EQ(played(bad, {{1, "preview", {"1", "12"}}}).outcome, Outcome::failed);
 }

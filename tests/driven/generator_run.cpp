@@ -86,7 +86,10 @@ std::string run_in_folder(const std::string& program, const std::string& argumen
 std::string generated_file(const std::string& program, const std::vector<std::string>& arguments,
                            const std::string& file) {
     std::string words;
-    for (const std::string& argument : arguments) words += " " + shell_word(argument);
+    for (const std::string& argument : arguments) {
+        words += ' ';
+        words += shell_word(argument);
+    }
     return run_in_folder(program, words, file);
 }
 

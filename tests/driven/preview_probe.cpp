@@ -35,6 +35,10 @@ std::array<Point, 8> preview_points(int digit, bool turned) {
     return points;
 }
 
+int preview_offset(int place_width, int digits) {
+    return (place_width - digits * geometry::kCellWidth) / 2;
+}
+
 std::optional<unsigned> pattern_bits(const std::string& pattern) {
     if (!pattern.empty() && pattern[0] == '=') {
         unsigned bits = 0;

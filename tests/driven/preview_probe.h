@@ -21,6 +21,11 @@ enum class Glow { unlit, ghost, lit };
 // upside down (top left: the bottom right corner turned).
 std::array<Point, 8> preview_points(int digit, bool turned);
 
+// Where the picture of `digits` digits starts in the preview's place as the
+// description gives it (`place_width` wide): the picture is as wide as its
+// digits and stands in the middle of that place.
+int preview_offset(int place_width, int digits);
+
 // Segments a .. g on bits 0 .. 6, the point on bit 7, of a pattern as a table
 // writes it: a character of the reference table ("7", "b"), the same with
 // its point ("2."), or "=" and segment letters ("=g", "=adp": p is the point,

@@ -47,7 +47,7 @@ class ScenarioPlayer {
     // The steps on any window's controls by name (scenario_player_controls.cpp);
     // false for a step of another kind.
     bool play_control_step(const ScenarioStep& step);
-    void select(const std::string& combo, const std::string& item);
+    void select(const std::string& combo, const std::string& item, bool stays);
     [[nodiscard]] int item_index(const std::string& combo, const std::string& item) const;
     [[nodiscard]] int selection_of(const std::string& combo) const;
     [[nodiscard]] bool enabled_of(const std::string& name) const;
@@ -91,6 +91,10 @@ Action key_action(const std::string& keysym);
 // before it), or counted from its far edge, "w" itself, "w-N" and "w+N"
 // (beyond it), or its middle "w/2". Throws std::runtime_error for anything else.
 int coordinate(const std::string& field, char size_letter, int size);
+
+// The row (from 0) of a combo box's item as a table names it: the item's
+// text, its first word, or "#N". Throws std::runtime_error when none is.
+int combo_item(const ControlPlace& combo, const std::string& item);
 
 // The lines of a text whose lines end in CR LF (the output box's).
 std::vector<std::string> lines_of(const std::string& text);

@@ -18,6 +18,7 @@ namespace {
 using namespace steps;
 
 constexpr const char* kPreview = "图形按钮_预览";
+constexpr const char* kDigitCount = "组合框_位数";  // rows 1 .. 8 digits
 constexpr const char* kMainList = "组合框1";
 
 // Line ends aside: a clipboard keeps the platform's own (the browser writes
@@ -53,20 +54,24 @@ unsigned pattern(const std::string& field) {
 
 }  // namespace
 
-int ScenarioPlayer::item_index(const std::string& combo, const std::string& item) const {
+int combo_item(const ControlPlace& combo, const std::string& item) {
     if (item.size() > 1 && item[0] == '#') return number(item.substr(1));
-    const std::vector<std::string>& items = layout_->control(combo).items;
+    const std::vector<std::string>& items = combo.items;
     if (const auto exact = std::find(items.begin(), items.end(), item); exact != items.end())
         return static_cast<int>(exact - items.begin());
     // An item's first word ("two-latch" for the preset with its description).
     int found = -1;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].compare(0, item.size() + 1, item + " ") != 0) continue;
-        if (found >= 0) throw StepFailed("more than one item of " + combo + " starts " + item);
+        if (found >= 0) throw StepFailed("more than one item of " + combo.name + " starts " + item);
         found = static_cast<int>(i);
     }
-    if (found < 0) throw StepFailed(combo + " has no item " + quoted(item));
+    if (found < 0) throw StepFailed(combo.name + " has no item " + quoted(item));
     return found;
+}
+
+int ScenarioPlayer::item_index(const std::string& combo, const std::string& item) const {
+    return combo_item(layout_->control(combo), item);
 }
 
 int ScenarioPlayer::selection_of(const std::string& combo) const {
@@ -86,8 +91,9 @@ bool ScenarioPlayer::enabled_of(const std::string& name) const {
 }
 
 // The list opened with a click on its field, the item reached with Home and
-// Down and taken with Enter, as `choose` does it on the main window's list.
-void ScenarioPlayer::select(const std::string& combo, const std::string& item) {
+// Down and taken with Enter, as `choose` does it on the main window's list;
+// the combo then shows it, when it `stays` (an answer may clear it).
+void ScenarioPlayer::select(const std::string& combo, const std::string& item, bool stays) {
     const int index = item_index(combo, item);
     click(combo);
     if (!state_.list_open) throw StepFailed("a click on " + combo + " does not open its list");
@@ -95,7 +101,7 @@ void ScenarioPlayer::select(const std::string& combo, const std::string& item) {
     for (int i = 0; i < index; ++i) key("Down");
     key("Return");
     if (state_.list_open) throw StepFailed("Enter does not close the list of " + combo);
-    if (selection_of(combo) != index)
+    if (stays && selection_of(combo) != index)
         throw StepFailed(combo + " shows row " + std::to_string(selection_of(combo)) + ", not " +
                          std::to_string(index));
 }
@@ -103,19 +109,24 @@ void ScenarioPlayer::select(const std::string& combo, const std::string& item) {
 // Each segment of a digit of the preview probed at its middle: lit exactly
 // where the pattern lights it, the ghost's colour where only the ghost does.
 // A turned display is seen the right way up (its codes turn the digits back),
-// but each point sits at the top left of its digit.
+// but each point sits at the top left of its digit. The picture is as wide as
+// the digits 组合框_位数 gives.
 void ScenarioPlayer::expect_preview(const std::vector<std::string>& args, bool turned) {
     const int digit = number(args[0]);
     if (digit < 1 || digit > 8) throw StepFailed("the preview's digits are 1 .. 8");
     const unsigned want = pattern(args[1]);
     const unsigned ghost = args.size() > 2 ? pattern(args[2]) & ~want : 0;
-    const Rect& picture = layout_->control(kPreview).rect;
+    const Rect& place = layout_->control(kPreview).rect;
+    const auto count = state_.combo_selections.find(kDigitCount);
+    const int digits = count != state_.combo_selections.end() ? count->second + 1 : 8;
+    if (digit > digits)
+        throw StepFailed("the display has " + std::to_string(digits) + " digits, not " + args[0]);
+    const Point picture{place.left + preview_offset(place.width, digits), place.top};
     unsigned lit = 0;
     unsigned glowing = 0;
     const std::array<Point, 8> points = preview_points(digit, turned);
     for (unsigned segment = 0; segment < points.size(); ++segment) {
-        act_at({picture.left + points[segment].x, picture.top + points[segment].y},
-               ActionKind::probe);
+        act_at({picture.x + points[segment].x, picture.y + points[segment].y}, ActionKind::probe);
         if (!state_.pixel) throw StepSkipped("the driver cannot read the window's pixels");
         const Glow glow = glow_of(*state_.pixel);
         if (glow == Glow::lit) lit |= 1U << segment;
@@ -139,9 +150,9 @@ void ScenarioPlayer::expect_generated(const std::string& box, const std::string&
 bool ScenarioPlayer::play_control_step(const ScenarioStep& step) {
     const std::string& action = step.action;
     const std::vector<std::string>& args = step.args;
-    if (action == "select") {
+    if (action == "select" || action == "answer") {
         count_of(args, 2, 2);
-        select(args[0], args[1]);
+        select(args[0], args[1], action == "select");
     } else if (action == "selected") {
         count_of(args, 2, 2);
         const int want = item_index(args[0], args[1]);

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -41,6 +42,8 @@ class QtWindow final : public NativeWindow {
     void set_picture(std::size_t button, const Picture& picture) override;
     [[nodiscard]] int current_selection(std::size_t combo_box) const override;
     void set_current_selection(std::size_t combo_box, int index) override;
+    void start_timer(int milliseconds) override;
+    void stop_timer() override;
 
     // The widget of a control (index 0: the window), or nullptr.
     [[nodiscard]] QWidget* widget(std::size_t control) const;
@@ -67,6 +70,7 @@ class QtWindow final : public NativeWindow {
     std::optional<SegmentBox> segment_box_;
     std::vector<QPointer<QWidget>> widgets_;
     std::unique_ptr<QWidget> top_level_;
+    QPointer<QTimer> timer_;  // the window's timer once started; the window owns it
 };
 
 // The widget of a control of a window built on Qt (the window's own name gives

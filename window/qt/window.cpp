@@ -301,6 +301,8 @@ void QtWindow::connect_events(std::size_t control, QWidget* widget) {
         QObject::connect(
             combo, &QComboBox::activated, combo, [this, control] { events_.raise(control, 0); },
             Qt::QueuedConnection);
+    } else if (records_[control].kind == ControlKind::edit_box) {
+        on_user_edit(widget, [this, control] { events_.raise(control, 1); });
     }
 }
 

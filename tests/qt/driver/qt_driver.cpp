@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -84,17 +86,24 @@ std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 }  // namespace
 
 QtDriver::QtDriver(Window& window, const SegmentCodes& codes)
+    : QtDriver(window, &codes, Layout::main()) {}
+
+QtDriver::QtDriver(Window& window, const Layout& layout) : QtDriver(window, nullptr, layout) {}
+
+QtDriver::QtDriver(Window& window, const SegmentCodes* codes, const Layout& layout)
     : window_(window),
       codes_(codes),
+      layout_(layout),
       top_(qt_top_level(window)),
-      answerer_([](const test::MessageBoxAnswerer::Seen& box) {
-          // Anything but the pin check's box (a fatal fault's report, say)
-          // must be reported now: answering it may end the process.
-          if (box.title != QString::fromUtf8(kPinCheckTitle))
+      answerer_([main = codes != nullptr](const test::MessageBoxAnswerer::Seen& box) {
+          // On the main window anything but the pin check's box (a fatal
+          // fault's report, say) must be reported now: answering it may end
+          // the process. Another window's boxes are its table's to check.
+          if (main && box.title != QString::fromUtf8(kPinCheckTitle))
               ADD_FAILURE() << "unexpected message box \"" << utf8(box.title)
                             << "\": " << utf8(box.text);
       }) {
-    for (const ControlPlace& place : controls()) names_[control(place.name)] = place.name;
+    for (const ControlPlace& place : layout_.controls()) names_[control(place.name)] = place.name;
 }
 
 QWidget* QtDriver::control(const std::string& utf8_name) const {
@@ -103,7 +112,7 @@ QWidget* QtDriver::control(const std::string& utf8_name) const {
 
 std::string QtDriver::misplaced_controls() const {
     std::string misplaced;
-    for (const ControlPlace& place : controls()) {
+    for (const ControlPlace& place : layout_.controls()) {
         const QWidget* widget = control(place.name);
         const QPoint at = widget->mapTo(top_, QPoint(0, 0));
         const Rect& r = place.rect;
@@ -115,9 +124,18 @@ std::string QtDriver::misplaced_controls() const {
 
 QComboBox* QtDriver::list() const { return qobject_cast<QComboBox*>(control("组合框1")); }
 
+QComboBox* QtDriver::open_combo() const {
+    for (const ControlPlace& place : layout_.controls()) {
+        if (place.kind != ControlKind::combo_box) continue;
+        auto* combo = qobject_cast<QComboBox*>(control(place.name));
+        if (combo != nullptr && combo->view()->window()->isVisible()) return combo;
+    }
+    return nullptr;
+}
+
 QWidget* QtDriver::open_popup() const {
-    QWidget* popup = list()->view()->window();
-    return popup->isVisible() ? popup : nullptr;
+    const QComboBox* combo = open_combo();
+    return combo != nullptr ? combo->view()->window() : nullptr;
 }
 
 std::pair<QWindow*, QPoint> QtDriver::target(Point at) const {
@@ -227,8 +245,7 @@ void QtDriver::perform(const Action& action) {
             ADD_FAILURE() << "an in-process driver is made anew with a new window";
             break;
         case ActionKind::tick:
-            // The main window has no timer; the display window's driver waits for it.
-            ADD_FAILURE() << "this driver does not wait for the window's timer";
+            wait_for_ticks(action.count);
             break;
         case ActionKind::click:
             click(action.at);
@@ -283,28 +300,61 @@ std::string QtDriver::focus_name() const {
     return {};
 }
 
+void QtDriver::wait_for_ticks(int count) const {
+    auto* timer = top_->findChild<QTimer*>(QStringLiteral("kavelo-window-timer"));
+    if (timer == nullptr || !timer->isActive()) {
+        ADD_FAILURE() << "the window's timer is not running";
+        return;
+    }
+    // The window's own connection runs first: once a tick is counted here,
+    // its handler has run.
+    int ticks = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    QElapsedTimer waited;
+    waited.start();
+    const qint64 limit = 2000 + static_cast<qint64>(count) * timer->interval() * 4;
+    while (ticks < count && waited.elapsed() < limit && timer->isActive())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(counting);
+    if (ticks < count)
+        ADD_FAILURE() << "the window's timer ticked " << ticks << " times, not " << count;
+}
+
 ObservedState QtDriver::observe() {
     ObservedState state;
     state.window_shown = top_->isVisible();
-    const QComboBox* combo = list();
-    const QAbstractItemView* view = combo->view();
-    state.list_open = open_popup() != nullptr;
-    if (state.list_open) {
-        const int field_top = combo->mapTo(top_, QPoint(0, 0)).y();
-        const QWidget* popup = open_popup();
-        state.list_height =
-            top_->mapFromGlobal(popup->mapToGlobal(QPoint(0, popup->height()))).y() - field_top;
-        state.list_highlight = view->currentIndex().row();
-        const QRect area = view->viewport()->rect();
-        for (int row = 0; row < view->model()->rowCount(); ++row) {
-            const QRect item = view->visualRect(view->model()->index(row, 0));
-            if (!area.contains(item)) continue;
-            const QPoint centre = top_->mapFromGlobal(view->viewport()->mapToGlobal(item.center()));
-            state.list_rows.push_back({row, {centre.x(), centre.y()}});
-        }
-    }
-    state.selection = combo->currentIndex();
+    observe_open_list(state);
     state.focus = focus_name();
+    if (codes_ != nullptr) observe_main_window(state);
+    observe_by_name(state);
+    state.pixel = std::exchange(probed_, std::nullopt);
+    for (const auto& box : answerer_.take_seen())
+        state.answered_boxes.push_back({utf8(box.title), utf8(box.text), box.buttons});
+    return state;
+}
+
+void QtDriver::observe_open_list(ObservedState& state) const {
+    const QComboBox* combo = open_combo();
+    state.list_open = combo != nullptr;
+    if (combo == nullptr) return;
+    const QAbstractItemView* view = combo->view();
+    const int field_top = combo->mapTo(top_, QPoint(0, 0)).y();
+    const QWidget* popup = open_popup();
+    state.list_height =
+        top_->mapFromGlobal(popup->mapToGlobal(QPoint(0, popup->height()))).y() - field_top;
+    state.list_highlight = view->currentIndex().row();
+    const QRect area = view->viewport()->rect();
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        if (!area.contains(item)) continue;
+        const QPoint centre = top_->mapFromGlobal(view->viewport()->mapToGlobal(item.center()));
+        state.list_rows.push_back({row, {centre.x(), centre.y()}});
+    }
+}
+
+void QtDriver::observe_main_window(ObservedState& state) const {
+    state.selection = list()->currentIndex();
     for (std::size_t pin = 0; pin < 8; ++pin) {
         const auto* box = qobject_cast<const QLineEdit*>(control(pin_box_name(pin)));
         state.pins.at(pin) = utf8(box->text());
@@ -335,11 +385,21 @@ ObservedState QtDriver::observe() {
         }
         state.output_lines = lines;
     }
-    state.engine_bits = std::array<std::string, 2>{codes_.cathode_bits, codes_.anode_bits};
-    state.pixel = std::exchange(probed_, std::nullopt);
-    for (const auto& box : answerer_.take_seen())
-        state.answered_boxes.push_back({utf8(box.title), utf8(box.text), box.buttons});
-    return state;
+    state.engine_bits = std::array<std::string, 2>{codes_->cathode_bits, codes_->anode_bits};
+}
+
+void QtDriver::observe_by_name(ObservedState& state) const {
+    for (const ControlPlace& place : layout_.controls()) {
+        const QWidget* widget = control(place.name);
+        if (widget == nullptr) continue;
+        state.enabled[place.name] = widget->isEnabled();
+        if (place.kind == ControlKind::edit_box) {
+            state.edit_texts[place.name] = text_of(place.name.c_str());
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            state.combo_selections[place.name] = combo->currentIndex();
+        }
+    }
+    state.clipboard = utf8(QGuiApplication::clipboard()->text());
 }
 
 }  // namespace kavelo::storm

@@ -1,5 +1,6 @@
 #include "edit_box.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -7,6 +8,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "edit_text.h"
 #include "fonts.h"
@@ -16,6 +18,67 @@
 
 namespace kavelo {
 namespace {
+
+// What a box keeps beside its widget: whether the program is writing, the text
+// the user last saw, the handler of the user's edits, and whether it is live.
+class EditState : public QObject {
+  public:
+    explicit EditState(QWidget* box) : QObject(box) {
+        setObjectName(QStringLiteral("kavelo-edit-state"));
+    }
+
+    static EditState* of(const QWidget* box) {
+        return box == nullptr
+                   ? nullptr
+                   : static_cast<EditState*>(box->findChild<QObject*>(
+                         QStringLiteral("kavelo-edit-state"), Qt::FindDirectChildrenOnly));
+    }
+
+    bool live = false;  // set once the box holds its first text
+    bool writing = false;
+    QString shown;
+    std::function<void()> changed;
+
+  protected:
+    // Qt's read-only boxes refuse keys but would take an input method's
+    // commit sent to them; a read-only box takes no text from the user.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::InputMethod) return false;
+        const auto* line = qobject_cast<const QLineEdit*>(watched);
+        const auto* plain = qobject_cast<const QPlainTextEdit*>(watched);
+        return (line != nullptr && line->isReadOnly()) || (plain != nullptr && plain->isReadOnly());
+    }
+};
+
+QString content_of(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->document()->toRawText();
+    return {};
+}
+
+// A program's write: no edit event, and a live box tells assistive technology.
+template <class Write>
+void program_write(QWidget* box, Write&& write) {
+    EditState* state = EditState::of(box);
+    const QString before = content_of(box);
+    if (state != nullptr) state->writing = true;
+    std::forward<Write>(write)();
+    if (state == nullptr) return;
+    state->writing = false;
+    state->shown = content_of(box);
+    if (!state->live || state->shown == before) return;
+    // A one-line box sends Qt's own text update; a multi-line box's arrives in
+    // pieces, so the whole replacement goes as one.
+    if (qobject_cast<QPlainTextEdit*>(box) != nullptr) {
+        QAccessibleTextUpdateEvent update(box, 0, before, state->shown);
+        QAccessible::updateAccessibility(&update);
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(box, state->shown);
+    QAccessible::updateAccessibility(&announcement);
+#endif
+}
 
 std::u16string_view utf16(QStringView text) {
     return {text.utf16(), static_cast<std::size_t>(text.size())};
@@ -85,6 +148,12 @@ void set_colours(QWidget* box, const Record& record) {
 QWidget* make_edit_box(const Record& record, QWidget* parent) {
     if (record.multi_line) {
         auto* box = new QPlainTextEdit(parent);
+        auto* state = new EditState(box);
+        box->installEventFilter(state);
+        // Read-only keeps the caret and the keyboard's selection, as Windows does.
+        box->setReadOnly(record.read_only);
+        if (record.read_only)
+            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,9 +164,13 @@ QWidget* make_edit_box(const Record& record, QWidget* parent) {
         box->setTabStopDistance(8.0 * box->fontMetrics().averageCharWidth());
         set_colours(box, record);
         set_edit_box_text(box, record.text);
+        state->live = record.live;
         return box;
     }
     auto* box = new QLineEdit(parent);
+    auto* state = new EditState(box);
+    box->installEventFilter(state);
+    box->setReadOnly(record.read_only);
     box->setFrame(true);
     box->setFont(description_font(record.font));
     box->setAlignment(horizontal_alignment(record.align) | Qt::AlignVCenter);
@@ -105,7 +178,34 @@ QWidget* make_edit_box(const Record& record, QWidget* parent) {
     if (record.max_length > 0) box->setValidator(new CharacterLimit(record.max_length, box));
     set_colours(box, record);
     set_edit_box_text(box, record.text);
+    state->live = record.live;
     return box;
+}
+
+void on_user_edit(QWidget* box, std::function<void()> changed) {
+    EditState* state = EditState::of(box);
+    if (state == nullptr) return;
+    state->changed = std::move(changed);
+    state->shown = content_of(box);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        // textEdited comes for the user's changes alone, an input method's
+        // composing not among them.
+        QObject::connect(line, &QLineEdit::textEdited, state, [state] {
+            state->shown = content_of(static_cast<QWidget*>(state->parent()));
+            if (state->changed) state->changed();
+        });
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        // textChanged comes for every write and for a composition's layout too:
+        // only a text that differs from the one last seen, outside the
+        // program's writes, is the user's change.
+        QObject::connect(plain, &QPlainTextEdit::textChanged, state, [state, plain] {
+            if (state->writing) return;
+            QString now = plain->document()->toRawText();
+            if (now == state->shown) return;
+            state->shown = std::move(now);
+            if (state->changed) state->changed();
+        });
+    }
 }
 
 Text edit_box_text(const QWidget* box) {
@@ -122,31 +222,35 @@ Text edit_box_text(const QWidget* box) {
 
 void set_edit_box_text(QWidget* box, const Text& text) {
     const QString content = from_gbk(written_text(text));
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        write_whole(line, content);
-        line->setCursorPosition(0);
-        line->deselect();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
-        plain->setPlainText(from_gbk(with_line_ends(written_text(text), "\n")));
-        plain->moveCursor(QTextCursor::Start);
-    }
+    program_write(box, [&] {
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            write_whole(line, content);
+            line->setCursorPosition(0);
+            line->deselect();
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+            plain->setPlainText(from_gbk(with_line_ends(written_text(text), "\n")));
+            plain->moveCursor(QTextCursor::Start);
+        }
+    });
 }
 
 void append_edit_box_text(QWidget* box, const Text& text) {
     const QString addition = from_gbk(written_text(text));
-    if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        write_whole(line, line->text() + addition);
-        line->end(false);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
-        QTextDocument* doc = plain->document();
-        QTextCursor cursor(doc);
-        cursor.movePosition(QTextCursor::End);
-        doc->setUndoRedoEnabled(false);  // no undo record, as asked
-        cursor.insertText(from_gbk(with_line_ends(written_text(text), "\n")));
-        doc->setUndoRedoEnabled(true);
-        plain->setTextCursor(cursor);
-        plain->ensureCursorVisible();
-    }
+    program_write(box, [&] {
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            write_whole(line, line->text() + addition);
+            line->end(false);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+            QTextDocument* doc = plain->document();
+            QTextCursor cursor(doc);
+            cursor.movePosition(QTextCursor::End);
+            doc->setUndoRedoEnabled(false);  // no undo record, as asked
+            cursor.insertText(from_gbk(with_line_ends(written_text(text), "\n")));
+            doc->setUndoRedoEnabled(true);
+            plain->setTextCursor(cursor);
+            plain->ensureCursorVisible();
+        }
+    });
 }
 
 }  // namespace kavelo
