@@ -244,8 +244,11 @@ void StormDriver::perform(const storm::Action& action) {
             last_click_ = GetTickCount64();
             break;
         case storm::ActionKind::probe:
-            // Drawing that the last input queued is done first.
-            pump(20);
+            // Drawing that the last input queued is done first, painted at
+            // once: no message is handled, so the window's timer waits too and
+            // a row of probes reads one picture.
+            RedrawWindow(top_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            GdiFlush();
             probed_ = pixel_at(action.at);
             break;
         case storm::ActionKind::key: {
@@ -337,8 +340,8 @@ void StormDriver::observe_by_name(storm::ObservedState& state) const {
 
 storm::ObservedState StormDriver::observe() {
     // Queued events (the list's choice), and any box still to come, have
-    // their turn.
-    pump(20);
+    // their turn; after a probe nothing is waiting.
+    if (!probed_) pump(20);
     storm::ObservedState state;
     state.window_shown = IsWindowVisible(top_) != FALSE;
     HWND dropped = dropped_combo();
