@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # CI for the Windows release (scripts/windows-release.sh), tried under Wine as an
 # administrator would, in a throw-away Wine prefix with its own Xvfb display:
-#  - the installer's version record carries the CMake version, and kavelo.exe's the
-#    one in packaging/windows/version-record.json;
+#  - the installer's version record carries the CMake version, and kavelo.exe's and
+#    kavelo-display.exe's the ones in packaging/windows/version-record*.json;
 #  - a silent install (/S) exits 0 and leaves the files, the all-users Start-menu
-#    shortcut and the entry in the installed-programs list; the installed kavelo-gen.exe
-#    writes what the Linux kavelo-gen writes, and kavelo.exe shows its window and
-#    exits 0 on Esc; a silent uninstall exits 0 and leaves nothing behind;
+#    shortcuts and the entry in the installed-programs list; the installed kavelo-gen.exe
+#    writes what the Linux kavelo-gen writes, kavelo.exe shows its window and exits 0
+#    on Esc, kavelo-display.exe shows its window and exits 0 on Alt+F4; a silent
+#    uninstall exits 0 and leaves nothing behind;
 #  - installing over an older version leaves none of its files;
 #  - the zip unpacks and its programs pass the same checks;
 #  - Wine wrote nothing into the home folder.
@@ -109,6 +110,8 @@ EOF
 check "installer's version record is $version4" record_holds "$setup" "$work/setup-record.json"
 check "kavelo.exe's version record and icon" \
     record_holds "$stage/kavelo.exe" packaging/windows/version-record.json
+check "kavelo-display.exe's version record and icon" \
+    record_holds "$stage/kavelo-display.exe" packaging/windows/version-record-display.json
 
 if ! wait "$wineboot_pid"; then
     cat "$work/wineboot.log"
@@ -139,8 +142,8 @@ still_running() {
     done
     kill -0 "$1" 2>/dev/null
 }
-closes_on_esc() { # PROGRAM: shows its window and ends with status 0 on Esc
-    local pid window="" status
+closes_on_key() { # PROGRAM TITLE_PATTERN KEY: shows its window and ends with status 0 on KEY
+    local pid window="" status title_pattern=$2
     # Started directly, not through wine(), so that $! is the program's own process.
     HOME="$wine_home" "$wine_program" "$1" >"$work/window.log" 2>&1 &
     pid=$!
@@ -158,12 +161,12 @@ closes_on_esc() { # PROGRAM: shows its window and ends with status 0 on Esc
         return 1
     fi
     echo "window $window: $(xdotool getwindowname "$window")"
-    # Wine ignores key events sent to a window, so Esc is typed as on a keyboard,
+    # Wine ignores key events sent to a window, so the key is typed as on a keyboard,
     # into the window once it has the focus. Once: a program that misses it fails.
     timeout 10 xdotool windowfocus --sync "$window" 2>>"$work/xdotool.log" || true
-    xdotool key Escape 2>>"$work/xdotool.log" || true
+    xdotool key "$3" 2>>"$work/xdotool.log" || true
     if still_running "$pid" 75; then
-        echo "still running 15 s after Esc"
+        echo "still running 15 s after $3"
         kill "$pid"
         wait "$pid"
         cat "$work/window.log"
@@ -184,7 +187,11 @@ programs_work() { # DIR LABEL
     check "$2: kavelo-gen.exe, the decoder board's scan module in assembler" \
         same_output "$1" --board decoder --scan --format asm --dialect sdcc
     check "$2: kavelo-gen.exe rejects a bad pin map as on Linux" same_output "$1" --pins 0123456
-    check "$2: kavelo.exe shows its window and exits 0 on Esc" closes_on_esc "$1/kavelo.exe"
+    check "$2: kavelo.exe shows its window and exits 0 on Esc" \
+        closes_on_key "$1/kavelo.exe" "$title_pattern" Escape
+    # The designer's window stays on Esc (a slip of the hand loses no design).
+    check "$2: kavelo-display.exe shows its window and exits 0 on Alt+F4" \
+        closes_on_key "$1/kavelo-display.exe" "^Kavelo 整屏设计" alt+F4
 }
 # The files of a folder, by name, one a line.
 list_files() {
@@ -237,6 +244,10 @@ installed_as_staged() {
 shortcut_to_kavelo() {
     grep -qaF "$install_dir\\kavelo.exe" "$start_menu/Kavelo.lnk"
 }
+display_shortcut="$start_menu/Kavelo 整屏设计.lnk"
+shortcut_to_display() {
+    grep -qaF "$install_dir\\kavelo-display.exe" "$display_shortcut"
+}
 nothing_left() {
     [ ! -e "$prefix_dir" ] || { list_files "$prefix_dir"; return 1; }
 }
@@ -245,6 +256,7 @@ echo "== Silent install"
 check "setup /S exits 0" install "$setup"
 check "installed files are the release's, with uninstall.exe" installed_as_staged
 check "all-users Start-menu shortcut to kavelo.exe" shortcut_to_kavelo
+check "all-users Start-menu shortcut to kavelo-display.exe" shortcut_to_display
 entry=(
     "DisplayName=Kavelo"
     "DisplayVersion=$version"
@@ -266,6 +278,7 @@ echo "== Silent uninstall"
 check "uninstall.exe /S exits 0" uninstall
 check "no installed file left" nothing_left
 check "no Start-menu shortcut left" test ! -e "$start_menu/Kavelo.lnk"
+check "no Start-menu shortcut to kavelo-display.exe left" test ! -e "$display_shortcut"
 check "no uninstall entry left" no_uninstall_entry
 
 echo "== Upgrade over an older version"
@@ -280,6 +293,7 @@ check "$version setup /S over 0.9.0 exits 0" install "$setup"
 check "installed files are exactly the $version release's" installed_as_staged
 check "uninstall entry: DisplayVersion $version" reg_is DisplayVersion "$version"
 check "shortcut kept" shortcut_to_kavelo
+check "kavelo-display.exe's shortcut kept" shortcut_to_display
 check "uninstall after the upgrade exits 0" uninstall
 check "nothing left after the upgrade's uninstall" nothing_left
 check "no uninstall entry left after the upgrade's uninstall" no_uninstall_entry

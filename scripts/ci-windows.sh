@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # CI for the Windows side, run on Debian:
-#  - the resource script resources/kavelo.rc compiled with windres must carry the
-#    version record and the icon;
-#  - everything cross-built with MinGW-w64 (build/mingw): the window program kavelo.exe
-#    (the Win32 back end) must import nothing but Windows system DLLs;
+#  - the resource scripts resources/kavelo.rc and resources/kavelo-display.rc compiled
+#    with windres must carry the version record and the icon;
+#  - everything cross-built with MinGW-w64 (build/mingw): the window programs kavelo.exe
+#    and kavelo-display.exe (the Win32 back end) must import nothing but Windows system
+#    DLLs;
 #  - the engine tests and the Win32 window tests run under Wine, the window tests on a
 #    virtual X server of their own, with real input; the window again at 120, 144 and
 #    192 DPI (with the output box's lines), with another button-face colour, and under a
@@ -55,27 +56,32 @@ mkdir -p "$WINEPREFIX"
 scripts/lib/wine-prefix.sh "$WINEPREFIX" </dev/null >"$work/wineboot.log" 2>&1 &
 wineboot_pid=$!
 
-echo "== Version record (windres)"
+echo "== Version records (windres)"
 mkdir -p "$mingw_dir"
-if x86_64-w64-mingw32-windres --input-format=rc --output-format=res -I resources \
-        resources/kavelo.rc -o "$mingw_dir/kavelo.res" &&
-    python3 packaging/windows/check_version_record.py "$mingw_dir/kavelo.res" \
-        packaging/windows/version-record.json; then
-    pass "version record and icon in the compiled resources/kavelo.rc"
-else
-    fail "version record and icon in the compiled resources/kavelo.rc"
-fi
+for program in kavelo:version-record kavelo-display:version-record-display; do
+    rc=${program%%:*}
+    if x86_64-w64-mingw32-windres --input-format=rc --output-format=res -I resources \
+            "resources/$rc.rc" -o "$mingw_dir/$rc.res" &&
+        python3 packaging/windows/check_version_record.py "$mingw_dir/$rc.res" \
+            "packaging/windows/${program#*:}.json"; then
+        pass "version record and icon in the compiled resources/$rc.rc"
+    else
+        fail "version record and icon in the compiled resources/$rc.rc"
+    fi
+done
 
 echo "== Cross build (MinGW-w64) in $mingw_dir"
 cmake --preset mingw
 cmake --build --preset mingw -j "$jobs" \
-    --target kavelo kavelo_win32_tests kavelo_win32_storm kavelo_engine_tests kavelo_encoding_tests kavelo_core_tests kavelo-gen
+    --target kavelo kavelo-display kavelo_win32_tests kavelo_win32_storm kavelo_engine_tests kavelo_encoding_tests kavelo_core_tests kavelo-gen
 gen_exe="$mingw_dir/cli/kavelo-gen.exe"
 window_exe="$mingw_dir/window/kavelo.exe"
+display_exe="$mingw_dir/window/kavelo-display.exe"
 
-# Nothing but Windows system DLLs: the C++ runtime and winpthread are linked in.
-system_dlls='^(KERNEL32|USER32|GDI32|COMCTL32|SHELL32|ADVAPI32|msvcrt)\.dll$'
-for exe in "$window_exe" "$gen_exe" "$mingw_dir/tests/engine/kavelo_engine_tests.exe"; do
+# Nothing but Windows system DLLs: the C++ runtime and winpthread are linked in
+# (comdlg32: the save dialog).
+system_dlls='^(KERNEL32|USER32|GDI32|COMCTL32|COMDLG32|SHELL32|ADVAPI32|msvcrt)\.dll$'
+for exe in "$window_exe" "$display_exe" "$gen_exe" "$mingw_dir/tests/engine/kavelo_engine_tests.exe"; do
     dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
     others=$(grep -viE "$system_dlls" <<<"$dlls" || true)
     if [ -n "$others" ]; then
@@ -112,7 +118,7 @@ done
 echo "== Win32 window tests under Wine on display $KAVELO_WINE_DISPLAY"
 # The scenario and contract tables run below, once per locale.
 if ctest --test-dir "$mingw_dir/tests/win32" --output-on-failure --no-tests=error \
-        --timeout 300 -E '^win32\.(Scenarios|Contract)/'; then
+        --timeout 300 -E '^win32\.(Scenarios|Contract|DisplayScenarios)/'; then
     pass "Win32 window tests under Wine"
 else
     fail "Win32 window tests under Wine"
@@ -216,8 +222,8 @@ else
     fail "under zh_CN.UTF-8 (code page 936) the default GUI font is 宋体"
 fi
 
-# The user scenarios and the contract of native_window.h run under an English
-# and a Chinese Wine: Wine takes the Windows locale, and with it the ANSI code
+# The user scenarios (the main window's and the display designer's) and the
+# contract of native_window.h run under an English and a Chinese Wine: Wine takes the Windows locale, and with it the ANSI code
 # page (1252 or 936), from the Unix locale (scripts/deps.sh has generated both).
 scenario_locales=(en_US.UTF-8 zh_CN.UTF-8)
 have_locale() { [ "$(LC_ALL="$1" locale charmap 2>/dev/null)" = UTF-8 ]; }
@@ -229,7 +235,7 @@ for wanted in "${scenario_locales[@]}"; do
     echo "== User scenarios and the contract of native_window.h under Wine in $wanted"
     log="$work/scenarios-$wanted.log"
     if LC_ALL=$wanted LANG=$wanted run_program_tests "$win32_driven" "$log" \
-        --gtest_filter='Scenarios/*:Contract/*'; then
+        --gtest_filter='Scenarios/*:Contract/*:DisplayScenarios/*'; then
         pass "user scenarios and the contract under Wine in $wanted ($(grep -c '^\[       OK \]' "$log") played, $(grep -c '^\[  SKIPPED \] .*(' "$log") skipped)"
     else
         cat "$log"

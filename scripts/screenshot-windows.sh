@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Shows kavelo.exe (the cross build's, Win32 back end) under Wine on a virtual X
-# server and saves its window, frame included, as a PNG.
-# Usage: scripts/screenshot-windows.sh [out.png] [dpi]
-#   (default: build/screenshot-windows.png at 96 DPI; the DPI is the prefix's LogPixels
-#   for this run, set back to 96 afterwards)
-# Needs build/mingw/window/kavelo.exe (see docs/install.md); sets up the test Wine
+# Shows kavelo.exe or kavelo-display.exe (the cross build's, Win32 back end) under Wine
+# on a virtual X server and saves its window, frame included, as a PNG.
+# Usage: scripts/screenshot-windows.sh [out.png] [dpi] [program]
+#   (default: build/screenshot-windows.png at 96 DPI of kavelo; the DPI is the prefix's
+#   LogPixels for this run, set back to 96 afterwards; program: kavelo or kavelo-display)
+# Needs build/mingw/window/<program>.exe (see docs/install.md); sets up the test Wine
 # prefix build/mingw/wine-prefix when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-build/screenshot-windows.png}"
 dpi="${2:-96}"
+program="${3:-kavelo}"
+# The caption each window starts with, as xwininfo prints it.
+case $program in
+    kavelo) caption='Kavelo v1\.0' ;;
+    kavelo-display) caption='Kavelo 整屏设计' ;;
+    *) echo "no program $program: kavelo or kavelo-display" >&2; exit 2 ;;
+esac
 mkdir -p "$(dirname "$out")"
 out="$(cd "$(dirname "$out")" && pwd)/$(basename "$out")"
-exe=build/mingw/window/kavelo.exe
+exe=build/mingw/window/$program.exe
 [ -f "$exe" ] || { echo "no $exe: cross-build it first (docs/install.md)" >&2; exit 1; }
 
 bash scripts/deps.sh windows
@@ -43,7 +50,7 @@ kavelo_pid=$!
 window=""
 for _ in $(seq 1 100); do
     window=$(xwininfo -root -tree 2>/dev/null |
-        sed -n 's/^ *\(0x[0-9a-f]*\) "Kavelo v1.0.*/\1/p' | head -n 1)
+        sed -n "s/^ *\\(0x[0-9a-f]*\\) \"$caption.*/\\1/p" | head -n 1)
     [ -n "$window" ] && break
     sleep 0.2
 done

@@ -2,8 +2,8 @@
 # Makes the Windows release from the MinGW-w64 cross build:
 #   build/release/kavelo-<version>-setup.exe   the installer (NSIS)
 #   build/release/kavelo-<version>-win64.zip   the portable zip, in a folder kavelo-<version>/
-# Both hold kavelo.exe, kavelo-gen.exe, kavelo-gen's manual as text, the licence and a
-# read-me. The version is the CMake project's. build/mingw is configured and built
+# Both hold kavelo.exe, kavelo-display.exe, kavelo-gen.exe, kavelo-gen's manual as text,
+# the licence and a read-me. The version is the CMake project's. build/mingw is configured and built
 # (or brought up to date) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +28,9 @@ cmake --build --preset mingw -j "$jobs" --target kavelo-gen ||
     die "building kavelo-gen.exe failed"
 cmake --build --preset mingw -j "$jobs" --target kavelo ||
     die "building kavelo.exe failed; the cross build must have the window program's target kavelo"
-for exe in "$mingw_dir/window/kavelo.exe" "$mingw_dir/cli/kavelo-gen.exe"; do
+cmake --build --preset mingw -j "$jobs" --target kavelo-display ||
+    die "building kavelo-display.exe failed"
+for exe in "$mingw_dir/window/kavelo.exe" "$mingw_dir/window/kavelo-display.exe" "$mingw_dir/cli/kavelo-gen.exe"; do
     [ -f "$exe" ] || die "$exe was not built"
 done
 
@@ -45,8 +47,9 @@ crlf() {
 stage="$release_dir/stage"
 rm -rf "$stage"
 mkdir -p "$stage"
-cp "$mingw_dir/window/kavelo.exe" "$mingw_dir/cli/kavelo-gen.exe" "$stage/"
-x86_64-w64-mingw32-strip "$stage/kavelo.exe" "$stage/kavelo-gen.exe"
+cp "$mingw_dir/window/kavelo.exe" "$mingw_dir/window/kavelo-display.exe" \
+    "$mingw_dir/cli/kavelo-gen.exe" "$stage/"
+x86_64-w64-mingw32-strip "$stage/kavelo.exe" "$stage/kavelo-display.exe" "$stage/kavelo-gen.exe"
 crlf <LICENSE >"$stage/LICENSE.txt"
 sed "s/@VERSION@/$version/g" packaging/windows/README.txt | crlf >"$stage/README.txt"
 LC_ALL=C.UTF-8 groff -man -Tascii -rHY=0 -P-cbou packaging/kavelo-gen.1 | cat -s |

@@ -1,5 +1,6 @@
-; The Windows installer of Kavelo: kavelo.exe, kavelo-gen.exe and their documents
-; under Program Files, a Start-menu shortcut, an entry in the installed-programs
+; The Windows installer of Kavelo: kavelo.exe, kavelo-display.exe, kavelo-gen.exe and
+; their documents under Program Files, a Start-menu shortcut for each window program,
+; an entry in the installed-programs
 ; list and an uninstaller. Built by packaging/windows/make-installer.sh, which runs
 ; makensis in a folder holding files.nsh (the file lists), files\ (the files) and
 ; kavelo.ico, and defines VERSION (e.g. 1.0.0), VERSION4 (e.g. 1.0.0.0) and
@@ -19,6 +20,8 @@ Target amd64-unicode
 
 !define PUBLISHER "the Kavelo developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kavelo"
+; The display designer's shortcut, named by its window's caption.
+!define DISPLAY_SHORTCUT "$SMPROGRAMS\Kavelo 整屏设计.lnk"
 
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -121,6 +124,8 @@ Section "Kavelo" SectionMain
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "$SMPROGRAMS\Kavelo.lnk" "$INSTDIR\kavelo.exe" "" "$INSTDIR\kavelo.exe" 0
+    CreateShortcut "${DISPLAY_SHORTCUT}" "$INSTDIR\kavelo-display.exe" "" \
+        "$INSTDIR\kavelo-display.exe" 0
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kavelo"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -137,7 +142,7 @@ Section "Kavelo" SectionMain
 SectionEnd
 
 ; Only what the installer put there is deleted: the folder itself goes only if the
-; user left nothing of their own in it. The shortcut and the entry are left alone
+; user left nothing of their own in it. The shortcuts and the entry are left alone
 ; when they belong to an installation in another folder.
 Section "Uninstall"
     !insertmacro KaveloUninstallFiles
@@ -146,6 +151,7 @@ Section "Uninstall"
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 == $INSTDIR
         Delete "$SMPROGRAMS\Kavelo.lnk"
+        Delete "${DISPLAY_SHORTCUT}"
         DeleteRegKey HKLM "${UNINSTALL_KEY}"
     ${EndIf}
 SectionEnd

@@ -2,7 +2,7 @@
 # Makes the Windows installer from a folder of files to install.
 # Usage: packaging/windows/make-installer.sh VERSION STAGE_DIR OUTPUT.exe
 #   VERSION    the program's version, e.g. 1.0.0 (three or four numbers)
-#   STAGE_DIR  a flat folder with kavelo.exe, kavelo-gen.exe, LICENSE.txt and the
+#   STAGE_DIR  a flat folder with kavelo.exe, kavelo-display.exe, kavelo-gen.exe, LICENSE.txt and the
 #              other files to install; each of them is installed and uninstalled
 # makensis runs in a scratch folder that holds copies of everything kavelo.nsi reads,
 # under fixed names, so no outside path or file name reaches the NSIS script.
@@ -28,7 +28,7 @@ if [ ! -d "$stage" ]; then
     echo "make-installer.sh: no folder $stage" >&2
     exit 2
 fi
-for required in kavelo.exe kavelo-gen.exe LICENSE.txt; do
+for required in kavelo.exe kavelo-display.exe kavelo-gen.exe LICENSE.txt; do
     if [ ! -f "$stage/$required" ]; then
         echo "make-installer.sh: $stage has no $required" >&2
         exit 2

@@ -50,5 +50,14 @@ TEST_F(Keyboard, UndoAfterAProgramWriteKeepsTheWrittenText) {
     EXPECT_EQ(window->text(gbk("编辑框1")), "9");
 }
 
+// The system's Alt+F4 closes the window whichever control has the keyboard,
+// the drop-down list too (which under Wine would keep the key).
+TEST_F(Keyboard, AltF4ClosesTheWindowFromTheCharacterList) {
+    HWND w = top();
+    focus(hwnd("组合框1"));
+    key(VK_F4, {VK_MENU});
+    EXPECT_TRUE(pump_until([w] { return IsWindow(w) == FALSE; }));
+}
+
 }  // namespace
 }  // namespace kavelo::test

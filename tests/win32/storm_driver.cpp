@@ -68,12 +68,22 @@ std::string utf8_of(const std::wstring& wide) {
 }  // namespace
 
 StormDriver::StormDriver(Window& window, const SegmentCodes& codes)
+    : StormDriver(window, storm::Layout::main(), &codes, nullptr) {}
+
+StormDriver::StormDriver(Window& window, const storm::Layout& layout, const int& ticks)
+    : StormDriver(window, layout, nullptr, &ticks) {}
+
+StormDriver::StormDriver(Window& window, const storm::Layout& layout, const SegmentCodes* codes,
+                         const int* ticks)
     : window_(window),
+      layout_(layout),
       codes_(codes),
-      top_(win32_top_level(window)),
-      combo_(win32_control(window, gbk("组合框1"))) {
-    for (const storm::ControlPlace& place : storm::controls())
+      ticks_(ticks),
+      top_(win32_top_level(window)) {
+    for (const storm::ControlPlace& place : layout_.controls()) {
         names_[control(place.name)] = place.name;
+        if (place.kind == ControlKind::combo_box) combos_.push_back(control(place.name));
+    }
     if (HDC screen = GetDC(nullptr); screen != nullptr) {
         const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
         if (dpi > 0) dpi_ = dpi;
@@ -95,7 +105,7 @@ HWND StormDriver::control(const std::string& utf8_name) const {
 
 std::string StormDriver::misplaced_controls() const {
     std::string misplaced;
-    for (const storm::ControlPlace& place : storm::controls()) {
+    for (const storm::ControlPlace& place : layout_.controls()) {
         RECT r{};
         GetWindowRect(control(place.name), &r);
         POINT corner{r.left, r.top};
@@ -111,8 +121,16 @@ std::string StormDriver::misplaced_controls() const {
     return misplaced;
 }
 
-bool StormDriver::list_dropped() const {
-    return SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0) != 0;
+HWND StormDriver::dropped_combo() const {
+    for (HWND combo : combos_)
+        if (SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0) return combo;
+    return nullptr;
+}
+
+HWND StormDriver::keyboard_combo() const {
+    for (HWND combo : combos_)
+        if (GetFocus() == combo || IsChild(combo, GetFocus()) != FALSE) return combo;
+    return combos_.empty() ? nullptr : combos_.front();
 }
 
 POINT StormDriver::screen_point(storm::Point at) const {
@@ -123,9 +141,12 @@ POINT StormDriver::screen_point(storm::Point at) const {
 
 void StormDriver::click(storm::Point at) {
     const POINT screen = screen_point(at);
-    RECT field{};
-    GetWindowRect(combo_, &field);
-    const bool on_field = PtInRect(&field, screen) != FALSE;
+    bool on_field = false;
+    for (HWND combo : combos_) {
+        RECT field{};
+        GetWindowRect(combo, &field);
+        on_field = on_field || PtInRect(&field, screen) != FALSE;
+    }
     // Under Wine a click on the list within the double-click time of the last
     // one does not open it, nor choose in it: a user's next click comes later.
     if (on_field || list_dropped()) {
@@ -198,10 +219,16 @@ void StormDriver::perform(const storm::Action& action) {
         case storm::ActionKind::restart:
             ADD_FAILURE() << "an in-process driver is made anew with a new window";
             break;
-        case storm::ActionKind::tick:
-            // The main window has no timer; the display window's driver waits for it.
-            ADD_FAILURE() << "this driver does not wait for the window's timer";
+        case storm::ActionKind::tick: {
+            if (ticks_ == nullptr) {
+                ADD_FAILURE() << "the main window has no timer";
+                break;
+            }
+            const int until = *ticks_ + action.count;
+            if (!pump_until([&] { return *ticks_ >= until; }, 10000))
+                ADD_FAILURE() << "the window's timer did not tick " << action.count << " times";
             break;
+        }
         case storm::ActionKind::click:
             click(action.at);
             break;
@@ -217,8 +244,11 @@ void StormDriver::perform(const storm::Action& action) {
             last_click_ = GetTickCount64();
             break;
         case storm::ActionKind::probe:
-            // Drawing that the last input queued is done first.
-            pump(20);
+            // Drawing that the last input queued is done first, painted at
+            // once: no message is handled, so the window's timer waits too and
+            // a row of probes reads one picture.
+            RedrawWindow(top_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            GdiFlush();
             probed_ = pixel_at(action.at);
             break;
         case storm::ActionKind::key: {
@@ -229,7 +259,8 @@ void StormDriver::perform(const storm::Action& action) {
             // the hand that opens it with the keyboard rests on the field.
             const bool opens =
                 vk == VK_F4 || (vk == VK_DOWN && modifiers == std::vector<WORD>{VK_MENU});
-            if (opens && !list_dropped()) move_to(centre_of(combo_));
+            if (opens && !list_dropped() && keyboard_combo() != nullptr)
+                move_to(centre_of(keyboard_combo()));
             if (modifiers.empty()) {
                 key(vk);
             } else if (modifiers.size() == 1) {
@@ -260,37 +291,71 @@ std::string StormDriver::focus_name() const {
     return {};
 }
 
+void StormDriver::observe_list(storm::ObservedState& state, HWND combo) const {
+    HWND list = combo_list_of(combo);
+    RECT field{};
+    RECT dropped{};
+    GetWindowRect(combo, &field);
+    GetWindowRect(list, &dropped);
+    state.list_height = MulDiv(dropped.bottom - field.top, 96, dpi_);
+    state.list_highlight = static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
+    RECT client{};
+    GetClientRect(list, &client);
+    // The main window's model knows the first sixteen rows of its list.
+    const int rows =
+        codes_ != nullptr ? 16 : static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int row = 0; row < rows; ++row) {
+        RECT item{};
+        SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row),
+                     reinterpret_cast<LPARAM>(&item));
+        if (item.top < client.top || item.bottom > client.bottom) continue;
+        POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        ClientToScreen(list, &centre);
+        ScreenToClient(top_, &centre);
+        state.list_rows.push_back({row, {MulDiv(centre.x, 96, dpi_), MulDiv(centre.y, 96, dpi_)}});
+    }
+}
+
+void StormDriver::observe_by_name(storm::ObservedState& state) const {
+    for (const storm::ControlPlace& place : layout_.controls()) {
+        // A layout of another window than the one shown names controls it lacks.
+        if (!window_.index_of(gbk(place.name))) continue;
+        state.enabled[place.name] = IsWindowEnabled(control(place.name)) != FALSE;
+        if (place.kind == ControlKind::edit_box) state.edit_texts[place.name] = text_of(place.name);
+        if (place.kind == ControlKind::combo_box)
+            state.combo_selections[place.name] = window_.current_selection(gbk(place.name));
+    }
+    // The clipboard as another program reads it.
+    if (OpenClipboard(nullptr) != FALSE) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+            if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data));
+                chars != nullptr) {
+                state.clipboard = utf8_of(chars);
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+    }
+}
+
 storm::ObservedState StormDriver::observe() {
     // Queued events (the list's choice), and any box still to come, have
-    // their turn.
-    pump(20);
+    // their turn; after a probe nothing is waiting.
+    if (!probed_) pump(20);
     storm::ObservedState state;
     state.window_shown = IsWindowVisible(top_) != FALSE;
-    state.list_open = list_dropped();
-    if (state.list_open) {
-        HWND list = combo_list_of(combo_);
-        RECT field{};
-        RECT dropped{};
-        GetWindowRect(combo_, &field);
-        GetWindowRect(list, &dropped);
-        state.list_height = MulDiv(dropped.bottom - field.top, 96, dpi_);
-        state.list_highlight = static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
-        RECT client{};
-        GetClientRect(list, &client);
-        for (int row = 0; row < 16; ++row) {
-            RECT item{};
-            SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row),
-                         reinterpret_cast<LPARAM>(&item));
-            if (item.top < client.top || item.bottom > client.bottom) continue;
-            POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-            ClientToScreen(list, &centre);
-            ScreenToClient(top_, &centre);
-            state.list_rows.push_back(
-                {row, {MulDiv(centre.x, 96, dpi_), MulDiv(centre.y, 96, dpi_)}});
-        }
+    HWND dropped = dropped_combo();
+    state.list_open = dropped != nullptr;
+    if (dropped != nullptr) observe_list(state, dropped);
+    state.focus = focus_name();
+    state.pixel = std::exchange(probed_, std::nullopt);
+    for (const SeenBox& box : take_answered_boxes())
+        state.answered_boxes.push_back({utf8_of(box.title), utf8_of(box.text), box.buttons});
+    if (codes_ == nullptr) {
+        observe_by_name(state);
+        return state;
     }
     state.selection = window_.current_selection(gbk("组合框1"));
-    state.focus = focus_name();
     for (std::size_t pin = 0; pin < 8; ++pin) {
         state.pins.at(pin) = text_of(storm::pin_box_name(pin));
         state.pins_enabled.at(pin) = IsWindowEnabled(control(storm::pin_box_name(pin))) != FALSE;
@@ -306,10 +371,7 @@ storm::ObservedState StormDriver::observe() {
     state.output = text_of("编辑框_常用");
     state.output_lines =
         static_cast<int>(SendMessageW(control("编辑框_常用"), EM_GETLINECOUNT, 0, 0));
-    state.engine_bits = std::array<std::string, 2>{codes_.cathode_bits, codes_.anode_bits};
-    state.pixel = std::exchange(probed_, std::nullopt);
-    for (const SeenBox& box : take_answered_boxes())
-        state.answered_boxes.push_back({utf8_of(box.title), utf8_of(box.text), box.buttons});
+    state.engine_bits = std::array<std::string, 2>{codes_->cathode_bits, codes_->anode_bits};
     return state;
 }
 

@@ -65,11 +65,31 @@ void Win32Window::set_enabled(std::size_t control, bool enabled) {
 Text Win32Window::text(std::size_t edit_box) const { return edit_box_text(hwnd(edit_box)); }
 
 void Win32Window::set_text(std::size_t edit_box, const Text& text) {
-    if (HWND w = hwnd(edit_box); w != nullptr) set_edit_box_text(w, text);
+    HWND w = hwnd(edit_box);
+    if (w == nullptr) return;
+    const bool outer = !writing_text_;
+    writing_text_ = true;
+    set_edit_box_text(w, text);
+    if (outer) writing_text_ = false;
+    announce_write(edit_box);
 }
 
 void Win32Window::append_text(std::size_t edit_box, const Text& text) {
-    if (HWND w = hwnd(edit_box); w != nullptr) append_edit_box_text(w, text);
+    HWND w = hwnd(edit_box);
+    if (w == nullptr) return;
+    const bool outer = !writing_text_;
+    writing_text_ = true;
+    append_edit_box_text(w, text);
+    if (outer) writing_text_ = false;
+    announce_write(edit_box);
+}
+
+void Win32Window::announce_write(std::size_t edit_box) {
+    seen_texts_[edit_box] = edit_box_text(hwnd(edit_box));
+    // The box's value is its text; a screen reader reads a live box's news
+    // without the focus being there.
+    if (records_.at(edit_box).live)
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd(edit_box), OBJID_CLIENT, CHILDID_SELF);
 }
 
 Picture Win32Window::picture(std::size_t button) const {

@@ -1,5 +1,7 @@
 #include "gbk.h"
 
+#include <windows.h>
+
 #include "gbk_codec.h"
 #include "utf8_codec.h"
 
@@ -20,6 +22,17 @@ bool utf8_to_wide(std::string_view utf8, std::wstring& out) {
     if (!utf16) return false;
     out.assign(utf16->begin(), utf16->end());
     return true;
+}
+
+std::string wide_to_utf8(std::wstring_view wide) {
+    if (wide.empty()) return {};
+    const int length = static_cast<int>(wide.size());
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return {};
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), size, nullptr, nullptr);
+    return utf8;
 }
 
 Text gbk(std::string_view utf8) { return encoding::utf8_to_gbk(utf8).value_or("?"); }

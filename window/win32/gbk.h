@@ -22,6 +22,9 @@ Text to_gbk(std::wstring_view text);
 // Strict UTF-8 to UTF-16: false for bytes that are not UTF-8.
 bool utf8_to_wide(std::string_view utf8, std::wstring& out);
 
+// UTF-16 to UTF-8 (paths for the core); a lone surrogate becomes U+FFFD.
+std::string wide_to_utf8(std::wstring_view wide);
+
 // A UTF-8 literal as GBK, for naming controls from UTF-8 sources:
 // gbk("编辑框1"); "?" for a text that has no GBK form.
 Text gbk(std::string_view utf8);

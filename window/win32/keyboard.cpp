@@ -19,6 +19,14 @@ LRESULT CALLBACK look_at_message(int code, WPARAM removed, LPARAM lparam) {
         const bool ctrl = key_down(VK_CONTROL);
         const bool alt = key_down(VK_MENU);
         const bool windows_key = key_down(VK_LWIN) || key_down(VK_RWIN);
+        // Alt+F4 closes the window from whatever control has the keyboard,
+        // as DefWindowProc does it; Wine's combo box keeps the key to itself.
+        if (msg->message == WM_SYSKEYDOWN && msg->wParam == VK_F4 && !ctrl && !windows_key) {
+            if (HWND top = our_top_level(msg->hwnd); top != nullptr && top != msg->hwnd) {
+                PostMessageW(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+                msg->message = WM_NULL;
+            }
+        }
         const bool escape = msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE;
         const TabAnswer tab_answer = tab_pressed({key_down(VK_SHIFT), ctrl, alt, windows_key});
         const bool tab =

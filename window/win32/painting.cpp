@@ -11,6 +11,11 @@ LRESULT Win32Window::control_colours(HDC dc, HWND control, UINT message) {
         return DefWindowProcW(hwnds_[0], message, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(control));
     const Record& r = records_[i];
+    // A read-only box asks as a static control does; it keeps the colours of
+    // its field all the same, and only a disabled one is greyed.
+    if (r.kind == ControlKind::edit_box && message == WM_CTLCOLORSTATIC && r.read_only &&
+        IsWindowEnabled(control) != FALSE)
+        message = WM_CTLCOLOREDIT;
     if (palette().from_system) return system_colours(dc, r, message);
     COLORREF background = face_colour();
     if (r.background.kind == Background::Kind::colour)

@@ -52,6 +52,8 @@ class Win32Window final : public NativeWindow {
     void set_picture(std::size_t button, const Picture& picture) override;
     [[nodiscard]] int current_selection(std::size_t combo_box) const override;
     void set_current_selection(std::size_t combo_box, int index) override;
+    void start_timer(int milliseconds) override;
+    void stop_timer() override;
 
     // The window of a control (index 0: the top-level window), or nullptr,
     // also once the user has closed the window.
@@ -81,6 +83,13 @@ class Win32Window final : public NativeWindow {
     // The same when the system's colours replace the description's (look.h).
     LRESULT system_colours(HDC dc, const Record& record, UINT message);
     void command(HWND control, WORD code);
+    // EN_CHANGE of the user's input: the changed event, once per change.
+    void edit_changed(std::size_t box);
+    // WM_TIMER: the window's timer raises its event while it runs.
+    void timer_tick(UINT_PTR id);
+    // After the program wrote an edit box's text: kept as seen, and a live
+    // box tells screen readers.
+    void announce_write(std::size_t edit_box);
     // A combo box's notification: a choice raises the list-item-selected
     // event, a cancelled one puts the earlier choice back into the field.
     void list_notification(std::size_t combo, WORD code);
@@ -120,6 +129,12 @@ class Win32Window final : public NativeWindow {
     std::map<std::size_t, OpenList> open_lists_;
     std::map<std::size_t, std::unique_ptr<PictureButton>> picture_buttons_;
     std::map<std::size_t, std::unique_ptr<ShapeBox>> shape_boxes_;
+    static constexpr UINT_PTR kTimerId = 1;
+    bool timer_running_ = false;
+    // The program is writing an edit box: its change notification is no user's.
+    bool writing_text_ = false;
+    // Each edit box's text as last written or changed.
+    std::map<std::size_t, Text> seen_texts_;
     std::size_t focus_marked_ = 0;  // the segment with the focus mark, 0 for none
     std::vector<std::unique_ptr<TransparentLabel>> transparent_labels_;
     HICON large_icon_ = nullptr;

@@ -7,6 +7,7 @@
 #include "dpi.h"
 #include "message_params.h"
 #include "top_level.h"
+#include "widgets/edit_box.h"
 #include "widgets/list_combo_box.h"
 #include "win32_window.h"
 #include "window_class.h"
@@ -19,6 +20,20 @@ void Win32Window::command(HWND control, WORD code) {
     if (i >= records_.size()) return;
     if (records_[i].kind == ControlKind::button && code == BN_CLICKED) events_.raise(i, 0);
     if (records_[i].kind == ControlKind::combo_box) list_notification(i, code);
+    // Typing, Delete, Backspace, paste, cut, undo, an input method's commit:
+    // the control tells once the text has changed.
+    if (records_[i].kind == ControlKind::edit_box && code == EN_CHANGE && !writing_text_)
+        edit_changed(i);
+}
+
+void Win32Window::edit_changed(std::size_t box) {
+    // Wine's undo tells twice of one change: only a text that differs from
+    // the one last seen is a change.
+    Text now = edit_box_text(hwnds_[box]);
+    Text& seen = seen_texts_[box];
+    if (now == seen) return;
+    seen = std::move(now);
+    events_.raise(box, 1);
 }
 
 void Win32Window::list_notification(std::size_t combo, WORD code) {
@@ -120,6 +135,9 @@ LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return control_colours(from_param<HDC>(wparam), from_param<HWND>(lparam), message);
         case WM_COMMAND:
             command(from_param<HWND>(lparam), HIWORD(wparam));
+            return 0;
+        case WM_TIMER:
+            timer_tick(wparam);
             return 0;
         case kListItemChosen:
             if (wparam < records_.size() && records_[wparam].kind == ControlKind::combo_box)

@@ -45,7 +45,9 @@ std::wstring box_content(HWND box, const Text& text) {
 
 DWORD style_of(const Record& record) {
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
+    // A read-only box still takes the focus, to select and copy.
     if (record.has(flag_focus)) style |= WS_TABSTOP;
+    if (record.read_only) style |= ES_READONLY;
     switch (record.align) {
         case HAlign::centre:
             style |= ES_CENTER;

@@ -89,6 +89,11 @@ void select_combo_item(HWND combo, int index) {
     const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
     const int chosen = index >= 0 && index < count ? index : -1;
     SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+    // Wine's list keeps its caret on the item chosen before, and its keys
+    // then start from there: with nothing chosen they start at the top.
+    if (chosen < 0)
+        if (HWND list = combo_list_of(combo); list != nullptr)
+            SendMessageW(list, LB_SETCARETINDEX, 0, FALSE);
 }
 
 }  // namespace kavelo
