@@ -17,7 +17,8 @@ function(kavelo_add_resources target rc_name)
     endif()
     target_sources(${target} PRIVATE ${rc})
     set_source_files_properties(${rc} PROPERTIES
-        OBJECT_DEPENDS "${PROJECT_SOURCE_DIR}/resources/kavelo.ico;${PROJECT_SOURCE_DIR}/resources/kavelo.manifest")
+        OBJECT_DEPENDS
+        "${PROJECT_SOURCE_DIR}/resources/kavelo.ico;${PROJECT_SOURCE_DIR}/resources/kavelo-display.ico;${PROJECT_SOURCE_DIR}/resources/kavelo.manifest")
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
 endfunction()
 

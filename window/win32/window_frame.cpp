@@ -20,9 +20,9 @@
 namespace kavelo {
 namespace {
 
-// resources/kavelo.rc: 1 ICON "kavelo.ico".
+// Each program carries its one icon as resource 1 (resources/kavelo.rc,
+// resources/kavelo-display.rc), under the name its window description gives.
 constexpr int kProgramIconId = 1;
-constexpr const char* kProgramIconName = "kavelo.ico";
 
 DWORD top_level_style(const Record& r) {
     // A fixed dialog frame with a caption bar, unless the description wants
@@ -89,7 +89,7 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
         SetWindowPos(hwnds_[0], nullptr, 0, 0, at_dpi.right - at_dpi.left,
                      at_dpi.bottom - at_dpi.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (w.icon == kProgramIconName) {
+    if (!w.icon.empty()) {
         large_icon_ = load_program_icon(instance_, SM_CXICON);
         small_icon_ = load_program_icon(instance_, SM_CXSMICON);
         SendMessageW(hwnds_[0], WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large_icon_));
