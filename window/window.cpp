@@ -50,6 +50,10 @@ std::unique_ptr<Window> Window::build(const WindowDescription& description, Hand
         window->native_ = platform::make_window(*window);
         const std::optional<std::size_t> failed = window->native_->build(*plan);
         if (!failed) {
+            for (std::size_t i = 0; i < window->records_.size(); ++i) {
+                if (window->records_[i].kind == ControlKind::edit_box)
+                    window->seen_texts_[i] = window->native_->text(i);
+            }
             live_windows().push_back(window.get());
             return window;
         }
@@ -68,6 +72,7 @@ Window::~Window() {
 const std::vector<Window*>& Window::all() { return live_windows(); }
 
 void Window::raise(std::size_t control, int event) {
+    if (!is_user_change(control, event)) return;
     Handlers& h = handlers_state();
     if (h.running || message_box_up()) {
         // Ticks are not made up for: one waiting is enough.
@@ -81,6 +86,21 @@ void Window::raise(std::size_t control, int event) {
     }
     run_handler(control, event);
     deliver_waiting_events();
+}
+
+bool Window::is_user_change(std::size_t control, int event) {
+    if (control >= records_.size() || records_[control].kind != ControlKind::edit_box ||
+        event != 1) {
+        return true;
+    }
+    // A toolkit may tell twice of one edit (Wine's undo), or of a composition
+    // that changed nothing yet: only a text other than the one last seen is
+    // a change.
+    Text now = native_->text(control);
+    Text& seen = seen_texts_[control];
+    if (seen == now) return false;
+    seen = std::move(now);
+    return true;
 }
 
 void Window::deliver_waiting_events() {
@@ -248,9 +268,12 @@ void Window::set_property(const Text& name, int number, const PropertyValue& val
             if (record.has(flag_disabled)) move_focus_on(had);
             return;
         }
-        case prop_text:
-            native_->set_text(index(name, ControlKind::edit_box), as_text());
+        case prop_text: {
+            const std::size_t box = index(name, ControlKind::edit_box);
+            native_->set_text(box, as_text());
+            seen_texts_[box] = native_->text(box);
             return;
+        }
         case prop_picture: {
             const Picture* picture = std::get_if<Picture>(&value);
             if (picture == nullptr) fatal_fault(0);
@@ -302,7 +325,9 @@ Text Window::find_edit_box_by_tag(int n) const {
 }
 
 void Window::append_text(const Text& edit_box, const Text& text) {
-    native_->append_text(index(edit_box, ControlKind::edit_box), text);
+    const std::size_t i = index(edit_box, ControlKind::edit_box);
+    native_->append_text(i, text);
+    seen_texts_[i] = native_->text(i);
 }
 
 void Window::start_timer(int milliseconds) {

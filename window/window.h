@@ -156,6 +156,9 @@ class Window final : private WindowEvents {
     // them) waits its turn.
     void raise(std::size_t control, int event) override;
     void run_handler(std::size_t control, int event);
+    // False for an edit box's changed event that leaves its text as last
+    // seen (after the program's last write or the last change raised).
+    bool is_user_change(std::size_t control, int event);
     // The focused control when it is `control` or inside it, else nullopt.
     [[nodiscard]] std::optional<std::size_t> focus_within(std::size_t control) const;
     // The focus, which `had` has lost by a write, on to where
@@ -169,6 +172,9 @@ class Window final : private WindowEvents {
     std::vector<Record> records_;  // description order, the window first
     std::vector<std::size_t> tab_order_;
     std::optional<SegmentBox> segment_box_;
+    // By edit box: the text as built, or as the program's last write or the
+    // last changed event raised left it.
+    std::map<std::size_t, Text> seen_texts_;
     HandlerTable handlers_;
     std::unique_ptr<NativeWindow> native_;
 };

@@ -99,5 +99,19 @@ TEST_F(TimerAndChange, ChangedIsTheUsersOnly) {
     EXPECT_EQ(window->text("r"), "x");
 }
 
+TEST_F(TimerAndChange, ATextAsLastSeenIsNoChange) {
+    Log log;
+    open({{"changed", [&log](Window& w, const Text& sender) {
+               log.push_back(sender + "=" + w.text(sender));
+           }}});
+    native().tell_of_change("e");  // the text as built
+    native().type("e", "12");
+    native().tell_of_change("e");  // told twice of one edit
+    window->set_text("e", "7");
+    native().tell_of_change("e");  // the program's write is no user's change
+    native().type("e", "12");      // back to a text seen before: a change
+    EXPECT_EQ(log, (Log{"e=12", "e=12"}));
+}
+
 }  // namespace
 }  // namespace kavelo::test

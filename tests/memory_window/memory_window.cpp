@@ -169,6 +169,11 @@ void MemoryWindow::type(const Text& edit_box, const Text& text) {
     events_.raise(i, 1);
 }
 
+void MemoryWindow::tell_of_change(const Text& edit_box) {
+    const std::size_t i = index(edit_box);
+    if (controls_[i].record.kind == ControlKind::edit_box) events_.raise(i, 1);
+}
+
 void MemoryWindow::start_timer(int milliseconds) {
     timer_ = milliseconds;
     writes_.push_back("timer " + std::to_string(milliseconds));

@@ -82,6 +82,9 @@ class MemoryWindow final : public NativeWindow {
     // length limit (edit_text.h); a read-only box keeps its text. A change
     // raises the box's event 1.
     void type(const Text& edit_box, const Text& text);
+    // The toolkit tells of a change that left the text as it was, as
+    // Wine's undo does once more after the real one.
+    void tell_of_change(const Text& edit_box);
     // The timer's interval has passed: event 1 of the window while it runs.
     void tick();
     // A click that gives a control the focus, when it can take it.

@@ -85,7 +85,6 @@ void Win32Window::append_text(std::size_t edit_box, const Text& text) {
 }
 
 void Win32Window::announce_write(std::size_t edit_box) {
-    seen_texts_[edit_box] = edit_box_text(hwnd(edit_box));
     // The box's value is its text; a screen reader reads a live box's news
     // without the focus being there.
     if (records_.at(edit_box).live)

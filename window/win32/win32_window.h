@@ -83,8 +83,6 @@ class Win32Window final : public NativeWindow {
     // The same when the system's colours replace the description's (look.h).
     LRESULT system_colours(HDC dc, const Record& record, UINT message);
     void command(HWND control, WORD code);
-    // EN_CHANGE of the user's input: the changed event, once per change.
-    void edit_changed(std::size_t box);
     // WM_TIMER: the window's timer raises its event while it runs.
     void timer_tick(UINT_PTR id);
     // After the program wrote an edit box's text: kept as seen, and a live
@@ -133,8 +131,6 @@ class Win32Window final : public NativeWindow {
     bool timer_running_ = false;
     // The program is writing an edit box: its change notification is no user's.
     bool writing_text_ = false;
-    // Each edit box's text as last written or changed.
-    std::map<std::size_t, Text> seen_texts_;
     std::size_t focus_marked_ = 0;  // the segment with the focus mark, 0 for none
     std::vector<std::unique_ptr<TransparentLabel>> transparent_labels_;
     HICON large_icon_ = nullptr;

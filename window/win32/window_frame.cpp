@@ -62,7 +62,6 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
     tab_order_ = plan.tab_order;
     segment_box_ = plan.segment_box;
     segment_focus_marks_.clear();
-    seen_texts_.clear();
     if (segment_box_) {
         WindowDescription description;
         description.records = records_;
@@ -102,8 +101,6 @@ std::optional<std::size_t> Win32Window::build(const WindowPlan& plan) {
         hwnds_[c.index] = make_control(c.index, hwnds_[c.parent], c.picture);
         if (hwnds_[c.index] == nullptr) return c.index;
         if (dpi_ != kBaseDpi) fit_text_box_font(c.index);
-        if (records_[c.index].kind == ControlKind::edit_box)
-            seen_texts_[c.index] = edit_box_text(hwnds_[c.index]);
         annotations_->annotate(hwnds_[c.index], accessible_[c.index]);
         annotations_->set_enabled(hwnds_[c.index], accessible_[c.index],
                                   !records_[c.index].has(flag_disabled));

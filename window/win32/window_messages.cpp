@@ -22,18 +22,10 @@ void Win32Window::command(HWND control, WORD code) {
     if (records_[i].kind == ControlKind::combo_box) list_notification(i, code);
     // Typing, Delete, Backspace, paste, cut, undo, an input method's commit:
     // the control tells once the text has changed.
+    // Wine's undo tells twice of one change; the core lets only a new text
+    // through.
     if (records_[i].kind == ControlKind::edit_box && code == EN_CHANGE && !writing_text_)
-        edit_changed(i);
-}
-
-void Win32Window::edit_changed(std::size_t box) {
-    // Wine's undo tells twice of one change: only a text that differs from
-    // the one last seen is a change.
-    Text now = edit_box_text(hwnds_[box]);
-    Text& seen = seen_texts_[box];
-    if (now == seen) return;
-    seen = std::move(now);
-    events_.raise(box, 1);
+        events_.raise(i, 1);
 }
 
 void Win32Window::list_notification(std::size_t combo, WORD code) {

@@ -203,14 +203,12 @@ void on_user_edit(QWidget* box, std::function<void()> changed) {
             if (state->changed) state->changed();
         });
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
-        // textChanged comes for every write and for a composition's layout too:
-        // only a text that differs from the one last seen, outside the
-        // program's writes, is the user's change.
+        // textChanged comes for every write and for a composition's layout
+        // too: the program's writes are left out here, and the core lets only
+        // a new text through.
         QObject::connect(plain, &QPlainTextEdit::textChanged, state, [state, plain] {
             if (state->writing) return;
-            QString now = plain->document()->toRawText();
-            if (now == state->shown) return;
-            state->shown = std::move(now);
+            state->shown = content_of(plain);
             if (state->changed) state->changed();
         });
     }

@@ -98,10 +98,9 @@ mergeInto(LibraryManager.library, {
     // composition counts once, at its commit; the program's writes make a
     // new field and are no change.
     reportChanges: function (c, field) {
+      // The core lets only a new text through.
       var changed = function () {
-        if (c.input !== field || field.value === c.reported) return;
-        c.reported = field.value;
-        KV.raise(c.win, c.index, 1);
+        if (c.input === field) KV.raise(c.win, c.index, 1);
       };
       field.addEventListener('input', function (e) {
         if (!e.isComposing && !c.composing) changed();
@@ -194,7 +193,6 @@ mergeInto(LibraryManager.library, {
       c.input = field;
       c.written = field.value; // as the field keeps it: line ends as LF
       c.before = field.value; // what the user's next edit starts from
-      c.reported = field.value; // what the changed event last reported
       var focused = document.activeElement === old;
       // What assistive technology knows of the box goes with it.
       ['aria-label', 'aria-readonly'].forEach(function (name) {
@@ -220,7 +218,6 @@ mergeInto(LibraryManager.library, {
     c.input = KVEditBox.makeField(c);
     c.written = '';
     c.before = '';
-    c.reported = '';
     c.el.append(c.input);
   },
 
