@@ -50,12 +50,7 @@ bool name_the_same_file(const std::string& a, const std::string& b) {
     const fs::path file_a = written_file(a);
     const fs::path file_b = written_file(b);
     if (comparable(file_a) == comparable(file_b)) return true;
-    // Only files that exist as files can be one under two names (a hard
-    // link). Asked first, as a system without files (the browser's build)
-    // answers every status alike and would call any two names one file.
     std::error_code error;
-    if (!fs::is_regular_file(fs::status(file_a, error)) || error) return false;
-    if (!fs::is_regular_file(fs::status(file_b, error)) || error) return false;
     return fs::equivalent(file_a, file_b, error) && !error;
 }
 

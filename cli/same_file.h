@@ -9,7 +9,7 @@ namespace kavelo::cli {
 // Whether `a` and `b` (UTF-8) name the file that writing either would make
 // or replace: compared once symbolic links are followed the way the files
 // are written (a dangling link names its target), the names made absolute
-// and normal ("./x.h", "sub/../x.h"), and, for regular files that exist, by whether
+// and normal ("./x.h", "sub/../x.h"), and, for files that exist, by whether
 // they are one file (a hard link too).
 bool name_the_same_file(const std::string& a, const std::string& b);
 
