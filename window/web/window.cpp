@@ -260,4 +260,8 @@ void WebWindow::set_current_selection(std::size_t combo_box, int index) {
     kv_set_current_selection(id_, static_cast<int>(combo_box), index);
 }
 
+void WebWindow::start_timer(int milliseconds) { kv_start_timer(id_, milliseconds); }
+
+void WebWindow::stop_timer() { kv_stop_timer(id_); }
+
 }  // namespace kavelo
