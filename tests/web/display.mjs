@@ -210,6 +210,14 @@ await run.checked(async () => {
   checks.say(page.errors.length === 0, 'the designer logged no errors', page.errors.join('; '));
   await page.close();
 
+  // The designer's own cut of UMing comes under the font's licence too.
+  const licence = await (await fetch(new URL('fonts/LICENSE-uming.txt', url))).text();
+  checks.say(
+    /^uming-subset\.woff2 and uming-display\.woff2: subsets of AR PL uming/.test(licence),
+    "the UMing licence note names the designer's subset beside the main window's",
+    licence.slice(0, 80),
+  );
+
   // Offline after its first visit: the worker keeps the designer's files too.
   page = await openDisplay();
   const kept = await page.evaluate(async () => {
