@@ -117,6 +117,16 @@ await run.checked(async () => {
       "an input method's composition changes nothing until its commit",
       `${composing} / ${committed}`,
     );
+    // Chinese typed reaches the options as typed: the page's GBK read back
+    // by the program's table of the code page (the browser's decoder's).
+    await content.click({clickCount: 3});
+    await page.keyboard.sendCharacter('数码管€');
+    await sleep(50);
+    const chinese = await keptShown();
+    checks.say(chinese === '数码管€', 'Chinese typed into 显示内容 reaches the options as typed', chinese);
+    // Digits again, for the scan below.
+    await content.click({clickCount: 3});
+    await page.keyboard.type('12.34');
   }
 
   // The slow scan: the window's timer lights one digit after the other.
