@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CI for the browser build: builds the site (scripts/web.sh build), then plays
-# in headless Chromium the scenario table and the contract table of
+# in headless Chromium the scenario tables (the main window's and the display
+# designer's, with the native kavelo-gen) and the contract table of
 # native_window.h (the shared player in the native kavelo-storm-remote), the
 # window checks (XP look pixels, shapes, list, message box,
 # keyboard, bytes), the event storm (the shared model in the native
