@@ -146,7 +146,8 @@ async function observe() {
     if (!main) {
       // Reported by name, another window leaves out the main window's fields.
       for (const f of ['selection', 'pins', 'pins_enabled', 'segments', 'codes', 'output']) delete state[f];
-      const open = shown && [...client.querySelectorAll('.kv-combo')].find((c) => !c.querySelector('.kv-combo-list').hidden);
+      const open =
+        shown && [...client.querySelectorAll('.kv-combo')].find((c) => !c.querySelector('.kv-combo-list').hidden);
       if (open) reportList(open);
       const active = document.activeElement;
       const owner = active && active.closest('#kavelo-window [data-name]');
