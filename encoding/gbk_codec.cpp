@@ -9,8 +9,8 @@
 namespace kavelo::encoding {
 namespace {
 
+using detail::gbk_to_unicode;
 using detail::kFirstLead;
-using detail::kGbkToUnicode;
 using detail::kLastLead;
 using detail::kTrailCount;
 
@@ -31,8 +31,9 @@ int trail_index(unsigned char b) {
 const std::vector<std::uint16_t>& unicode_to_gbk() {
     static const std::vector<std::uint16_t> table = [] {
         std::vector<std::uint16_t> t(0x10000, 0);
-        for (std::size_t i = 0; i < kGbkToUnicode.size(); ++i) {
-            const char16_t c = kGbkToUnicode[i];
+        const detail::GbkTable& codes = gbk_to_unicode();
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const char16_t c = codes[i];
             if (c == 0) continue;
             const std::size_t lead = kFirstLead + i / kTrailCount;
             std::size_t trail = 0x40 + i % kTrailCount;
@@ -64,7 +65,7 @@ GbkStep decode_gbk(std::string_view gbk) {
     const int trail = trail_index(next);
     if (trail >= 0) {
         const char16_t c =
-            kGbkToUnicode.at((b - kFirstLead) * kTrailCount + static_cast<std::size_t>(trail));
+            gbk_to_unicode().at((b - kFirstLead) * kTrailCount + static_cast<std::size_t>(trail));
         if (c != 0) return {c, 2};
     }
     return {kReplacementCharacter, 1};

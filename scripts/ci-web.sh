@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CI for the browser build: builds the site (scripts/web.sh build), then plays
-# in headless Chromium the scenario table and the contract table of
+# in headless Chromium the scenario tables (the main window's and the display
+# designer's, with the native kavelo-gen) and the contract table of
 # native_window.h (the shared player in the native kavelo-storm-remote), the
 # window checks (XP look pixels, shapes, list, message box,
 # keyboard, bytes), the event storm (the shared model in the native
@@ -28,9 +29,9 @@ source scripts/lib/checks.sh
 echo "== The site (build/web/site)"
 check "bash scripts/web.sh build makes the site" bash scripts/web.sh build
 
-echo "== The native kavelo-storm-remote"
+echo "== The native kavelo-storm-remote and kavelo-gen"
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
-cmake --build --preset default --target kavelo-storm-remote -j "$(nproc)" >/dev/null
+cmake --build --preset default --target kavelo-storm-remote kavelo-gen -j 4 >/dev/null
 storm_remote="$PWD/build/default/tests/driven/kavelo-storm-remote"
 
 echo "== puppeteer-core (npm ci)"
@@ -53,6 +54,8 @@ run_part() {
 }
 run_part "the scenario table in Chromium" tests/web/storm.mjs --site "$site" --remote "$storm_remote" \
     --scenarios tests/scenarios/scenarios.tsv
+run_part "the display designer's table in Chromium" tests/web/storm.mjs --site "$site" --remote "$storm_remote" \
+    --scenarios tests/scenarios/display.tsv --kavelo-gen "$PWD/build/default/cli/kavelo-gen"
 run_part "the contract of native_window.h in Chromium" tests/web/storm.mjs --site "$site" \
     --remote "$storm_remote" --scenarios tests/contract/native_window.tsv
 run_part "the window checks in Chromium" tests/web/window_checks.mjs --site "$site"

@@ -5,8 +5,8 @@
 // timer, 复制 to the clipboard, 保存 as downloads with the bytes the code box
 // holds, its settings surviving a reload (and storage that throws leaving
 // the defaults), and the page working offline after its first visit.
-// Checks that need a control the window does not have, or the designer's
-// handlers (the command line filled at start), name themselves as skipped.
+// A control the checks need and the window lacks, or handlers that did not
+// fill the command line at start, fail the checks that need them.
 //
 // Usage: node display.mjs --site DIR
 import {mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
@@ -36,7 +36,8 @@ async function button(page, text) {
   for (const b of all) if ((await b.evaluate((el) => el.textContent.trim())) === text) return b;
   return null;
 }
-const skipped = (what, missing) => console.log(`SKIP: ${what} (the window has no ${missing})`);
+// The designer has every control and handler these checks use: one missing fails its check.
+const lacking = (what, missing) => checks.say(false, what, `the window has no ${missing}`);
 const field = async (page, name) => (await named(page, name))?.$('input, textarea');
 const codeText = async (page, name) => gbk.decode(await programText(page, name));
 
@@ -69,7 +70,7 @@ await run.checked(async () => {
 
   // A read-only box takes the focus and a selection, never a key.
   const code = await field(page, '编辑框_代码');
-  if (!code) skipped('the read-only code box', '编辑框_代码');
+  if (!code) lacking('the read-only code box', '编辑框_代码');
   else {
     const before = (await programText(page, '编辑框_代码')).toString('hex');
     await code.click();
@@ -81,19 +82,20 @@ await run.checked(async () => {
     checks.say(focused && before === after, 'the read-only code box takes the focus, and keys change nothing');
   }
 
-  // The user's typing changes what the window shows from it (the command
-  // line, the code), once per edit; an input method's commit once.
+  // The user's typing reaches the handlers once the text has changed: the
+  // core keeps its options (local storage) at every change, the shown text
+  // among them. An input method's composition reaches them only with its
+  // commit.
   const content = await field(page, '编辑框_显示内容');
-  // The designer's handlers fill the command line as the window comes up;
-  // a build without them (an empty table) has nothing for the checks below.
   const line = (await named(page, '编辑框_命令行')) && (await codeText(page, '编辑框_命令行')) !== '';
-  if (!content || !line) skipped('the changed event', '编辑框_显示内容, or a filled 编辑框_命令行');
+  const keptShown = () => page.evaluate(() => /^shown=(.*)$/m.exec(localStorage.getItem('kavelo-display') || '')?.[1]);
+  if (!content || !line) lacking('the changed event', '编辑框_显示内容, or a filled 编辑框_命令行');
   else {
     await content.click({clickCount: 3});
     await page.keyboard.type('-5');
     await sleep(50);
-    const typed = await codeText(page, '编辑框_命令行');
-    checks.say(typed.includes('-5'), 'typing into 显示内容 reaches the handlers', typed);
+    const typed = await keptShown();
+    checks.say(typed === '-5', 'typing into 显示内容 reaches the handlers', typed);
     await content.click({clickCount: 3});
     await page.keyboard.press('Backspace');
     const cdp = await page.createCDPSession();
@@ -104,22 +106,33 @@ await run.checked(async () => {
         selectionEnd: letters.length,
       });
     }
-    const composing = await codeText(page, '编辑框_命令行');
+    await sleep(50);
+    const composing = await keptShown();
     await cdp.send('Input.insertText', {text: 'HEL'});
     await cdp.detach();
     await sleep(50);
-    const committed = await codeText(page, '编辑框_命令行');
+    const committed = await keptShown();
     checks.say(
-      !composing.includes('hel') && committed.includes('HEL'),
+      composing === '' && committed === 'HEL',
       "an input method's composition changes nothing until its commit",
       `${composing} / ${committed}`,
     );
+    // Chinese typed reaches the options as typed: the page's GBK read back
+    // by the program's table of the code page (the browser's decoder's).
+    await content.click({clickCount: 3});
+    await page.keyboard.sendCharacter('数码管€');
+    await sleep(50);
+    const chinese = await keptShown();
+    checks.say(chinese === '数码管€', 'Chinese typed into 显示内容 reaches the options as typed', chinese);
+    // Digits again, for the scan below.
+    await content.click({clickCount: 3});
+    await page.keyboard.type('12.34');
   }
 
   // The slow scan: the window's timer lights one digit after the other.
   const start = await button(page, '开始');
   const preview = await page.$('#kavelo-window canvas[data-name*="预览"]');
-  if (!start || !preview || !line) skipped('the slow scan', '开始 button or 预览 picture');
+  if (!start || !preview || !line) lacking('the slow scan', '开始 button or 预览 picture');
   else {
     await start.click();
     const frames = new Set();
@@ -140,7 +153,7 @@ await run.checked(async () => {
 
   // 复制 puts the code box's text on the clipboard.
   const copy = await button(page, '复制');
-  if (!copy || !code || !line) skipped('复制', '复制 button');
+  if (!copy || !code || !line) lacking('复制', '复制 button');
   else {
     await page.evaluate(() => navigator.clipboard.writeText('before'));
     await copy.click();
@@ -152,7 +165,7 @@ await run.checked(async () => {
 
   // 保存 offers the files as downloads, their bytes those of the code box.
   const save = await button(page, '保存');
-  if (!save || !code || !line) skipped('保存', '保存 button');
+  if (!save || !code || !line) lacking('保存', '保存 button');
   else {
     const folder = mkdtempSync(join(tmpdir(), 'kavelo-downloads-'));
     const cdp = await page.createCDPSession();
@@ -173,12 +186,13 @@ await run.checked(async () => {
   }
 
   // What the user chose survives a reload (local storage).
-  if (!content || !line) skipped('the settings', '编辑框_显示内容, or a filled 编辑框_命令行');
+  if (!content || !line) lacking('the settings', '编辑框_显示内容, or a filled 编辑框_命令行');
   else {
     await content.click({clickCount: 3});
     await page.keyboard.type('88');
     await sleep(50);
-    await page.click('.kv-caption-close');
+    // Reloaded with the window still open: the core kept the change when it
+    // came, not at the window's end.
     await page.reload();
     await waitForWindow(page);
     const kept = await codeText(page, '编辑框_显示内容');
@@ -205,6 +219,14 @@ await run.checked(async () => {
   }
   checks.say(page.errors.length === 0, 'the designer logged no errors', page.errors.join('; '));
   await page.close();
+
+  // The designer's own cut of UMing comes under the font's licence too.
+  const licence = await (await fetch(new URL('fonts/LICENSE-uming.txt', url))).text();
+  checks.say(
+    /^uming-subset\.woff2 and uming-display\.woff2: subsets of AR PL uming/.test(licence),
+    "the UMing licence note names the designer's subset beside the main window's",
+    licence.slice(0, 80),
+  );
 
   // Offline after its first visit: the worker keeps the designer's files too.
   page = await openDisplay();

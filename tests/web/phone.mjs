@@ -5,7 +5,9 @@
 // the screen large enough to read and tap, and panning by touch reaches the
 // rest. Either way it works by touch: a tap on a segment toggles it, the list
 // opens and chooses by taps, a tapped pin box takes the focus as a field the
-// keyboard types into. A desktop browser keeps the window 1:1 on whole pixels.
+// keyboard types into. The display designer's larger window, sideways,
+// keeps its text at three quarters of its size and scrolls down to the rest.
+// A desktop browser keeps the window 1:1 on whole pixels.
 //
 // Usage: node phone.mjs --site DIR
 import {openPage} from './lib/browser.mjs';
@@ -40,6 +42,11 @@ const view = (page) =>
 // coordinates, and the point to tap it, which the emulated touchscreen takes
 // from the visual viewport's corner, whatever the page's scale.
 async function controlBox(page, name) {
+  if (!rects.has(name))
+    return page.$eval(`#kavelo-window [data-name="${name}"]`, (el) => {
+      const {left, top, right, bottom} = el.getBoundingClientRect();
+      return {left, top, right, bottom};
+    });
   const o = await page.$eval('#kavelo-window', (el) => {
     const r = el.getBoundingClientRect();
     return {x: r.left, y: r.top};
@@ -60,8 +67,12 @@ async function panTo(page, name) {
     const v = await view(page);
     const b = await controlBox(page, name);
     if (inView(v, b)) return true;
-    const dx = (b.left + b.right) / 2 - (v.vLeft + v.vWidth / 2);
-    const dy = (b.top + b.bottom) / 2 - (v.vTop + v.vHeight / 2);
+    // Only along a side where the control is out of view: a drag mostly
+    // across would scroll on that rail alone.
+    const across = b.left >= v.vLeft && b.right <= v.vLeft + v.vWidth;
+    const down = b.top >= v.vTop && b.bottom <= v.vTop + v.vHeight;
+    const dx = across ? 0 : (b.left + b.right) / 2 - (v.vLeft + v.vWidth / 2);
+    const dy = down ? 0 : (b.top + b.bottom) / 2 - (v.vTop + v.vHeight / 2);
     const limit = (d, most) => Math.max(-most, Math.min(most, d));
     const [mx, my] = [limit(dx, v.vWidth / 3), limit(dy, v.vHeight / 3)];
     const [x0, y0] = [v.vWidth / 2, v.vHeight / 2];
@@ -203,6 +214,70 @@ await run.checked(async () => {
       JSON.stringify(field),
     );
     checks.say(page.errors.length === 0, `${p.name}: the page logged no errors`, page.errors.join('; '));
+    await page.close();
+  }
+
+  // The display designer's window (986 x 690) sideways: fitting its height
+  // would shrink its text to half, so the page keeps it at three quarters
+  // or more, the window's whole width in view, and scrolls down to the rest,
+  // reached by touch.
+  for (const [width, height] of [
+    [740, 360],
+    [844, 390],
+  ]) {
+    const name = `display.html ${width} x ${height} (landscape)`;
+    const page = await openPage(browser);
+    await page.emulate({
+      userAgent:
+        'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
+      viewport: {width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true},
+    });
+    await page.goto(`${url}display.html`);
+    await waitForWindow(page);
+    const v = await view(page);
+    // The smallest text on the screen against the smallest in the window
+    // (its 96-DPI size), and whether the page is wider than laid out.
+    const text = await page.evaluate(() => {
+      const scale = window.visualViewport.scale;
+      let least = Infinity;
+      for (const el of document.querySelectorAll('#kavelo-window *')) {
+        const own = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+        const field = (el.tagName === 'INPUT' || el.tagName === 'TEXTAREA') && el.value.trim();
+        if (own || field) least = Math.min(least, parseFloat(getComputedStyle(el).fontSize));
+      }
+      const wide = document.documentElement.scrollWidth;
+      return {least, shown: least * scale, wide, laidOut: document.documentElement.clientWidth};
+    });
+    checks.say(
+      text.shown >= 0.745 * text.least,
+      `${name}: the window's text at three quarters of its size or more`,
+      `${text.shown.toFixed(2)} px for ${text.least} px at ${v.scale.toFixed(3)}, ${v.meta}`,
+    );
+    checks.say(
+      v.left >= v.vLeft - 0.5 && v.right <= v.vLeft + v.vWidth + 0.5 && text.wide <= text.laidOut,
+      `${name}: the window's whole width in view, nothing beside it to scroll to`,
+      JSON.stringify({...v, ...text}),
+    );
+    checks.say(v.bottom > v.vTop + v.vHeight, `${name}: the window goes on below the view`, JSON.stringify(v));
+    // Down to the code group by touch, a choice there, and 恢复默认 at the bottom.
+    const line = async () => new TextDecoder('gbk').decode(await programText(page, '编辑框_命令行'));
+    await tap(page, '组合框_内容');
+    const item = await page.$eval('[data-name="组合框_内容"] .kv-item[data-item="1"]', (el) => {
+      const r = el.getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2];
+    });
+    const at = await view(page);
+    await page.touchscreen.tap(item[0] - at.vLeft, item[1] - at.vTop);
+    await sleep(100);
+    const chosen = await line();
+    await tap(page, '按钮_恢复默认');
+    const restored = await line();
+    checks.say(
+      chosen.includes('--scan') && !restored.includes('--scan'),
+      `${name}: panned down by touch, a list's item and 恢复默认 at the window's bottom take taps`,
+      `${chosen} / ${restored}`,
+    );
+    checks.say(page.errors.length === 0, `${name}: the page logged no errors`, page.errors.join('; '));
     await page.close();
   }
 

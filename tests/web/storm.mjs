@@ -42,8 +42,8 @@ let origin;
 const pageErrors = [];
 const foreignRequests = [];
 
-// The program afresh: a new page, as a user who opens the site again.
-// The window whose program the page runs.
+// The program afresh: a new page, as a user who opens the site again, with
+// an empty settings store. The window whose program the page runs.
 let shownWindow = windowName;
 async function start(window = windowName) {
   shownWindow = window;
@@ -53,6 +53,11 @@ async function start(window = windowName) {
     await page.close();
   }
   page = await openPage(browser);
+  // Every scenario starts with nothing kept: the settings a scenario before
+  // left in local storage would stand in for the defaults it expects.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Storage.clearDataForOrigin', {origin: new URL(url).origin, storageTypes: 'local_storage'});
+  await cdp.detach();
   await page.goto(url + (window === 'display' ? 'display.html' : ''));
   await waitForWindow(page);
   origin = await clientOrigin(page);
@@ -117,28 +122,14 @@ async function observe() {
         }
       }
     }
-    if (!main) {
-      if (!shown) Object.assign(state, {pins: [], pins_enabled: [], codes: []});
-      const active = document.activeElement;
-      const owner = active && active.closest('#kavelo-window [data-name]');
-      state.focus = owner ? owner.dataset.name : '';
-      return state;
-    }
-    if (!shown) {
-      state.pins = Array(8).fill('');
-      state.pins_enabled = Array(8).fill(false);
-      state.segments = '????????';
-      state.codes = Array(4).fill('');
-      return state;
-    }
-    const origin = client.getBoundingClientRect();
-    const combo = named('组合框1');
-    const list = combo.querySelector('.kv-combo-list');
-    state.list_open = !list.hidden;
-    const rows = [...list.querySelectorAll('.kv-item')];
-    const field = combo.querySelector('.kv-combo-field').textContent;
-    state.selection = field === '' ? -1 : rows.findIndex((r) => r.textContent === field);
-    if (state.list_open) {
+    // The open list (the main window: 组合框1's, open or not): whether it
+    // is open, its highlight, the rows it shows whole and its height.
+    const origin = shown ? client.getBoundingClientRect() : null;
+    const reportList = (combo) => {
+      const list = combo.querySelector('.kv-combo-list');
+      state.list_open = !list.hidden;
+      if (!state.list_open) return;
+      const rows = [...list.querySelectorAll('.kv-item')];
       state.list_highlight = rows.findIndex((r) => r.classList.contains('kv-hot'));
       const view = list.getBoundingClientRect();
       state.list_height = Math.round(view.bottom - combo.getBoundingClientRect().top);
@@ -151,7 +142,30 @@ async function observe() {
             y: Math.floor(b.top + b.height / 2 - origin.top),
           });
       });
+    };
+    if (!main) {
+      // Reported by name, another window leaves out the main window's fields.
+      for (const f of ['selection', 'pins', 'pins_enabled', 'segments', 'codes', 'output']) delete state[f];
+      const open =
+        shown && [...client.querySelectorAll('.kv-combo')].find((c) => !c.querySelector('.kv-combo-list').hidden);
+      if (open) reportList(open);
+      const active = document.activeElement;
+      const owner = active && active.closest('#kavelo-window [data-name]');
+      state.focus = owner ? owner.dataset.name : '';
+      return state;
     }
+    if (!shown) {
+      state.pins = Array(8).fill('');
+      state.pins_enabled = Array(8).fill(false);
+      state.segments = '????????';
+      state.codes = Array(4).fill('');
+      return state;
+    }
+    const combo = named('组合框1');
+    reportList(combo);
+    const rows = [...combo.querySelectorAll('.kv-item')];
+    const field = combo.querySelector('.kv-combo-field').textContent;
+    state.selection = field === '' ? -1 : rows.findIndex((r) => r.textContent === field);
     const active = document.activeElement;
     const owner = active && active.closest('#kavelo-window [data-name]');
     state.focus = owner ? owner.dataset.name : '';

@@ -47,4 +47,26 @@ mergeInto(LibraryManager.library, {
       return Uint8Array.from(out);
     },
   },
+
+  // The code page's double-byte characters in order, for the program's own
+  // table (encoding/gbk_table_browser.cpp): 0 where it defines none, as for
+  // the user-defined areas, which the decoder maps to private use. Apart from
+  // $KVGbk, which the main window's program carries too.
+  kv_gbk_table__deps: ['$KV'],
+  kv_gbk_table: function (out, count) {
+    var decoder = KV.decoder || new TextDecoder('gbk');
+    var pair = new Uint8Array(2);
+    var i = 0;
+    for (var lead = 0x81; lead <= 0xfe; ++lead) {
+      for (var trail = 0x40; trail <= 0xfe; ++trail) {
+        if (trail === 0x7f) continue;
+        pair[0] = lead;
+        pair[1] = trail;
+        var s = decoder.decode(pair);
+        var c = s.length === 1 ? s.charCodeAt(0) : 0;
+        if (i < count) HEAPU16[(out >> 1) + i] = c === 0xfffd || (c >= 0xe000 && c <= 0xf8ff) ? 0 : c;
+        ++i;
+      }
+    }
+  },
 });

@@ -75,14 +75,19 @@ kavelo_write_page(index.html kavelo ${DESCRIPTION})
 kavelo_write_page(display.html kavelo-display ${DISPLAY_DESCRIPTION})
 file(COPY ${FONT_DIR}/uming-subset.woff2 ${FONT_DIR}/ukai-subset.woff2 ${FONT_DIR}/uming-display.woff2
      DESTINATION ${SITE}/fonts)
-# The fonts' own licence and copyright beside them.
+# The fonts' own licence and copyright beside them. UMing is cut twice: the
+# display designer's characters beyond the main window's are a file of their own.
+set(uming_note "uming-subset.woff2 and uming-display.woff2: subsets of AR PL uming (Debian
+fonts-arphic-uming), cut to the characters of Kavelo's windows (uming-display.woff2:
+those the display designer shows beyond the main window's). They are distributed under
+the font's own licence:")
+set(ukai_note "ukai-subset.woff2: a subset of AR PL ukai (Debian fonts-arphic-ukai), cut to the
+characters of Kavelo's window. It is distributed under its own licence:")
 foreach(font uming ukai)
     file(READ ${ARPHIC_DOCS}/fonts-arphic-${font}/license licence)
     file(READ ${ARPHIC_DOCS}/fonts-arphic-${font}/copyright copyright)
     file(WRITE ${SITE}/fonts/LICENSE-${font}.txt
-         "${font}-subset.woff2: a subset of AR PL ${font} (Debian fonts-arphic-${font}), cut to the\n"
-         "characters of Kavelo's window. It is distributed under its own licence:\n\n"
-         "${licence}\n\n---- Debian copyright file\n\n${copyright}")
+         "${${font}_note}\n\n${licence}\n\n---- Debian copyright file\n\n${copyright}")
 endforeach()
 foreach(size 16 32 48 128 192 256 512)
     file(COPY_FILE ${ICONS}/hicolor/${size}x${size}/apps/kavelo.png ${SITE}/icon-${size}.png)

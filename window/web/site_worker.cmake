@@ -37,3 +37,9 @@ string(SUBSTRING ${version} 0 16 KAVELO_SITE_VERSION)
 set(KAVELO_SITE_FILES "{\n${kept}}")
 set(KAVELO_DISPLAY_FILES "{\n${kept_display}}")
 configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)
+# The worker's comments stay in its source: the first visit carries sw.js
+# without its lines of comment.
+file(READ ${SITE}/sw.js worker)
+string(REGEX REPLACE "(^|\n)[ ]*//[^\n]*" "" worker "${worker}")
+string(REGEX REPLACE "^\n" "" worker "${worker}")
+file(WRITE ${SITE}/sw.js "${worker}")
