@@ -31,7 +31,7 @@ check "bash scripts/web.sh build makes the site" bash scripts/web.sh build
 
 echo "== The native kavelo-storm-remote and kavelo-gen"
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
-cmake --build --preset default --target kavelo-storm-remote kavelo-gen -j 4 >/dev/null
+cmake --build --preset default --target kavelo-storm-remote kavelo-gen -j "$(nproc)" >/dev/null
 storm_remote="$PWD/build/default/tests/driven/kavelo-storm-remote"
 
 echo "== puppeteer-core (npm ci)"
