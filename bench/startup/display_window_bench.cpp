@@ -27,8 +27,8 @@
 #include <string>
 
 #include "description.h"
-#include "display_handlers.h"
 #include "designer_output.h"
+#include "display_handlers.h"
 #include "display_names.h"
 #include "qt_main_window.h"
 #include "qt_window.h"
@@ -56,9 +56,7 @@ struct Designer {
     // When the handler of the options' change last ended.
     std::optional<Clock::time_point> handled;
 
-    [[nodiscard]] kavelo::Text code() const {
-        return window->text(kavelo::Text(names::kCode));
-    }
+    [[nodiscard]] kavelo::Text code() const { return window->text(kavelo::Text(names::kCode)); }
     [[nodiscard]] kavelo::Picture preview() const {
         return window->picture(kavelo::Text(names::kPreview));
     }

@@ -34,7 +34,8 @@ void BM_GenerateClickToText(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(*written - pressed).count());
     }
     QObject::disconnect(after_handler);
-    if (m.output().size() != kGeneratedSize) state.SkipWithError("the output box holds no generated table");
+    if (m.output().size() != kGeneratedSize)
+        state.SkipWithError("the output box holds no generated table");
 }
 BENCHMARK(BM_GenerateClickToText)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -46,7 +47,8 @@ void BM_GenerateClickAndRepaint(benchmark::State& state) {
         QTest::mouseClick(m.handle(), Qt::LeftButton, {}, m.click_at);
         QApplication::processEvents();
     }
-    if (m.output().size() != kGeneratedSize) state.SkipWithError("the output box holds no generated table");
+    if (m.output().size() != kGeneratedSize)
+        state.SkipWithError("the output box holds no generated table");
 }
 BENCHMARK(BM_GenerateClickAndRepaint)->Unit(benchmark::kMicrosecond);
 

@@ -279,7 +279,7 @@ double median(std::vector<double> v) {
     return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-std::vector<double> column(const std::vector<Sample>& s, double Sample::* field) {
+std::vector<double> column(const std::vector<Sample>& s, double Sample::*field) {
     std::vector<double> v;
     v.reserve(s.size());
     for (const Sample& x : s) v.push_back(x.*field);
@@ -340,9 +340,10 @@ int main(int argc, char** argv) {
     const double click_handled = median(column(clicks, &Sample::handled));
     const double click_repainted = median(column(clicks, &Sample::repainted));
     std::printf("samples: %zu of each, in rounds of %d; medians\n", clicks.size(), kRound);
-    std::printf("generate button (yardstick): click to text %.3f ms (its handler called at %.3f),"
-                " and repainted %.3f ms\n",
-                click_handled, click_began, click_repainted);
+    std::printf(
+        "generate button (yardstick): click to text %.3f ms (its handler called at %.3f),"
+        " and repainted %.3f ms\n",
+        click_handled, click_began, click_repainted);
     const char* files[] = {"display.c", "display.h"};
     for (int file = 0; file < 2; ++file) {
         const double began = median(column(keys[file], &Sample::began));
@@ -350,10 +351,12 @@ int main(int argc, char** argv) {
         const double repainted = median(column(keys[file], &Sample::repainted));
         std::printf("keystroke, %s in the code box (%zu bytes; the handler called at %.3f ms):\n",
                     files[file], code_bytes[file], began);
-        std::printf("  to code and preview %.3f ms (%.1fx the click; goal: under %.0f ms, %.1f%%)\n",
-                    handled, handled / click_handled, kFrameMs, 100 * handled / kFrameMs);
-        std::printf("  and repainted       %.3f ms (%.1fx the click; goal: under %.0f ms, %.1f%%)\n",
-                    repainted, repainted / click_repainted, kFrameMs, 100 * repainted / kFrameMs);
+        std::printf(
+            "  to code and preview %.3f ms (%.1fx the click; goal: under %.0f ms, %.1f%%)\n",
+            handled, handled / click_handled, kFrameMs, 100 * handled / kFrameMs);
+        std::printf(
+            "  and repainted       %.3f ms (%.1fx the click; goal: under %.0f ms, %.1f%%)\n",
+            repainted, repainted / click_repainted, kFrameMs, 100 * repainted / kFrameMs);
     }
     return 0;
 }
