@@ -92,8 +92,7 @@ async function middle(page, name) {
   const box = await (await control(page, name)).boundingBox();
   return [box.x + box.width / 2, box.y + box.height / 2];
 }
-const frames = (page) =>
-  page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+const frames = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 const codeText = (page) => page.evaluate(() => window.kavelo.textHex('编辑框_代码'));
 const preview = (page) =>
   page.$eval('#kavelo-window [data-name="图形按钮_预览"]', (el) =>
