@@ -6,8 +6,9 @@
 // (which needs the ASCII table) and 扫描模块, its source file (file:0) or its
 // header (file:1) in the code box, chosen in 文件.
 // Each iteration types one character into 显示内容 with a real key event:
-//  - BM_KeystrokeToCode: until the code box and the preview hold the new
-//    result, beside BM_GenerateClickToText;
+//  - BM_KeystrokeToCode: until the handler of the change has ended, the
+//    preview showing the new digits and the code box the module (which the
+//    text does not change), beside BM_GenerateClickToText;
 //  - BM_KeystrokeAndRepaint: the same and the repaint of what changed, until
 //    the event queue is empty, beside BM_GenerateClickAndRepaint.
 // Goal: the update within one frame, 16 ms. The ratios and the medians are
