@@ -5,16 +5,12 @@
 // button's code table (engine_bench.cpp), and the ratio of the two.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "code_table.h"
 #include "designer_output.h"
 #include "preview_picture.h"
+#include "ratio_reporter.h"
 #include "segment_codes.h"
 
 namespace {
@@ -58,40 +54,14 @@ void BM_DisplayUpdateAfterKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_DisplayUpdateAfterKeystroke)->Unit(benchmark::kMicrosecond);
 
-// The console's report, and each benchmark's real time kept for the ratio
-// (the median when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    // Coloured on a terminal only, as the library's own reporter.
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || median))
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print_ratio() const {
-        const auto yardstick = times_.find(kYardstick);
-        const auto update = times_.find(kUpdate);
-        if (yardstick == times_.end() || update == times_.end() || yardstick->second <= 0) return;
-        std::printf("display update / generate button's code table: %.1fx\n",
-                    update->second / yardstick->second);
-    }
-
-  private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    kavelo::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratio();
+    reporter.print_ratio(kUpdate, kYardstick, "display update / generate button's code table");
     benchmark::Shutdown();
     return 0;
 }

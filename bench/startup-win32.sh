@@ -3,15 +3,21 @@
 # window: time from process spawn to the whole window painted, and peak
 # resident memory, as medians of interleaved runs and as ratios, all under one
 # wineserver that is kept warm (started, booted and shown a window once before
-# the first measured run), on a virtual X server of its own.
+# the first measured run), on a virtual X server of its own. Then the display
+# designer's update after a key typed into 显示内容 (SendInput), to the code
+# box and the preview and to the repaint, beside the main window's generate
+# button in the same run: medians and ratios (goal: within one frame, 16 ms;
+# bench/startup/win32_display_window_bench.cpp).
 #
-# Usage: bench/startup-win32.sh [runs]    (default 20 runs of each program)
-# Cross-builds the three programs in build/mingw-bench and the driver in the
+# Usage: bench/startup-win32.sh [runs] [samples]
+#        (default 20 runs of each program, 30 samples of each update)
+# Cross-builds the four programs in build/mingw-bench and the driver in the
 # native build (build/bench, or KAVELO_BENCH_BUILD_DIR). Needs the packages
 # of scripts/deps.sh windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"
+samples="${2:-30}"
 jobs="${KAVELO_JOBS:-$(nproc)}"
 mingw=build/mingw-bench
 
@@ -25,7 +31,8 @@ fi
 cmake --build "$native" --target kavelo-startup-driver -j "$jobs"
 cmake --preset mingw-bench >/dev/null
 cmake --build --preset mingw-bench -j "$jobs" \
-    --target kavelo-startup kavelo-startup-minimal kavelo-startup-cjk-label
+    --target kavelo-startup kavelo-startup-minimal kavelo-startup-cjk-label \
+    kavelo-display-window-bench
 
 # shellcheck source=scripts/lib/wine.sh
 source scripts/lib/wine.sh
@@ -61,5 +68,9 @@ echo "== start-up under Wine: process spawn to the window painted, and peak resi
 "$native/bench/startup/kavelo-startup-driver" --runs "$runs" --wine "$wine" \
     "$bin/kavelo-startup-minimal.exe" "$bin/kavelo-startup.exe" "$bin/kavelo-startup-cjk-label.exe"
 echo "goal: kavelo-startup.exe within 1.2x of kavelo-startup-minimal.exe on both"
+echo
+echo "== display designer under Wine: a key typed into 显示内容 to the code box and the preview"
+"$wine" "$bin/kavelo-display-window-bench.exe" "$samples" </dev/null
+echo "goal: under 16 ms (one frame)"
 echo
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

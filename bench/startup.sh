@@ -2,7 +2,9 @@
 # Start-up of the window program against a minimal Qt Widgets window (time to
 # the first paint and peak resident memory, medians of interleaved runs), the
 # latency of the generate button, and the display designer's update after a
-# keystroke against the generate button's code table.
+# keystroke: in its real window beside the generate button (goal: within one
+# frame, 16 ms), and on the model alone against the generate button's code
+# table.
 #
 # Usage: bench/startup.sh [runs]    (default 20 runs of each program)
 # Builds the bench preset; set KAVELO_BENCH_BUILD_DIR to use another build
@@ -11,7 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-20}"
 targets=(kavelo-startup kavelo-startup-minimal kavelo-startup-cjk-label
-         kavelo-startup-driver kavelo-handler-bench kavelo-display-bench)
+         kavelo-startup-driver kavelo-handler-bench kavelo-display-window-bench
+         kavelo-display-bench)
 
 if [[ -n "${KAVELO_BENCH_BUILD_DIR:-}" ]]; then
     build="$KAVELO_BENCH_BUILD_DIR"
@@ -33,6 +36,10 @@ echo "goal: kavelo-startup within 1.15x of kavelo-startup-minimal on both"
 echo
 echo "== generate button: mouse click to the text in the output box (goal: under 1 ms)"
 "$bin/kavelo-handler-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    2>&1 | grep -v -e 'This plugin does not support' -e 'XDG_RUNTIME_DIR'
+echo
+echo "== display designer: a key typed into 显示内容 to the code box and the preview (goal: under 16 ms)"
+"$bin/kavelo-display-window-bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     2>&1 | grep -v -e 'This plugin does not support' -e 'XDG_RUNTIME_DIR'
 echo
 echo "== display designer: one update after a keystroke, on the model alone, against the code table"

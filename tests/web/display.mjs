@@ -67,6 +67,15 @@ await run.checked(async () => {
     'the link opens display.html, titled Kavelo 整屏设计',
     await page.title(),
   );
+  // At its defaults (four common-cathode digits, a on P0.0) the code box
+  // holds the code table, in which 0 is 0x3F; its header beside it is no
+  // refusal (the browser build has no files to tell apart).
+  const opening = await codeText(page, '编辑框_代码');
+  checks.say(
+    /0x3f/i.test(opening),
+    'the code box holds the code table at the defaults',
+    (await codeText(page, '编辑框_提示')).slice(0, 80),
+  );
 
   // A read-only box takes the focus and a selection, never a key.
   const code = await field(page, '编辑框_代码');
