@@ -18,6 +18,7 @@
 #include "preview_picture.h"
 #include "save_files.h"
 #include "segment_images.h"
+#include "xp_look.h"
 
 namespace kavelo {
 namespace {
@@ -358,6 +359,8 @@ HandlerTable display_handlers(DisplayDesigner& designer) {
     DisplayDesigner* d = &designer;
     HandlerTable h;
     h["display_window_created"] = [d](Window& w, const Text&) {
+        // The suite's one look, as the main window takes it.
+        set_xp_look(1);
         if (const auto kept = platform::load_settings(kDisplaySettingsName)) {
             d->options = designer::options_from_settings(*kept);
             d->stored = *kept;

@@ -31,6 +31,7 @@
 #include "qt_window.h"
 #include "scheme_probe.h"
 #include "system_palette.h"
+#include "xp_look.h"
 
 namespace kavelo::test {
 namespace {
@@ -42,7 +43,10 @@ class DisplayOnQt : public ::testing::Test {
         ASSERT_NE(display_->window(), nullptr);
         QTest::qWait(50);  // what the created handler queued is drawn too
     }
-    void TearDown() override { display_.reset(); }
+    void TearDown() override {
+        display_.reset();
+        set_xp_look(0);  // the look its created handler applied goes with it
+    }
 
     [[nodiscard]] Window& window() const { return *display_->window(); }
     [[nodiscard]] QWidget* widget(const char* utf8_name) const {
@@ -227,9 +231,13 @@ class DisplayDarkScheme : public DisplayOnQt {
 
 // Under the black scheme every caption, box and button of the designer reads
 // at the core's contrast; the preview keeps the display's own colours.
+// KAVELO_DARK_SCREENSHOT=out.png saves the window as drawn, to look at.
 TEST_F(DisplayDarkScheme, EveryTextReadsAndThePreviewKeepsItsColours) {
     widget("编辑框_显示内容")->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
+    if (const char* out = std::getenv("KAVELO_DARK_SCREENSHOT")) {
+        EXPECT_TRUE(qt_top_level(window())->grab().save(QString::fromLocal8Bit(out), "PNG"));
+    }
     for (const Record& r : records()) {
         const bool texted = r.kind == ControlKind::label || r.kind == ControlKind::button ||
                             r.kind == ControlKind::group_box || r.kind == ControlKind::combo_box ||
