@@ -467,7 +467,7 @@ HandlerTable display_handlers(DisplayDesigner& designer) {
         if (item < 0) return;
         show_finder(w, *d, d->finder->answer_digit(static_cast<unsigned>(item) + 1));
     };
-    h["copy_code"] = [d](Window& w, const Text&) {
+    h["copy_code"] = [](Window& w, const Text&) {
         const Text code = w.text(name(names::kCode));
         if (code.empty()) {
             show_text(w, names::kHint, Text(display_texts::kNothingToCopy));
