@@ -9,8 +9,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef __EMSCRIPTEN__
 // As many links as the POSIX replace_file follows before it gives up.
 constexpr int kMaxLinks = 40;
+#endif
 
 fs::path native(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -22,6 +24,13 @@ fs::path native(const std::string& utf8) {
 fs::path written_file(const std::string& utf8) {
     fs::path path = native(utf8);
     std::error_code error;
+#ifdef __EMSCRIPTEN__
+    // The browser's files live in memory, with no links to follow, and its
+    // runtime lacks readlink (which resolving a name calls): names compare
+    // as written.
+    const fs::path whole = fs::absolute(path, error);
+    return error ? path.lexically_normal() : whole.lexically_normal();
+#else
     for (int hop = 0; hop < kMaxLinks; ++hop) {
         if (!fs::is_symlink(fs::symlink_status(path, error))) break;
         const fs::path target = fs::read_symlink(path, error);
@@ -32,6 +41,7 @@ fs::path written_file(const std::string& utf8) {
     if (error) return path.lexically_normal();
     fs::path resolved = fs::weakly_canonical(absolute, error);
     return error ? absolute.lexically_normal() : resolved;
+#endif
 }
 
 // Windows' file names ignore the case of letters.
