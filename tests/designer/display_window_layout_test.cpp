@@ -3,6 +3,7 @@
 // and Tab going through one group after the other.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,25 @@ TEST(DisplayWindowLayout, TabGoesThroughOneGroupAfterTheOther) {
     std::vector<Text> names;
     for (const char* n : expected) names.push_back(gbk(n));
     EXPECT_EQ(order, names);
+}
+
+// What screen readers read out as the handlers write it: the short boxes
+// (the figures, the warnings, the finder's question, the code's status line),
+// never the code box or the command line, whose every change would read out
+// a whole table.
+TEST(DisplayWindowLayout, OnlyTheShortBoxesAreLive) {
+    const WindowDescription d = shipped();
+    std::set<Text> live;
+    for (const Record& r : d.records) {
+        if (!r.live) continue;
+        live.insert(r.name);
+        EXPECT_TRUE(r.read_only) << r.name;
+    }
+    std::set<Text> expected;
+    for (const char* n : {"编辑框_提示", "编辑框_向导", "编辑框_实际刷新率", "编辑框_重装值",
+                          "编辑框_CPU占用", "编辑框_节拍", "编辑框_状态"})
+        expected.insert(gbk(n));
+    EXPECT_EQ(live, expected);
 }
 
 // The 预设 combo lists board/presets' boards in their order, then 自定义,
