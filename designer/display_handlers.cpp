@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
 #include <variant>
 
 #include "control_names.h"
@@ -242,12 +243,24 @@ unsigned drawn_of(std::string segments) {
     return drawn;
 }
 
+// The code box and its status line, which a screen reader reads out in its
+// stead: a whole table read at every keystroke would drown the user.
+void show_code(Window& w, const Text& code) {
+    if (w.text(name(names::kCode)) == code) return;
+    w.set_text(name(names::kCode), code);
+    // Every change is told, also one of the same length: a live box reads
+    // out a write that changes its text.
+    const Text status = code_status(code);
+    if (w.text(name(names::kCodeStatus)) == status) w.set_text(name(names::kCodeStatus), Text());
+    w.set_text(name(names::kCodeStatus), status);
+}
+
 // Runs the model for the options and writes what it gives into the window.
 void refresh(Window& w, DisplayDesigner& d) {
     const DesignerOptions run = d.finder ? d.finder->self_test_options() : d.options;
     d.output = designer::designer_output(run);
     const designer::OutputFile* shown = designer::shown_file(d.output, run);
-    show_text(w, names::kCode, shown != nullptr ? shown->bytes : Text());
+    show_code(w, shown != nullptr ? shown->bytes : Text());
     show_text(w, names::kCommandLine, d.output.command_line);
     const designer::DesignerFigures figures = designer::designer_figures(d.options);
     show_text(w, names::kRate, figures.rate);
@@ -329,6 +342,13 @@ std::string drawn_segments(unsigned drawn) {
 
 }  // namespace
 
+Text code_status(const Text& code) {
+    if (code.empty()) return Text(display_texts::kNoCode);
+    const auto lines = std::count(code.begin(), code.end(), '\n') + (code.ends_with('\n') ? 0 : 1);
+    return Text(display_texts::kCodeUpdatedHead) + std::to_string(lines) +
+           Text(display_texts::kCodeUpdatedTail);
+}
+
 int scan_interval(int speed_item) {
     if (speed_item < 0 || static_cast<std::size_t>(speed_item) >= kScanIntervals.size())
         return kScanIntervals.front();
@@ -374,6 +394,8 @@ HandlerTable display_handlers(DisplayDesigner& designer) {
         if (!segment) return;
         if (d->finder && d->finder->asks_segment()) {
             show_finder(w, *d, d->finder->answer_segment(static_cast<unsigned>(*segment)));
+            // The digit's question is answered in its combo: the keys go there.
+            if (d->finder && d->finder->asks_digit()) w.set_focus(name(names::kLitDigit));
             return;
         }
         d->drawn ^= 1U << *segment;
@@ -426,6 +448,9 @@ HandlerTable display_handlers(DisplayDesigner& designer) {
         enable(w, names::kBoardGroup, false);
         show_finder(w, *d, std::nullopt);
         refresh(w, *d);
+        // A segment's question is answered on the drawn digit: the keys go there.
+        if (d->finder && d->finder->asks_segment())
+            w.set_focus(Text(window_texts::kSegmentButtonNames.front()));
     };
     h["wiring_finder_back"] = [d](Window& w, const Text&) {
         if (!d->finder) return;
@@ -442,7 +467,7 @@ HandlerTable display_handlers(DisplayDesigner& designer) {
         if (item < 0) return;
         show_finder(w, *d, d->finder->answer_digit(static_cast<unsigned>(item) + 1));
     };
-    h["copy_code"] = [d](Window& w, const Text&) {
+    h["copy_code"] = [](Window& w, const Text&) {
         const Text code = w.text(name(names::kCode));
         if (code.empty()) {
             show_text(w, names::kHint, Text(display_texts::kNothingToCopy));

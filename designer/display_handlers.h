@@ -34,6 +34,10 @@ inline constexpr const char* kDisplaySettingsName = "kavelo-display";
 
 HandlerTable display_handlers(DisplayDesigner& designer);
 
+// The status line that stands for the code box `code` (GBK) when it changes:
+// "代码已更新，共 N 行", or that there is none.
+Text code_status(const Text& code);
+
 // The slow scan's interval for each item of the 速度 combo, in milliseconds.
 int scan_interval(int speed_item);
 

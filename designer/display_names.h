@@ -84,6 +84,8 @@ inline constexpr std::string_view kCode =
     "\xb1\xe0\xbc\xad\xbf\xf2_\xb4\xfa\xc2\xeb";  // 编辑框_代码
 inline constexpr std::string_view kCommandLine =
     "\xb1\xe0\xbc\xad\xbf\xf2_\xc3\xfc\xc1\xee\xd0\xd0";  // 编辑框_命令行
+inline constexpr std::string_view kCodeStatus =
+    "\xb1\xe0\xbc\xad\xbf\xf2_\xd7\xb4\xcc\xac";                                // 编辑框_状态
 inline constexpr std::string_view kCopy = "\xb0\xb4\xc5\xa5_\xb8\xb4\xd6\xc6";  // 按钮_复制
 inline constexpr std::string_view kSave = "\xb0\xb4\xc5\xa5_\xb1\xa3\xb4\xe6";  // 按钮_保存
 inline constexpr std::string_view kRestore =
@@ -132,5 +134,13 @@ inline constexpr std::string_view kNoSuchGlyph =  // 这个字符没有自定义
 inline constexpr std::string_view kFinderCancelled =  // 接线向导已取消，选项保持原样。
     "\xbd\xd3\xcf\xdf\xcf\xf2\xb5\xbc\xd2\xd1\xc8\xa1\xcf\xfb\xa3\xac\xd1\xa1\xcf\xee\xb1\xa3\xb3"
     "\xd6\xd4\xad\xd1\xf9\xa1\xa3";
+
+// The status line read out for the code box, which is too long to be read
+// out itself: "代码已更新，共 23 行".
+inline constexpr std::string_view kCodeUpdatedHead =  // 代码已更新，共
+    "\xb4\xfa\xc2\xeb\xd2\xd1\xb8\xfc\xd0\xc2\xa3\xac\xb9\xb2 ";
+inline constexpr std::string_view kCodeUpdatedTail = " \xd0\xd0";  //  行
+inline constexpr std::string_view kNoCode =                        // 没有代码：见提示。
+    "\xc3\xbb\xd3\xd0\xb4\xfa\xc2\xeb\xa3\xba\xbc\xfb\xcc\xe1\xca\xbe\xa1\xa3";
 
 }  // namespace kavelo::display_texts

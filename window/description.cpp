@@ -147,13 +147,14 @@ class FieldReader {
         return Font{f.string("face"), f.integer("height", 1, max_height)};
     }
 
-    [[nodiscard]] std::vector<Text> items() const {
-        const Json* v = find("items");
+    [[nodiscard]] std::vector<Text> texts(const char* key) const {
+        const Json* v = find(key);
         if (v == nullptr) return {};
-        if (!v->is_array()) fail("\"items\" must be a list of strings");
+        const std::string wrong = std::string("\"") + key + "\" must be a list of strings";
+        if (!v->is_array()) fail(wrong);
         std::vector<Text> out;
         for (const Json& item : *v) {
-            if (!item.is_string()) fail("\"items\" must be a list of strings");
+            if (!item.is_string()) fail(wrong);
             out.push_back(item.get<std::string>());
         }
         return out;
@@ -212,7 +213,7 @@ Record parse_record(const Json& value, const std::string& where) {
     r.multi_line = f.boolean_or("multi_line", false);
     r.read_only = f.boolean_or("read_only", false);
     r.live = f.boolean_or("live", false);
-    r.items = f.items();
+    r.items = f.texts("items");
     r.selected = f.integer_or("selected", -1, std::numeric_limits<int>::max(), -1);
     if (r.selected >= static_cast<int>(r.items.size())) f.fail("\"selected\" names no item");
     r.open_height = f.integer_or("open_height", 0, kMaxCoordinate, 0);
@@ -227,6 +228,7 @@ Record parse_record(const Json& value, const std::string& where) {
     r.maximise_button = f.boolean_or("maximise_button", true);
     r.esc_closes = f.boolean_or("esc_closes", false);
     r.icon = f.text_or("icon", {});
+    r.tab_groups = f.texts("tab_groups");
     r.events = f.events();
     return r;
 }
@@ -265,6 +267,14 @@ WindowDescription parse(std::string_view cbor) {
         const Record* parent = d.find(r.parent);
         if (parent == nullptr || !is_container(parent->kind) || parent == &r)
             throw DescriptionError(r.name + ": parent is not a container of this window");
+    }
+    std::set<Text> ranked;
+    for (const Text& group : d.window().tab_groups) {
+        const Record* g = d.find(group);
+        if (g == nullptr || g->kind != ControlKind::group_box)
+            throw DescriptionError("tab_groups: " + group + " is no group box of this window");
+        if (!ranked.insert(group).second)
+            throw DescriptionError("tab_groups: " + group + " named twice");
     }
     // Containers must not form a loop, or the window could never be built.
     for (const Record& r : d.records) {

@@ -100,6 +100,9 @@ struct Record {
     bool maximise_button = true;
     bool esc_closes = false;
     std::string icon;  // resource name of the window's icon; empty for none
+    // The group boxes in the order Tab goes through them, where the order of
+    // work differs from the order of reading (focus_order.h); empty: reading.
+    std::vector<Text> tab_groups;
     // Event number -> handler name.
     std::map<int, std::string> events;
 

@@ -88,7 +88,15 @@ std::vector<std::size_t> tab_order(const WindowDescription& description) {
         const auto first = group_first.find(unit[i]);
         return first != group_first.end() ? places[first->second] : places[i];
     };
+    // Groups the window names go first, in its order of work; the rest after
+    // them in reading order.
+    const std::vector<Text>& ranked = description.window().tab_groups;
+    const auto rank = [&](std::size_t i) {
+        const auto at = std::find(ranked.begin(), ranked.end(), description.records[unit[i]].name);
+        return static_cast<std::size_t>(at - ranked.begin());
+    };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (rank(a) != rank(b)) return rank(a) < rank(b);
         const Place pa = unit_place(a);
         const Place pb = unit_place(b);
         if (pa.top != pb.top) return pa.top < pb.top;

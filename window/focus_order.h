@@ -16,7 +16,9 @@ namespace kavelo {
 // reading order: by their top edge in the window's client area, then by their
 // left edge, then in description order; the stops of a group box (the
 // outermost, when nested) kept together where the group's first stop stands;
-// the box is never first, the ring turned to start after it. For the main window: 共阴 and 共阴2,
+// the box is never first, the ring turned to start after it. A window that
+// lists its groups (Record::tab_groups) has them gone through in that order,
+// the controls of no listed group after them. For the main window: 共阴 and 共阴2,
 // the list, 共阳 and 共阳2, the generate button, 修改, the pin boxes a to dp, 确认, the output box,
 // the segments (top left, so back to 共阴). A back end asks next_tab_stop from tab_stop_of(the
 // focused control), so that Tab leaves the box from any segment.

@@ -114,6 +114,11 @@ void Window::deliver_waiting_events() {
 
 std::optional<std::size_t> Window::focused_control() const { return native_->focused(); }
 
+void Window::set_focus(const Text& control) {
+    const std::size_t i = index(control);
+    if (i != 0 && native_->can_take_focus(i)) native_->set_focus(i);
+}
+
 void Window::give_focus_back(std::optional<std::size_t> had) {
     const auto can_take_focus = [this](std::size_t i) { return native_->can_take_focus(i); };
     if (const auto to = focus_after_boxes(had, tab_order_, can_take_focus)) native_->set_focus(*to);

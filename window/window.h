@@ -142,6 +142,9 @@ class Window final : private WindowEvents {
     static const std::vector<Window*>& all();
     // The control of this window that has the keyboard focus, or nullopt.
     [[nodiscard]] std::optional<std::size_t> focused_control() const;
+    // Gives the keyboard focus to `control` when it can take it (shown and
+    // enabled), as a guided step does to the control that answers it.
+    void set_focus(const Text& control);
     // After the last message box: the focus back to `had`, or where
     // focus_after_boxes (message_box_queue.h) sends it.
     void give_focus_back(std::optional<std::size_t> had);

@@ -116,9 +116,9 @@ TEST(AccessibleNames, LabelsPairByRowWithinTheirContainer) {
     EXPECT_EQ(all.at(3).name, "");  // its only label stands to its right
 }
 
-// The designer's window: every box and list named by the label before it,
-// the buttons by their captions, the drawn digit's segments as in the main
-// window, the preview a picture and no button.
+// The designer's window: each of its controls named, every box and list by
+// the label before it, the buttons by their captions, the drawn digit's
+// segments as in the main window, the preview a picture and no button.
 TEST(AccessibleNames, DisplayWindowControls) {
     const auto description = display_window_description();
     ASSERT_TRUE(description);
@@ -147,6 +147,12 @@ TEST(AccessibleNames, DisplayWindowControls) {
         {"按钮_删除", AccessibleRole::push_button, "删除"},
         {"编辑框_已有字形", AccessibleRole::text_box, "已有字形"},
         {"图形按钮1", AccessibleRole::toggle_button, "段 a"},
+        {"图形按钮2", AccessibleRole::toggle_button, "段 b"},
+        {"图形按钮3", AccessibleRole::toggle_button, "段 c"},
+        {"图形按钮4", AccessibleRole::toggle_button, "段 d"},
+        {"图形按钮5", AccessibleRole::toggle_button, "段 e"},
+        {"图形按钮6", AccessibleRole::toggle_button, "段 f"},
+        {"图形按钮7", AccessibleRole::toggle_button, "段 g"},
         {"图形按钮8", AccessibleRole::toggle_button, "段 dp"},
         {"编辑框_显示内容", AccessibleRole::text_box, "显示内容"},
         {"图形按钮_预览", AccessibleRole::none, "预览"},
@@ -166,7 +172,12 @@ TEST(AccessibleNames, DisplayWindowControls) {
         {"编辑框_命令行", AccessibleRole::text_box, "命令行"},
         {"按钮_复制", AccessibleRole::push_button, "复制"},
         {"按钮_保存", AccessibleRole::push_button, "保存"},
+        {"编辑框_状态", AccessibleRole::text_box, "状态"},
         {"按钮_恢复默认", AccessibleRole::push_button, "恢复默认"},
+    };
+    const auto operated_kind = [](ControlKind kind) {
+        return kind == ControlKind::edit_box || kind == ControlKind::combo_box ||
+               kind == ControlKind::button || kind == ControlKind::picture_button;
     };
     std::size_t operated = 0;
     for (const Expected& e : expected) {
@@ -174,13 +185,13 @@ TEST(AccessibleNames, DisplayWindowControls) {
         const auto i = static_cast<std::size_t>(&r - description->records.data());
         EXPECT_EQ(all.at(i).role, e.role) << e.control;
         EXPECT_EQ(all.at(i).name, gbk(e.name)) << e.control;
-        if (r.kind == ControlKind::edit_box || r.kind == ControlKind::combo_box) ++operated;
+        if (operated_kind(r.kind)) ++operated;
     }
-    // The table names every box and list of the window.
-    std::size_t boxes = 0;
+    // The table names every control of the window that is no label or frame.
+    std::size_t controls = 0;
     for (const Record& r : description->records)
-        if (r.kind == ControlKind::edit_box || r.kind == ControlKind::combo_box) ++boxes;
-    EXPECT_EQ(operated, boxes);
+        if (operated_kind(r.kind)) ++controls;
+    EXPECT_EQ(operated, controls);
 }
 
 }  // namespace

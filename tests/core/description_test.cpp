@@ -189,6 +189,15 @@ TEST(Description, MalformedDescriptionsAreLoadFailures) {
             "controls": [
               {"name": "a", "kind": "GroupBox", "parent": "b", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1},
               {"name": "b", "kind": "GroupBox", "parent": "a", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1}]})",
+        // The Tab order's groups: a list of the window's group boxes, each once.
+        R"({"window": {"name": "w", "kind": "window", "left": 0, "top": 0, "width": 9, "height": 9, "flags": 1, "tab_groups": "g"},
+            "controls": [{"name": "g", "kind": "GroupBox", "parent": "w", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1}]})",
+        R"({"window": {"name": "w", "kind": "window", "left": 0, "top": 0, "width": 9, "height": 9, "flags": 1, "tab_groups": ["g", "g"]},
+            "controls": [{"name": "g", "kind": "GroupBox", "parent": "w", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1}]})",
+        R"({"window": {"name": "w", "kind": "window", "left": 0, "top": 0, "width": 9, "height": 9, "flags": 1, "tab_groups": ["l"]},
+            "controls": [{"name": "l", "kind": "Label", "parent": "w", "left": 0, "top": 0, "width": 1, "height": 1, "flags": 1}]})",
+        R"({"window": {"name": "w", "kind": "window", "left": 0, "top": 0, "width": 9, "height": 9, "flags": 1, "tab_groups": ["nobody"]},
+            "controls": []})",
     };
     std::vector<std::string> cases;
     for (const std::string& json : json_cases) cases.push_back(carried(json));

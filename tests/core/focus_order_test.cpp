@@ -61,6 +61,10 @@ TEST(TabOrder, TakesAGroupBoxWholeWhereItsFirstStopStands) {
         control("loose", ControlKind::button, "w", 600, 25, vf),      // 8: (600, 25)
     };
     EXPECT_EQ(tab_order(d), (std::vector<std::size_t>{3, 4, 8, 5, 7}));
+    // A window that lists its groups in its order of work: those first, in
+    // that order, what no listed group holds after them.
+    d.records[0].tab_groups = {"right", "left"};
+    EXPECT_EQ(tab_order(d), (std::vector<std::size_t>{5, 7, 3, 4, 8}));
 }
 
 // Every control, focus flag or none, containers too: the label at the top

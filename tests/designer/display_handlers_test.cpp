@@ -4,6 +4,7 @@
 // from the segment tables and the boards' documentation, not from the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -189,9 +190,12 @@ TEST_F(DisplayWindow, TheWiringFinderFillsThePinsAndTheOrder) {
     EXPECT_TRUE(contains(text("编辑框_命令行"), "--self-test")) << text("编辑框_命令行");
     const std::string asked = text("编辑框_向导");
     EXPECT_FALSE(asked.empty());
+    // Each question takes the keys to the control that answers it.
+    EXPECT_EQ(focused(), "图形按钮1");
     for (int segment = 1; segment <= 8; ++segment)
         click(("图形按钮" + std::to_string(segment)).c_str());
     EXPECT_TRUE(enabled("组合框_亮的位"));
+    EXPECT_EQ(focused(), "组合框_亮的位");
     for (int digit = 4; digit >= 1; --digit) choose("组合框_亮的位", digit - 1);
     EXPECT_TRUE(enabled("分组框_电路板"));
     EXPECT_FALSE(enabled("组合框_亮的位"));
@@ -199,6 +203,39 @@ TEST_F(DisplayWindow, TheWiringFinderFillsThePinsAndTheOrder) {
     EXPECT_EQ(selection("组合框_位序"), 1);
     EXPECT_TRUE(contains(text("编辑框_命令行"), "--digit-order 3210")) << text("编辑框_命令行");
     EXPECT_FALSE(contains(text("编辑框_命令行"), "--self-test"));
+}
+
+// The code box is too long to be read out at each change: its status line,
+// live, says that it changed and how long it is, at every change, even one
+// that keeps its length.
+TEST_F(DisplayWindow, TheStatusLineTellsEachChangeOfTheCode) {
+    open();
+    const auto status_for = [](const std::string& code) {
+        std::size_t lines = 0;
+        for (const char c : code) lines += c == '\n' ? 1 : 0;
+        if (!code.empty() && code.back() != '\n') ++lines;
+        return "代码已更新，共 " + std::to_string(lines) + " 行";
+    };
+    EXPECT_EQ(text("编辑框_状态"), status_for(text("编辑框_代码")));
+    const std::size_t status = *window->index_of(gbk("编辑框_状态"));
+    const auto status_writes = [&] {
+        return std::count(native().writes().begin(), native().writes().end(),
+                          "text " + std::to_string(status));
+    };
+    const std::string cathode = text("编辑框_代码");
+    const auto before = status_writes();
+    choose("组合框_共阴共阳", 1);
+    ASSERT_NE(text("编辑框_代码"), cathode);
+    EXPECT_EQ(text("编辑框_状态"), status_for(text("编辑框_代码")));
+    EXPECT_GT(status_writes(), before);
+    // Nothing changed, nothing told.
+    const auto unchanged = status_writes();
+    choose("组合框_消隐", 1);
+    EXPECT_EQ(status_writes(), unchanged);
+    // No code: the status says where to look.
+    type("编辑框_段接线", "0");
+    ASSERT_EQ(text("编辑框_代码"), "");
+    EXPECT_EQ(text("编辑框_状态"), "没有代码：见提示。");
 }
 
 TEST_F(DisplayWindow, CancellingTheWiringFinderLeavesTheOptions) {

@@ -51,6 +51,7 @@ TEST(DisplayNames, SpellTheirReadableForms) {
         {display_names::kFile, "组合框_文件"},
         {display_names::kCode, "编辑框_代码"},
         {display_names::kCommandLine, "编辑框_命令行"},
+        {display_names::kCodeStatus, "编辑框_状态"},
         {display_names::kCopy, "按钮_复制"},
         {display_names::kSave, "按钮_保存"},
         {display_names::kRestore, "按钮_恢复默认"},
@@ -68,6 +69,9 @@ TEST(DisplayNames, SpellTheirReadableForms) {
         {display_texts::kNoCharacter, "请先在“字符”框填一个字符。"},
         {display_texts::kNoSuchGlyph, "这个字符没有自定义字形。"},
         {display_texts::kFinderCancelled, "接线向导已取消，选项保持原样。"},
+        {display_texts::kCodeUpdatedHead, "代码已更新，共 "},
+        {display_texts::kCodeUpdatedTail, " 行"},
+        {display_texts::kNoCode, "没有代码：见提示。"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.constant, gbk(c.readable)) << c.readable;
 }

@@ -35,6 +35,11 @@ std::string DisplayWindowTest::text(const char* box) const {
     return encoding::gbk_to_utf8(window->text(gbk(box)));
 }
 
+std::string DisplayWindowTest::focused() const {
+    const auto focus = native().focused();
+    return focus ? encoding::gbk_to_utf8(native().name_of(*focus)) : std::string();
+}
+
 BmpImage DisplayWindowTest::preview() const {
     const Picture picture = window->picture(gbk("图形按钮_预览"));
     const auto image = decode_bmp(picture);

@@ -42,6 +42,8 @@ class DisplayWindowTest : public ::testing::Test {
     [[nodiscard]] bool enabled(const char* control) const {
         return native().control(gbk(control)).enabled;
     }
+    // The control with the keyboard focus, as UTF-8 ("" none).
+    [[nodiscard]] std::string focused() const;
     // The preview as pixels.
     [[nodiscard]] BmpImage preview() const;
 

@@ -3,6 +3,7 @@
 // and Tab going through one group after the other.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,23 +60,44 @@ TEST(DisplayWindowLayout, FitsAndNothingOverlaps) {
 
 TEST(DisplayWindowLayout, TabGoesThroughOneGroupAfterTheOther) {
     const WindowDescription d = shipped();
+    // In the order of work: the board, what it shows, own glyphs on the drawn
+    // digit (one stop), the wiring finder, which the digit answers, the code.
     const std::vector<const char*> expected = {
         "组合框_预设",     "组合框_共阴共阳",   "组合框_位数",     "编辑框_段接线",
         "组合框_位选方式", "编辑框_位选引脚",   "组合框_位序",     "组合框_翻转",
         "组合框_镜像",     "编辑框_晶振",       "组合框_机器周期", "编辑框_刷新率",
         "组合框_定时器",   "编辑框_实际刷新率", "编辑框_重装值",   "编辑框_CPU占用",
         "编辑框_节拍",     "编辑框_提示",       "编辑框_显示内容", "组合框_速度",
-        "按钮_开始扫描",   "按钮_停止扫描",     "组合框_消隐",     "按钮_开始向导",
-        "按钮_上一步",     "按钮_取消向导",     "组合框_亮的位",   "编辑框_向导",
-        "组合框_语言",     "组合框_内容",       "组合框_文件",     "编辑框_代码",
-        "编辑框_命令行",   "按钮_复制",         "按钮_保存",       "按钮_恢复默认",
-        "图形按钮1",       "编辑框_字符",       "按钮_添加",       "按钮_删除",
-        "编辑框_已有字形"};
+        "按钮_开始扫描",   "按钮_停止扫描",     "组合框_消隐",     "图形按钮1",
+        "编辑框_字符",     "按钮_添加",         "按钮_删除",       "编辑框_已有字形",
+        "按钮_开始向导",   "按钮_上一步",       "按钮_取消向导",   "组合框_亮的位",
+        "编辑框_向导",     "组合框_语言",       "组合框_内容",     "组合框_文件",
+        "编辑框_代码",     "编辑框_命令行",     "按钮_复制",       "按钮_保存",
+        "编辑框_状态",     "按钮_恢复默认"};
     std::vector<Text> order;
     for (const std::size_t i : tab_order(d)) order.push_back(d.records[i].name);
     std::vector<Text> names;
     for (const char* n : expected) names.push_back(gbk(n));
     EXPECT_EQ(order, names);
+}
+
+// What screen readers read out as the handlers write it: the short boxes
+// (the figures, the warnings, the finder's question, the code's status line),
+// never the code box or the command line, whose every change would read out
+// a whole table.
+TEST(DisplayWindowLayout, OnlyTheShortBoxesAreLive) {
+    const WindowDescription d = shipped();
+    std::set<Text> live;
+    for (const Record& r : d.records) {
+        if (!r.live) continue;
+        live.insert(r.name);
+        EXPECT_TRUE(r.read_only) << r.name;
+    }
+    std::set<Text> expected;
+    for (const char* n : {"编辑框_提示", "编辑框_向导", "编辑框_实际刷新率", "编辑框_重装值",
+                          "编辑框_CPU占用", "编辑框_节拍", "编辑框_状态"})
+        expected.insert(gbk(n));
+    EXPECT_EQ(live, expected);
 }
 
 // The 预设 combo lists board/presets' boards in their order, then 自定义,

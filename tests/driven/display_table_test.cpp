@@ -20,9 +20,9 @@ TEST(DisplayTable, NamesOnlyWhatTheWindowHas) {
     EXPECT_EQ(window_of(table), "display");
     const Layout& layout = Layout::named("display");
     const std::set<std::string> first_is_control = {
-        "click",  "double-click", "click-at",  "press",       "release",        "pixel",
-        "type",   "text",         "described", "edit",        "contains",       "text-bytes",
-        "select", "answer",       "selected",  "same-as-cli", "same-as-command"};
+        "click",  "double-click", "click-at",  "press",       "release",         "pixel",
+        "type",   "text",         "described", "edit",        "contains",        "text-bytes",
+        "select", "answer",       "selected",  "same-as-cli", "same-as-command", "focus"};
     const std::set<std::string> others = {"enabled", "disabled",       "clipboard",
                                           "preview", "preview-turned", "tick",
                                           "keys",    "running",        "message"};

@@ -503,7 +503,15 @@ void QtWindow::set_picture(std::size_t button, const Picture& picture) {
 void QtWindow::apply_accessible(std::size_t control) {
     const AccessibleControl& a = accessible_.at(control);
     QWidget* w = widgets_.at(control);
-    if (a.role == AccessibleRole::none) return;
+    if (a.role == AccessibleRole::none) {
+        // A picture without event keeps the name the core gives it, as a graphic.
+        if (auto* picture = qobject_cast<PictureButton*>(w);
+            picture != nullptr && !a.name.empty()) {
+            picture->set_graphic(true);
+            w->setAccessibleName(from_gbk(a.name));
+        }
+        return;
+    }
     if (a.read_only_while_disabled) set_readable_while_disabled(w);
     w->setAccessibleName(from_gbk(a.name));
     // Qt on Linux gives a combo box's current item as its name; its label

@@ -163,6 +163,12 @@ QWidget* make_edit_box(const Record& record, QWidget* parent) {
         if (record.read_only)
             box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        // The box fills its whole rectangle under the frame, the viewport
+        // nothing: at a fractional scale the viewport's fill, rounded out to
+        // whole device pixels, would cover the frame's right and bottom line.
+        box->setBackgroundRole(QPalette::Base);
+        box->setAutoFillBackground(true);
+        box->viewport()->setAutoFillBackground(false);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -31,6 +31,10 @@ class PictureButton : public QAbstractButton {
     [[nodiscard]] bool toggle() const { return toggle_; }
     void set_pressed_state(bool pressed);
     [[nodiscard]] bool pressed_state() const { return pressed_; }
+    // A picture the user looks at, not presses (a preview without event):
+    // assistive technology is told of a graphic, not of a button.
+    void set_graphic(bool graphic) { graphic_ = graphic; }
+    [[nodiscard]] bool graphic() const { return graphic_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +56,7 @@ class PictureButton : public QAbstractButton {
     QRegion shape_;
     bool toggle_ = false;
     bool pressed_ = false;
+    bool graphic_ = false;
 };
 
 }  // namespace kavelo

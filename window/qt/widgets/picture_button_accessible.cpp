@@ -17,8 +17,9 @@ class PictureButtonAccessible final : public QAccessibleWidget {
     // a push button, checkable or not. A check box is the two-state control
     // it does carry, and it reports checked as a screen reader reads it.
     [[nodiscard]] QAccessible::Role role() const override {
-        return static_cast<const PictureButton*>(widget())->toggle() ? QAccessible::CheckBox
-                                                                     : QAccessible::Button;
+        const auto* button = static_cast<const PictureButton*>(widget());
+        if (button->graphic()) return QAccessible::Graphic;
+        return button->toggle() ? QAccessible::CheckBox : QAccessible::Button;
     }
 
     // A toggle's checked state is whether it is lit.
@@ -34,6 +35,7 @@ class PictureButtonAccessible final : public QAccessibleWidget {
     }
 
     [[nodiscard]] QStringList actionNames() const override {
+        if (static_cast<const PictureButton*>(widget())->graphic()) return {};
         QStringList names = QAccessibleWidget::actionNames()
                             << QAccessibleActionInterface::pressAction();
         if (static_cast<const PictureButton*>(widget())->toggle())
@@ -43,6 +45,7 @@ class PictureButtonAccessible final : public QAccessibleWidget {
 
     // Pressed or toggled by assistive technology: as a click on the picture.
     void doAction(const QString& name) override {
+        if (static_cast<PictureButton*>(widget())->graphic()) return;
         if (name == QAccessibleActionInterface::pressAction() ||
             name == QAccessibleActionInterface::toggleAction())
             static_cast<PictureButton*>(widget())->click();
