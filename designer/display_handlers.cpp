@@ -277,34 +277,6 @@ void refresh(Window& w, DisplayDesigner& d) {
     keep_settings(d);
 }
 
-// The wiring finder's controls for the step at hand; `error` the reason an
-// answer was not taken.
-void show_finder(Window& w, DisplayDesigner& d, const std::optional<std::string>& error) {
-    designer::WiringFinder& finder = *d.finder;
-    if (finder.done()) {
-        const DesignerOptions found = finder.result();
-        d.options.pins = found.pins;
-        d.options.digit_order = found.digit_order;
-        d.options.digits = found.digits;
-        const Text result = finder.instruction();
-        d.finder.reset();
-        enable(w, names::kBoardGroup, true);
-        enable(w, names::kStartFinder, true);
-        enable(w, names::kFinderBack, false);
-        enable(w, names::kCancelFinder, false);
-        enable(w, names::kLitDigit, false);
-        write_board(w, d.options);
-        show_text(w, names::kFinderText, result);
-        refresh(w, d);
-        return;
-    }
-    show_text(w, names::kFinderText,
-              error ? *error + "\r\n" + finder.instruction() : finder.instruction());
-    enable(w, names::kFinderBack, finder.step() > 0);
-    enable(w, names::kLitDigit, finder.asks_digit());
-    select(w, names::kLitDigit, -1);
-}
-
 void end_finder(Window& w, DisplayDesigner& d, const Text& text) {
     if (!d.finder) return;
     d.finder.reset();
@@ -314,6 +286,28 @@ void end_finder(Window& w, DisplayDesigner& d, const Text& text) {
     enable(w, names::kCancelFinder, false);
     enable(w, names::kLitDigit, false);
     show_text(w, names::kFinderText, text);
+}
+
+// The wiring finder's controls for the step at hand; `error` the reason an
+// answer was not taken.
+void show_finder(Window& w, DisplayDesigner& d, const std::optional<std::string>& error) {
+    designer::WiringFinder& finder = *d.finder;
+    if (finder.done()) {
+        const DesignerOptions found = finder.result();
+        d.options.pins = found.pins;
+        d.options.digit_order = found.digit_order;
+        d.options.digits = found.digits;
+        const Text result = finder.instruction();  // the finder goes with end_finder
+        end_finder(w, d, result);
+        write_board(w, d.options);
+        refresh(w, d);
+        return;
+    }
+    show_text(w, names::kFinderText,
+              error ? *error + "\r\n" + finder.instruction() : finder.instruction());
+    enable(w, names::kFinderBack, finder.step() > 0);
+    enable(w, names::kLitDigit, finder.asks_digit());
+    select(w, names::kLitDigit, -1);
 }
 
 void stop_scan(Window& w, DisplayDesigner& d) {
