@@ -10,6 +10,7 @@
 #include <limits>
 #include <utility>
 
+#include "edit_box_scrolling.h"
 #include "edit_text.h"
 #include "fonts.h"
 #include "gbk.h"
@@ -163,9 +164,14 @@ QWidget* make_edit_box(const Record& record, QWidget* parent) {
         if (record.read_only)
             box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const EditBoxScrolling scrolling = edit_box_scrolling(record);
+        box->setLineWrapMode(scrolling.wraps ? QPlainTextEdit::WidgetWidth
+                                             : QPlainTextEdit::NoWrap);
+        const auto policy = [](bool bar) {
+            return bar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        };
+        box->setHorizontalScrollBarPolicy(policy(scrolling.horizontal_bar));
+        box->setVerticalScrollBarPolicy(policy(scrolling.vertical_bar));
         box->setTabChangesFocus(true);  // Tab moves the focus, as in a dialog
         box->setFont(description_font(record.font));
         // Windows puts a tab stop every eight average character widths.
