@@ -9,12 +9,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// As many links as the POSIX replace_file follows before it gives up.
-constexpr int kMaxLinks = 40;
-
 fs::path native(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
+
+#ifndef __EMSCRIPTEN__
+// As many links as the POSIX replace_file follows before it gives up.
+constexpr int kMaxLinks = 40;
 
 // The file written for `utf8`: a chain of links followed to its end (each
 // target relative to its link's folder), then the folders' links resolved
@@ -43,15 +44,22 @@ fs::path::string_type comparable(const fs::path& path) {
 #endif
     return text;
 }
+#endif
 
 }  // namespace
 
 bool name_the_same_file(const std::string& a, const std::string& b) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no file system (its files are downloads) and its
+    // stat calls fill in nothing: the names alone, made normal, decide.
+    return native(a).lexically_normal() == native(b).lexically_normal();
+#else
     const fs::path file_a = written_file(a);
     const fs::path file_b = written_file(b);
     if (comparable(file_a) == comparable(file_b)) return true;
     std::error_code error;
     return fs::equivalent(file_a, file_b, error) && !error;
+#endif
 }
 
 }  // namespace kavelo::cli
