@@ -213,6 +213,8 @@ Record parse_record(const Json& value, const std::string& where) {
     r.multi_line = f.boolean_or("multi_line", false);
     r.read_only = f.boolean_or("read_only", false);
     r.live = f.boolean_or("live", false);
+    r.wrap = f.boolean_or("wrap", true);
+    r.scroll_bars = f.boolean_or("scroll_bars", false);
     r.items = f.texts("items");
     r.selected = f.integer_or("selected", -1, std::numeric_limits<int>::max(), -1);
     if (r.selected >= static_cast<int>(r.items.size())) f.fail("\"selected\" names no item");

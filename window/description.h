@@ -82,6 +82,10 @@ struct Record {
     bool read_only = false;
     // A change of the text by the program is announced to screen readers.
     bool live = false;
+    // A multi-line box: whether a long line breaks at the right edge, and
+    // whether scroll bars show (edit_box_scrolling.h).
+    bool wrap = true;
+    bool scroll_bars = false;
     // Combo box.
     std::vector<Text> items;
     int selected = -1;

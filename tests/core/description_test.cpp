@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "carried_description.h"
 #include "description.h"
+#include "edit_box_scrolling.h"
 #include "expected_controls.h"
 #include "gbk.h"
 
@@ -148,6 +150,76 @@ TEST(Description, EditBoxReadOnlyAndLive) {
     EXPECT_TRUE(both->records.at(1).live);
     for (const char* bad : {R"(, "read_only": 1)", R"(, "live": "yes")"})
         EXPECT_FALSE(parse_description(carried(valid_json(bad)))) << bad;
+}
+
+TEST(Description, EditBoxWrapAndScrollBars) {
+    const auto plain = parse_description(carried(valid_json(R"(, "kind": "EditBox")")));
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain->records.at(1).wrap);
+    EXPECT_FALSE(plain->records.at(1).scroll_bars);
+    const auto code = parse_description(carried(valid_json(
+        R"(, "kind": "EditBox", "multi_line": true, "wrap": false, "scroll_bars": true)")));
+    ASSERT_TRUE(code);
+    EXPECT_FALSE(code->records.at(1).wrap);
+    EXPECT_TRUE(code->records.at(1).scroll_bars);
+    const std::pair<const char*, const char*> bad_cases[] = {
+        {R"(, "wrap": 0)", "\"wrap\""},
+        {R"(, "wrap": "false")", "\"wrap\""},
+        {R"(, "scroll_bars": null)", "\"scroll_bars\""},
+        {R"(, "scroll_bars": [true])", "\"scroll_bars\""},
+    };
+    for (const auto& [bad, field] : bad_cases) {
+        std::string error;
+        EXPECT_FALSE(parse_description(carried(valid_json(bad)), &error)) << bad;
+        EXPECT_NE(error.find(field), std::string::npos) << error;
+        EXPECT_NE(error.find("control 1"), std::string::npos) << error;
+    }
+}
+
+// The lines of a box as every back end lays them out.
+TEST(Description, EditBoxScrollingOfEachKindOfBox) {
+    struct Case {
+        bool multi_line, wrap, scroll_bars;
+        EditBoxScrolling expected;
+    };
+    const Case cases[] = {
+        // One line scrolls sideways by itself, whatever the record says.
+        {false, true, false, {false, false, false}},
+        {false, false, true, {false, false, false}},
+        // Today's multi-line box: wrapped, no bars (the main window's output box).
+        {true, true, false, {true, false, false}},
+        // A wrapped text is never wider than the box: a vertical bar only.
+        {true, true, true, {true, false, true}},
+        {true, false, false, {false, false, false}},
+        // The designer's code box.
+        {true, false, true, {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        Record r;
+        r.kind = ControlKind::edit_box;
+        r.multi_line = c.multi_line;
+        r.wrap = c.wrap;
+        r.scroll_bars = c.scroll_bars;
+        EXPECT_EQ(edit_box_scrolling(r), c.expected) << c.multi_line << c.wrap << c.scroll_bars;
+    }
+}
+
+// The main window's boxes keep today's layout; the designer's code boxes
+// show long lines whole, with scroll bars.
+TEST(Description, ShippedBoxesWrapAsTheirWindowsNeed) {
+    for (const Record& r : shipped().records) {
+        EXPECT_TRUE(r.wrap) << r.name;
+        EXPECT_FALSE(r.scroll_bars) << r.name;
+    }
+    std::string error;
+    const auto display = display_window_description(&error);
+    ASSERT_TRUE(display) << error;
+    for (const char* name : {"编辑框_代码", "编辑框_命令行"}) {
+        const Record* box = display->find(gbk(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(edit_box_scrolling(*box), (EditBoxScrolling{false, true, true})) << name;
+    }
+    EXPECT_TRUE(edit_box_scrolling(*display->find(gbk("编辑框_提示"))).wraps);
 }
 
 TEST(Description, DisplayWindowShipsToo) {

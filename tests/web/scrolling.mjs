@@ -2,7 +2,9 @@
 // scrolls the output box (which shows no scroll bar); the open list scrolls by
 // whole items (its top row whole, a row below the last whole one may show
 // in part, as in a Windows list), also after the wheel, and its field follows the
-// highlight moved by keys until Esc takes it back.
+// highlight moved by keys until Esc takes it back. The designer's code boxes
+// do not wrap: a long line stays one line, with the browser's scroll bars,
+// and the keys scroll it sideways; the output box still wraps.
 //
 // Usage: node scrolling.mjs --site DIR
 import {openPage} from './lib/browser.mjs';
@@ -112,4 +114,44 @@ await run.checked(async () => {
     `${picked} ${await codes()}`,
   );
   checks.say(page.errors.length === 0, 'the page logged no errors', page.errors.join('; '));
+
+  // The designer's code boxes: neither wraps, and the browser's scroll bars
+  // are theirs (puppeteer's Chromium hides every bar, so only the style shows
+  // them). The command line, filled at start, is wider than its box.
+  const designer = await openPage(browser);
+  await designer.goto(new URL('display.html', url).href);
+  await waitForWindow(designer);
+  const shape = (name) =>
+    designer.$eval(`[data-name="${name}"] textarea`, (el) => ({
+      wrap: el.getAttribute('wrap'),
+      bars: getComputedStyle(el).scrollbarWidth,
+      overflow: getComputedStyle(el).overflowX,
+      wide: el.scrollWidth > el.clientWidth,
+      left: el.scrollLeft,
+    }));
+  for (const name of ['编辑框_代码', '编辑框_命令行']) {
+    const laid = await shape(name);
+    checks.say(
+      laid.wrap === 'off' && laid.bars !== 'none' && laid.overflow === 'auto' && laid.left === 0,
+      `${name} keeps long lines whole, with the browser's scroll bars`,
+      JSON.stringify(laid),
+    );
+  }
+  const command = '[data-name="编辑框_命令行"] textarea';
+  await designer.waitForFunction((s) => document.querySelector(s).value.length > 0, {timeout: 5000}, command);
+  const line = await shape('编辑框_命令行');
+  checks.say(line.wide, 'the command line is one line wider than its box', JSON.stringify(line));
+  await designer.$eval(command, (el) => el.scrollIntoView({block: 'center'}));
+  const box = await (await designer.$(command)).boundingBox();
+  await designer.mouse.click(box.x + 20, box.y + 10);
+  // A read-only field has no caret in Chromium: the arrow keys scroll it.
+  for (let i = 0; i < 4; ++i) await designer.keyboard.press('ArrowRight');
+  await designer
+    .waitForFunction((s) => document.querySelector(s).scrollLeft > 0, {timeout: 3000}, command)
+    .catch(() => {});
+  const scrolled = await shape('编辑框_命令行');
+  checks.say(scrolled.left > 0, 'Right scrolls the command line sideways', JSON.stringify(scrolled));
+  const outputWrap = await page.$eval(output, (el) => el.getAttribute('wrap'));
+  checks.say(outputWrap === 'soft', 'the output box still wraps', String(outputWrap));
+  checks.say(designer.errors.length === 0, 'the designer logged no errors', designer.errors.join('; '));
 });

@@ -24,8 +24,9 @@ void kv_set_font(int id, int index, const char* family, std::size_t family_lengt
 // Colours as 0xRRGGBB; background_kind as Background::Kind.
 void kv_set_colours(int id, int index, int text, int background_kind, int background);
 void kv_set_align(int id, int index, int align);
-void kv_set_edit_options(int id, int index, int max_length, int multi_line, int read_only,
-                         int live);
+// wraps, horizontal_bar and vertical_bar as edit_box_scrolling() gives them.
+void kv_set_edit_options(int id, int index, int max_length, int multi_line, int read_only, int live,
+                         int wraps, int horizontal_bar, int vertical_bar);
 void kv_add_item(int id, int index, const char* text, std::size_t length);
 // A combo box's open list (drop_down_list.h): its height below the field,
 // its rows' height and the rows it shows whole.

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "dom.h"
+#include "edit_box_scrolling.h"
 #include "fault_report.h"
 #include "focus_order.h"
 #include "web_window.h"
@@ -92,11 +93,15 @@ std::optional<std::size_t> WebWindow::build(const WindowPlan& plan) {
                        rgb(r.background.colour));
         kv_set_align(id_, index, static_cast<int>(r.align));
         switch (r.kind) {
-            case ControlKind::edit_box:
+            case ControlKind::edit_box: {
+                const EditBoxScrolling scrolling = edit_box_scrolling(r);
                 kv_set_edit_options(id_, index, r.max_length, r.multi_line ? 1 : 0,
-                                    r.read_only ? 1 : 0, r.live ? 1 : 0);
+                                    r.read_only ? 1 : 0, r.live ? 1 : 0, scrolling.wraps ? 1 : 0,
+                                    scrolling.horizontal_bar ? 1 : 0,
+                                    scrolling.vertical_bar ? 1 : 0);
                 set_text(i, r.text);
                 break;
+            }
             case ControlKind::combo_box:
                 for (const Text& item : r.items) kv_add_item(id_, index, item.data(), item.size());
                 set_list_metrics(id_, index, r);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dpi.h"
+#include "edit_box_scrolling.h"
 #include "gbk.h"
 #include "placement.h"
 #include "widgets/edit_box.h"
@@ -74,7 +75,8 @@ HFONT Win32Window::control_font(const Record& r, int width) {
 void Win32Window::fit_text_box_font(std::size_t index) {
     const Record& r = records_[index];
     HWND box = hwnds_[index];
-    if (box == nullptr || r.kind != ControlKind::edit_box || !r.multi_line) return;
+    // A box whose lines never wrap scrolls to them instead.
+    if (box == nullptr || r.kind != ControlKind::edit_box || !edit_box_scrolling(r).wraps) return;
     const std::vector<std::wstring> lines = text_lines(from_gbk(r.text));
     HDC dc = GetDC(box);
     if (dc == nullptr) return;

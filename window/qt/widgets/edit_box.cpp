@@ -10,6 +10,7 @@
 #include <limits>
 #include <utility>
 
+#include "edit_box_scrolling.h"
 #include "edit_text.h"
 #include "fonts.h"
 #include "gbk.h"
@@ -169,9 +170,14 @@ QWidget* make_edit_box(const Record& record, QWidget* parent) {
         box->setBackgroundRole(QPalette::Base);
         box->setAutoFillBackground(true);
         box->viewport()->setAutoFillBackground(false);
-        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const EditBoxScrolling scrolling = edit_box_scrolling(record);
+        box->setLineWrapMode(scrolling.wraps ? QPlainTextEdit::WidgetWidth
+                                             : QPlainTextEdit::NoWrap);
+        const auto policy = [](bool bar) {
+            return bar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        };
+        box->setHorizontalScrollBarPolicy(policy(scrolling.horizontal_bar));
+        box->setVerticalScrollBarPolicy(policy(scrolling.vertical_bar));
         box->setTabChangesFocus(true);  // Tab moves the focus, as in a dialog
         box->setFont(description_font(record.font));
         // Windows puts a tab stop every eight average character widths.

@@ -111,7 +111,8 @@ mergeInto(LibraryManager.library, {
     makeField: function (c) {
       var field = document.createElement(c.multiLine ? 'textarea' : 'input');
       if (c.multiLine) {
-        field.wrap = 'soft';
+        // A box that does not wrap scrolls sideways, its bars as the core says.
+        field.wrap = c.wraps ? 'soft' : 'off';
         // Copied text has the line ends the platform's editors expect: CR LF
         // on Windows, LF elsewhere.
         field.addEventListener('copy', function (e) {
@@ -131,6 +132,9 @@ mergeInto(LibraryManager.library, {
       field.setAttribute('autocapitalize', 'off');
       field.tabIndex = c.focusFlag ? 0 : -1;
       field.className = 'kv-field';
+      if (!c.wraps && c.multiLine) field.classList.add('kv-no-wrap');
+      if (c.horizontalBar) field.classList.add('kv-scroll-x');
+      if (c.verticalBar) field.classList.add('kv-scroll-y');
       KVEditBox.lock(c, field);
       KVEditBox.reportChanges(c, field);
       return field;
@@ -206,10 +210,13 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_set_edit_options__deps: ['$KV', '$KVEditBox'],
-  kv_set_edit_options: function (id, index, maxLength, multiLine, readOnly, live) {
+  kv_set_edit_options: function (id, index, maxLength, multiLine, readOnly, live, wraps, horizontalBar, verticalBar) {
     var win = KV.windows[id];
     var c = win.controls[index];
     c.multiLine = !!multiLine;
+    c.wraps = !!wraps;
+    c.horizontalBar = !!horizontalBar;
+    c.verticalBar = !!verticalBar;
     c.maxLength = maxLength;
     c.readOnly = !!readOnly;
     c.live = !!live;

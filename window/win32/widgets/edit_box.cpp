@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "edit_box_scrolling.h"
 #include "edit_text.h"
 #include "gbk.h"
 #include "subclass.h"
@@ -59,9 +60,15 @@ DWORD style_of(const Record& record) {
             style |= ES_LEFT;
             break;
     }
-    // Many lines wrap at the right edge and follow the caret downwards,
-    // without scroll bars; one line scrolls sideways.
-    style |= record.multi_line ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
+    // One line scrolls sideways. Many lines follow the caret downwards and
+    // wrap at the right edge unless they scroll sideways too, which is what
+    // keeps a multi-line EDIT from wrapping.
+    const EditBoxScrolling scrolling = edit_box_scrolling(record);
+    if (!record.multi_line) return style | ES_AUTOHSCROLL;
+    style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    if (!scrolling.wraps) style |= ES_AUTOHSCROLL;
+    if (scrolling.horizontal_bar) style |= WS_HSCROLL;
+    if (scrolling.vertical_bar) style |= WS_VSCROLL;
     return style;
 }
 
