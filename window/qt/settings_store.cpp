@@ -12,7 +12,8 @@ namespace kavelo::platform {
 namespace {
 
 QString settings_folder() {
-    // The base directory specification ignores a relative $XDG_CONFIG_HOME.
+    // A relative $XDG_CONFIG_HOME counts as unset, as the desktop's own tools
+    // take it.
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
     const QString base =
         !xdg.isEmpty() && QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + "/.config";
