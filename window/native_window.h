@@ -101,9 +101,9 @@ class NativeWindow {
     [[nodiscard]] virtual int current_selection(std::size_t combo_box) const = 0;
     virtual void set_current_selection(std::size_t combo_box, int index) = 0;
 
-    // The window's one timer: raises (0, 1) every `milliseconds` (at least 10) from the
-    // message loop until stop_timer() or the window goes; starting it again replaces the
-    // interval. A tick due while one waits is dropped, never queued up.
+    // The window's one timer: raises (0, 1) every `milliseconds` (the core asks for 10
+    // at least) from the message loop until stop_timer() or the window goes; starting it again
+    // replaces the interval. A tick due while one waits is dropped, never queued up.
     virtual void start_timer(int milliseconds) = 0;
     virtual void stop_timer() = 0;
 };

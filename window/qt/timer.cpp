@@ -1,7 +1,6 @@
 // The window's one timer on Qt: a QTimer owned by the window's widget, so it
 // goes with the window.
 #include <QTimer>
-#include <algorithm>
 
 #include "qt_window.h"
 
@@ -19,7 +18,7 @@ void QtWindow::start_timer(int milliseconds) {
         QObject::connect(timer_, &QTimer::timeout, top_level_.get(),
                          [this] { events_.raise(0, 1); });
     }
-    timer_->start(std::max(milliseconds, 10));
+    timer_->start(milliseconds);
 }
 
 void QtWindow::stop_timer() {

@@ -1,8 +1,7 @@
 // The window's one timer: a chain of timeouts, each set for the next tick
 // counted from the start, so that a late tick does not move the ones after
 // it. Ticks that fell due while the page was busy (a long handler) are
-// dropped, not fired one after the other; the program drops those due while
-// a message box is up (timer.cpp).
+// dropped, not fired one after the other.
 
 mergeInto(LibraryManager.library, {
   $KVTimer__deps: ['$KV'],
@@ -21,7 +20,7 @@ mergeInto(LibraryManager.library, {
   kv_start_timer: function (id, milliseconds) {
     var win = KV.windows[id];
     KVTimer.stop(win);
-    var timer = {interval: Math.max(10, milliseconds), due: performance.now(), handle: 0};
+    var timer = {interval: milliseconds, due: performance.now(), handle: 0};
     var schedule = function () {
       var now = performance.now();
       timer.due += timer.interval;

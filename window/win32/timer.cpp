@@ -3,8 +3,6 @@
 // while the program is busy is dropped, never queued up.
 #include <windows.h>
 
-#include <algorithm>
-
 #include "win32_window.h"
 
 namespace kavelo {
@@ -13,7 +11,7 @@ void Win32Window::start_timer(int milliseconds) {
     HWND top = hwnd(0);
     if (top == nullptr) return;
     // The same id again replaces the interval and starts it anew.
-    SetTimer(top, kTimerId, static_cast<UINT>(std::max(milliseconds, 10)), nullptr);
+    SetTimer(top, kTimerId, static_cast<UINT>(milliseconds), nullptr);
     timer_running_ = true;
 }
 
