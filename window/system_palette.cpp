@@ -95,4 +95,18 @@ Palette decide_palette(const SystemColours& system, std::span<const Rgb> fixed_t
             .look = look_of(system, system.face, text, look_field)};
 }
 
+void PaletteChoice::keep_readable(std::span<const Record> records) {
+    for (const Record& r : records) {
+        if (std::find(fixed_texts_.begin(), fixed_texts_.end(), r.text_colour) ==
+            fixed_texts_.end()) {
+            fixed_texts_.push_back(r.text_colour);
+        }
+    }
+}
+
+const Palette& PaletteChoice::decide(const SystemColours& system) {
+    decided_ = decide_palette(system, fixed_texts_);
+    return *decided_;
+}
+
 }  // namespace kavelo

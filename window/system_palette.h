@@ -4,7 +4,9 @@
 // them unreadable on its face, so there the system's own colours take over.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "description.h"
 #include "xp_scheme.h"
@@ -50,5 +52,21 @@ struct Palette {
 // The system's colours replace the fixed ones in high contrast and whenever
 // one of the description's text colours does not read on the system's face.
 Palette decide_palette(const SystemColours& system, std::span<const Rgb> fixed_texts);
+
+// A program's palette: the text colours of every window it has built, which
+// must stay readable, and the last decision for the system's colours.
+class PaletteChoice {
+  public:
+    // Adds the text colours of `records` to those that must read.
+    void keep_readable(std::span<const Record> records);
+    // Decides anew for what the system reports now.
+    const Palette& decide(const SystemColours& system);
+    // The last decision; nullopt before the first.
+    [[nodiscard]] const std::optional<Palette>& decided() const { return decided_; }
+
+  private:
+    std::vector<Rgb> fixed_texts_;
+    std::optional<Palette> decided_;
+};
 
 }  // namespace kavelo

@@ -128,5 +128,25 @@ TEST(DecidePalette, ReadsEveryFixedTextColour) {
     EXPECT_TRUE(decide_palette(s, texts).from_system);
 }
 
+TEST(PaletteChoice, EveryWindowsTextColoursMustRead) {
+    // A second window's light-grey label turns a face its first window's
+    // black captions read on over to the system's colours.
+    SystemColours s = light();
+    s.face = {160, 160, 160};
+    Record caption;
+    caption.text_colour = kBlack;
+    Record grey_label;
+    grey_label.text_colour = {200, 200, 200};
+    PaletteChoice choice;
+    EXPECT_FALSE(choice.decided());
+    const std::array<Record, 1> first{caption};
+    choice.keep_readable(first);
+    EXPECT_FALSE(choice.decide(s).from_system);
+    const std::array<Record, 2> second{caption, grey_label};
+    choice.keep_readable(second);
+    EXPECT_TRUE(choice.decide(s).from_system);
+    EXPECT_TRUE(choice.decided()->from_system);
+}
+
 }  // namespace
 }  // namespace kavelo

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <algorithm>
 #include <optional>
 
 #include "xp_scheme.h"
@@ -17,22 +16,16 @@ Rgb rgb_of(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorR
             static_cast<std::uint8_t>(c.blue())};
 }
 
-struct PaletteState {
-    std::vector<Rgb> fixed_texts;
-    std::optional<Palette> decided;
-};
-
-PaletteState& palette_state() {
-    static PaletteState s;
-    return s;
+PaletteChoice& palette_choice() {
+    static PaletteChoice choice;
+    return choice;
 }
 
 }  // namespace
 
 const Palette& palette() {
-    PaletteState& s = palette_state();
-    if (!s.decided) refresh_palette();
-    return *s.decided;
+    if (!palette_choice().decided()) refresh_palette();
+    return *palette_choice().decided();
 }
 
 void refresh_palette() {
@@ -50,17 +43,12 @@ void refresh_palette() {
                                .highlight_text = rgb_of(app, on, QPalette::HighlightedText),
                                .grey_text = rgb_of(app, QPalette::Disabled, QPalette::Text),
                                .high_contrast = false};
-    PaletteState& s = palette_state();
-    s.decided = decide_palette(system, s.fixed_texts);
-    set_xp_system_colours(s.decided->from_system ? std::optional(s.decided->look) : std::nullopt);
+    const Palette& decided = palette_choice().decide(system);
+    set_xp_system_colours(decided.from_system ? std::optional(decided.look) : std::nullopt);
 }
 
 void use_fixed_texts(const std::vector<Record>& records) {
-    PaletteState& s = palette_state();
-    for (const Record& r : records)
-        if (std::find(s.fixed_texts.begin(), s.fixed_texts.end(), r.text_colour) ==
-            s.fixed_texts.end())
-            s.fixed_texts.push_back(r.text_colour);
+    palette_choice().keep_readable(records);
     refresh_palette();
 }
 

@@ -1,6 +1,5 @@
 #include "look.h"
 
-#include <algorithm>
 #include <string>
 
 #include "dpi.h"
@@ -24,22 +23,16 @@ bool high_contrast_on() {
            (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-struct PaletteState {
-    std::vector<Rgb> fixed_texts;
-    std::optional<Palette> decided;
-};
-
-PaletteState& palette_state() {
-    static PaletteState s;
-    return s;
+PaletteChoice& palette_choice() {
+    static PaletteChoice choice;
+    return choice;
 }
 
 }  // namespace
 
 const Palette& palette() {
-    PaletteState& s = palette_state();
-    if (!s.decided) refresh_palette();
-    return *s.decided;
+    if (!palette_choice().decided()) refresh_palette();
+    return *palette_choice().decided();
 }
 
 void refresh_palette() {
@@ -51,16 +44,11 @@ void refresh_palette() {
                                .highlight_text = system_colour(COLOR_HIGHLIGHTTEXT),
                                .grey_text = system_colour(COLOR_GRAYTEXT),
                                .high_contrast = high_contrast_on()};
-    PaletteState& s = palette_state();
-    s.decided = decide_palette(system, s.fixed_texts);
+    palette_choice().decide(system);
 }
 
 void use_fixed_texts(const std::vector<Record>& records) {
-    PaletteState& s = palette_state();
-    for (const Record& r : records)
-        if (std::find(s.fixed_texts.begin(), s.fixed_texts.end(), r.text_colour) ==
-            s.fixed_texts.end())
-            s.fixed_texts.push_back(r.text_colour);
+    palette_choice().keep_readable(records);
     refresh_palette();
 }
 
